@@ -12,7 +12,18 @@ constexpr Kind kKinds[] = {
     {"glyph", DrawGlyph},
     {"figure", DrawFigure},
     {"badge", DrawBadge},
+    {"emblem", DrawEmblem},
     {"illustration", DrawIllustration},
+    {"logo", DrawLogo},
+    {"plate", DrawPlate},
+    {"page", DrawPage},
+    {"card", DrawCard},
+    {"cardSky", DrawCardSky},
+    {"sleeve", DrawSleeve},
+    {"avatar", DrawAvatar},
+    {"frame", DrawFrame},
+    {"mat", DrawMat},
+    {"chest", DrawChest},
 };
 
 }  // namespace

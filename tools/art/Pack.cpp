@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::array kExtensions{".png", ".jpg"};
 constexpr int kJpegQuality = 90;
-constexpr int kPngQuality = 80;  // Qt's name for the lightest compression.
+constexpr int kPngQuality = 50;  // Qt's name for a middling compression.
 constexpr auto kUnusedCacheLifetime = std::chrono::days(7);
 
 fs::path PathOf(const QString& text) {

@@ -66,6 +66,7 @@ Recipe Finish(QJsonObject fields) {
     Recipe recipe;
     for (const QJsonValue path : AsArray(fields["path"])) recipe.paths << FillIn(path.toString(), fields);
     if (recipe.paths.isEmpty()) throw Error("an entry has no \"path\"");
+    if (fields["text"].isString()) fields["text"] = FillIn(fields["text"].toString(), fields);
     for (const char* key : {"path", "each", "from", "where", "count", "cycle", "times", "firstId"}) fields.remove(key);
     recipe.fields = fields;
     return recipe;

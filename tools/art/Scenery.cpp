@@ -161,7 +161,14 @@ Scenery::Scenery(const Recipe& recipe)
       light(recipe.Number("light", 0.8)),
       rays(recipe.Number("rays", 0.8)),
       horizon(recipe.Number("horizon", 0.74)),
-      seed(recipe.Seed()) {}
+      seed(recipe.Seed()) {
+    if (!recipe.Flag("epic")) return;
+    // Epic masterminds stand in a red storm, whatever their own colours.
+    const Palette fire = Palette::Named("crimson");
+    palette = {palette.deep, Mix(palette.deep, fire.deep, 0.5), Mix(palette.dark, fire.base, 0.6), fire.glow,
+               fire.pale};
+    rays = 2;
+}
 
 void Scenery::Paint(Canvas& canvas, const QRectF& box) const {
     PaintSky(canvas, box);

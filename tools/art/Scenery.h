@@ -7,7 +7,7 @@ namespace art {
 
 /// The world behind a figure: a sky with rays and stars over layers of land, filling a box of any shape.
 struct Scenery {
-    /// Reads "palette", "backdrop", "light", "rays" and "horizon".
+    /// Reads "palette", "backdrop", "light", "rays", "horizon" and "epic".
     explicit Scenery(const Recipe& recipe);
 
     void Paint(Canvas& canvas, const QRectF& box) const;
@@ -18,7 +18,7 @@ struct Scenery {
     Palette palette;
     QString backdrop;
     double light;    ///< Brightness of the sky, 0 to 1.
-    double rays;     ///< Strength of the rays, 0 to 1.
+    double rays;     ///< Strength of the rays; 1 is bright.
     double horizon;  ///< Where the farthest land stands, as a share of the height from the top.
     quint32 seed;
     double phase = 0;  ///< Rays turn and stars twinkle once as this goes from 0 to 1.

@@ -6,6 +6,7 @@
 #include "Assets.h"
 #include "Kinds.h"
 #include "Pack.h"
+#include "Records.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ void Report(const QString& where, const std::exception& error) {
 }
 
 bool DrawRecipeFile(const QString& repository, const QString& packFolder, const QString& file) {
-    const auto records = [](const QString& name) -> std::vector<QJsonObject> { throw art::Error("no list " + name); };
+    const art::Records lists(repository);
+    const auto records = [&](const QString& name) { return lists.List(name); };
     const std::vector<art::Recipe> recipes = art::ExpandRecipes(art::ReadJson(file), records);
     const art::Pack pack(repository, packFolder);
     std::atomic<bool> succeeded = true;
