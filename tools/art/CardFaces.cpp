@@ -1,7 +1,7 @@
 #include <QJsonArray>
-#include <QtMath>
 
 #include "Assets.h"
+#include "Atlas.h"
 #include "Card.h"
 #include "Emblem.h"
 #include "Kinds.h"
@@ -23,7 +23,6 @@ constexpr double kFigureSide = 296;
 constexpr QPointF kGainCentre(62, 142), kPriceCentre(438, 645), kSignCentre(444, 126);
 constexpr double kNumberRadius = 52, kSignRadius = 35;
 
-constexpr int kAtlasColumns = 4, kAtlasRows = 3;
 constexpr QSize kAtlasFrame(170, 241);
 
 enum class Skin { Plain, Rare, UltraRare };
@@ -233,7 +232,7 @@ private:
         } else {
             return {};
         }
-        return Square(kPriceCentre, kNumberRadius + 4);
+        return Square(kPriceCentre, kNumberRadius + 10);
     }
 
     void PaintRules(const QRectF& price) {
@@ -267,16 +266,8 @@ QImage DrawCard(const Recipe& recipe) {
 }
 
 QImage DrawCardSky(const Recipe& recipe) {
-    constexpr int kFrameCount = kAtlasColumns * kAtlasRows;
-    Canvas canvas({kAtlasFrame.width() * kAtlasColumns, kAtlasFrame.height() * kAtlasRows}, Canvas::Transparent);
-    for (int frame = 0; frame < kFrameCount; ++frame) {
-        canvas.resetTransform();
-        canvas.translate(frame % kAtlasColumns * kAtlasFrame.width(), frame / kAtlasColumns * kAtlasFrame.height());
-        canvas.scale(double(kAtlasFrame.width()) / kCardSize.width(),
-                     double(kAtlasFrame.height()) / kCardSize.height());
-        PaintLivingSky(canvas, recipe, double(frame) / kFrameCount);
-    }
-    return canvas.Finish();
+    return DrawAtlas(kAtlasFrame, kCardSize, Canvas::Transparent,
+                     [&](Canvas& canvas, double phase) { PaintLivingSky(canvas, recipe, phase); });
 }
 
 }  // namespace art

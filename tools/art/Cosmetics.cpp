@@ -1,3 +1,6 @@
+#include <QtMath>
+
+#include "Atlas.h"
 #include "Kinds.h"
 #include "Scenery.h"
 
@@ -77,6 +80,26 @@ QImage DrawMat(const Recipe& recipe) {
         canvas.Silhouette(recipe.Text("icon"), box.center(), radius * 1.4, thread);
     }
     return canvas.Finish();
+}
+
+QImage DrawEffect(const Recipe& recipe) {
+    constexpr QSize kFrame(480, 360);
+    constexpr QPointF kCentre(240, 176);
+    constexpr int kSparks = 26;
+    Scenery scenery(recipe);
+    return DrawAtlas(kFrame, kFrame, Canvas::Opaque, [&](Canvas& canvas, double phase) {
+        const auto reach = [&](double age) { return 70 + 190 * (recipe.Flag("inward") ? 1 - age : age); };
+        const auto light = [&](double age) { return Faded(scenery.palette.pale, qSin(M_PI * age)); };
+        scenery.phase = phase;
+        scenery.Paint(canvas, QRectF({}, kFrame));
+        canvas.Stroke(Circle(kCentre, reach(phase)), light(phase), 8 - 6 * phase);
+        Dice dice(recipe.Seed());
+        for (int spark = 0; spark < kSparks; ++spark) {
+            const double age = std::fmod(phase + dice.Between(0, 1), 1);
+            canvas.Sparkle(Around(kCentre, reach(age), 360.0 * spark / kSparks), dice.Between(7, 16), light(age));
+        }
+        canvas.Figure(recipe.Text("icon"), kCentre, 200 + 14 * qCos(2 * M_PI * phase), scenery.palette);
+    });
 }
 
 }  // namespace art

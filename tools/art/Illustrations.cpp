@@ -38,6 +38,7 @@ QImage DrawFigure(const Recipe& recipe) {
         canvas.Glow(box.center(), ShortSide(box) / 2, Faded(palette.base, 0.9));
         PaintRays(canvas, box.center(), ShortSide(box) / 2, Faded(palette.glow, 0.8));
     }
+    canvas.setOpacity(recipe.Number("opacity", 1));
     const double caption = recipe.Text("text").isEmpty() ? 0 : ShortSide(box) * 0.16;
     const double side = ShortSide(box) * recipe.Number("scale", recipe.Flag("halo") ? 0.74 : 0.88) - caption;
     if (recipe.fields.contains("icon"))

@@ -23,6 +23,7 @@ constexpr Kind kKinds[] = {
     {"avatar", DrawAvatar},
     {"frame", DrawFrame},
     {"mat", DrawMat},
+    {"effect", DrawEffect},
     {"chest", DrawChest},
 };
 

@@ -28,6 +28,7 @@ QImage DrawSleeve(const Recipe& recipe);
 QImage DrawAvatar(const Recipe& recipe);
 QImage DrawFrame(const Recipe& recipe);
 QImage DrawMat(const Recipe& recipe);
+QImage DrawEffect(const Recipe& recipe);
 QImage DrawChest(const Recipe& recipe);
 
 }  // namespace art

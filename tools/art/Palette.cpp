@@ -43,7 +43,7 @@ constexpr Swatch kSwatches[] = {
     {"dusk", 0x6b3a7d, 0xffa06b},
     {"night", 0x262e63, 0x7284d6},
     {"slate", 0x4d5a78, 0xc0cee8},
-    {"shadow", 0x352a4d, 0x9a7fd1},
+    {"shadow", 0x352a4d, 0xb39ce6},
 };
 
 Palette Build(const QColor& base, const QColor& glow) {

@@ -128,7 +128,8 @@ QJsonObject Records::Face(const QJsonObject& card) const {
     face["title"] = title;
     face["role"] = Role(card);
     face["member"] = owner["kzrCharacterName"];
-    if (owner["name"] != title && face["role"] != "Villager") face["owner"] = owner["name"];
+    if (owner["name"] != title && face["role"] != "Villager")
+        face["owner"] = owner[card.contains("skill") ? "firstName" : "name"];
     face["icon"] = card["art"];
     face["attack"] = PrintedGain(card, "attack");
     face["recruit"] = PrintedGain(card, "recruit");
