@@ -1,0 +1,40 @@
+# Writes UNIT: the meta-objects of the classes in HEADERS, and their registration as QML types.
+# moc is shown only our own headers and Qt's QML macros, which makes it ten times as fast.
+
+get_filename_component(folder ${UNIT} DIRECTORY)
+file(MAKE_DIRECTORY ${folder})
+file(GLOB stale ${folder}/*.json)
+if(stale)
+    file(REMOVE ${stale})
+endif()
+
+foreach(header ${HEADERS})
+    file(STRINGS ${header} marks REGEX "^ *Q_(OBJECT|GADGET|NAMESPACE)")
+    if(NOT marks)
+        continue()
+    endif()
+    get_filename_component(name ${header} NAME_WE)
+    execute_process(COMMAND ${MOC} -i --output-json -I${ROOT}/src -I${ROOT}/tests --include ${QML_MACROS}
+        -o ${folder}/${name}.moc ${header} COMMAND_ERROR_IS_FATAL ANY)
+    file(RELATIVE_PATH path ${folder} ${header})
+    string(APPEND includes "#include \"${path}\"\n")
+    file(READ ${folder}/${name}.moc code)
+    string(APPEND metaObjects "${code}")
+
+    file(READ ${folder}/${name}.moc.json description)
+    string(REGEX MATCHALL "\"QML\\.Element\"|\"qualifiedClassName\": \"[A-Za-z0-9_:]+" words "${description}")
+    foreach(word ${words})
+        if(NOT word MATCHES ": \"(.*)")
+            set(isElement TRUE)
+        elseif(isElement)
+            string(APPEND registrations "    RegisterType<${CMAKE_MATCH_1}>();\n")
+            set(isElement FALSE)
+        endif()
+    endforeach()
+endforeach()
+
+if(registrations)
+    string(APPEND includes "#include \"engine/core/Types.h\"\n")
+    set(registrations "static const TypeRegistration registration([] {\n${registrations}});\n")
+endif()
+file(WRITE ${UNIT} "${includes}${metaObjects}${registrations}")

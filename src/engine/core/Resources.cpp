@@ -1,0 +1,76 @@
+#include "engine/core/Resources.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QHash>
+#include <QResource>
+#include <map>
+
+#include "engine/core/Errors.h"
+
+namespace {
+
+struct Entry {
+    QString path, file;
+};
+using Index = std::map<ResourceKind, QHash<QString, Entry>>;
+
+void AddFolder(Index& index, const QString& folder) {
+    static const QHash<QString, ResourceKind> kKinds = {
+        {"png", ResourceKind::Picture}, {"jpg", ResourceKind::Picture}, {"webp", ResourceKind::Picture},
+        {"wav", ResourceKind::Sound},   {"txt", ResourceKind::Text},    {"json", ResourceKind::Text},
+        {"csv", ResourceKind::Text},    {"ttf", ResourceKind::Font},    {"woff", ResourceKind::Font},
+        {"qml", ResourceKind::Template}};
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString file = files.next();
+        const auto kind = kKinds.find(file.section('.', -1));
+        if (kind == kKinds.end()) continue;
+        const QString path = file.mid(folder.size() + 1).section('.', 0, -2);
+        index[*kind].insert(path.toLower(), {path, file});
+    }
+}
+
+Index ReadPack() {
+    if (!QResource::registerResource(Resources::Folder() + "/screens.rcc")) {
+        LogLine("The resource pack is missing from " + Resources::Folder());
+    }
+    Index index;
+    AddFolder(index, Resources::Folder());
+    AddFolder(index, ":/templates");
+    for (const Entry& font : index[ResourceKind::Font]) QFontDatabase::addApplicationFont(font.file);
+    return index;
+}
+
+const QHash<QString, Entry>& EntriesOf(ResourceKind kind) {
+    static Index index = ReadPack();
+    return index[kind];
+}
+
+}  // namespace
+
+void Resources::Open() {
+    EntriesOf(ResourceKind::Template);
+}
+
+QString Resources::Folder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../resources");
+}
+
+QString Resources::Find(const QString& path, ResourceKind kind) {
+    return EntriesOf(kind).value(path.toLower()).file;
+}
+
+QStringList Resources::PathsIn(const QString& folder, ResourceKind kind) {
+    QStringList paths;
+    for (const Entry& entry : EntriesOf(kind)) {
+        if (entry.path.section('/', 0, -2).compare(folder, Qt::CaseInsensitive) == 0) paths.append(entry.path);
+    }
+    paths.sort();
+    return paths;
+}
+
+QString Resources::ReadText(const QString& path) {
+    QFile file(Find(path, ResourceKind::Text));
+    return !file.fileName().isEmpty() && file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}

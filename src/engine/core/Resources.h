@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+enum class ResourceKind { Picture, Sound, Text, Font, Template };
+
+/// The packaged files. A path has no extension and ignores case: "CardBacks/10001". It is looked up in an index, never
+/// handed to the file system, so a path built from outside text cannot leave the pack.
+class Resources {
+public:
+    /// Mounts the screens and loads the fonts. Later calls do nothing.
+    static void Open();
+    static QString Folder();
+
+    /// The file for that path, or an empty text.
+    static QString Find(const QString& path, ResourceKind kind);
+    /// The paths directly inside a folder, sorted.
+    static QStringList PathsIn(const QString& folder, ResourceKind kind);
+    /// The content of a text resource, or an empty text.
+    static QString ReadText(const QString& path);
+};

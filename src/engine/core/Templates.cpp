@@ -1,0 +1,180 @@
+#include "engine/core/Templates.h"
+
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlListReference>
+
+#include "engine/core/Component.h"
+#include "engine/core/Listener.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Types.h"
+
+namespace {
+std::unique_ptr<QQmlEngine> engine;
+QHash<QString, QQmlComponent*> compiled;
+}  // namespace
+
+/// Turns the objects that QML has made into a tree of scene objects, and collects what is wrong with them.
+class TemplateLoad {
+public:
+    static inline TemplateLoad* current = nullptr;
+
+    TemplateLoad() : outer_(std::exchange(current, this)) {}
+    ~TemplateLoad() { current = outer_; }
+
+    std::unique_ptr<SceneObject> Build(QQmlComponent& source, SceneObject& parent) {
+        QQmlContext* context = source.creationContext() ? source.creationContext() : QmlEngine().rootContext();
+        std::unique_ptr<QObject> made(source.isReady() ? source.beginCreate(context) : nullptr);
+        if (!made) throw StepError(source.errorString().trimmed());
+
+        auto* root = qobject_cast<SceneObject*>(made.get());
+        if (root) root->setParentItem(parent.holder ? parent.holder.Get() : &parent);
+        source.completeCreate();
+        if (source.isError()) throw StepError(source.errorString().trimmed());
+        if (!root) throw StepError(source.url().fileName() + ": the root must be a scene object");
+
+        QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+        ReadItem(*root, *root);
+        for (QObject* object : declared_) LinkFromAfar(*object);
+        for (QObject* object : declared_) CheckLinks(*object);
+        if (!faults.isEmpty()) throw StepError(faults.join('\n'));
+        for (SceneObject* object : nested_) object->OnAttached(true);
+        for (Component* component : components_) component->OnLinked();
+        return std::unique_ptr<SceneObject>(static_cast<SceneObject*>(made.release()));
+    }
+
+    static void Join(SceneObject& object, SceneObject* parent) { object.Join(parent); }
+
+    QStringList faults;
+
+private:
+    void ReadItem(QQuickItem& item, SceneObject& owner) {
+        if (&item == &owner) declared_.push_back(&item);
+        ReadData(item, owner, owner);
+        for (QQuickItem* child : item.childItems()) {
+            auto* object = qobject_cast<SceneObject*>(child);
+            if (object) Adopt(*object, owner);
+            ReadItem(*child, object ? *object : owner);
+        }
+    }
+
+    void Adopt(SceneObject& object, SceneObject& owner) {
+        object.parent_ = &owner;
+        object.joined_ = true;
+        owner.children_.push_back(&object);
+        nested_.push_back(&object);
+    }
+
+    void ReadData(QObject& holder, QObject& enclosing, SceneObject& owner) {
+        for (QObject* child : holder.children()) {
+            if (auto* listener = qobject_cast<Listener*>(child)) listener->Bind(&enclosing);
+            auto* data = qobject_cast<SceneData*>(child);
+            if (!data) continue;
+            if (auto* component = qobject_cast<Component*>(data)) {
+                owner.Enlist(component);
+                components_.push_back(component);
+            }
+            declared_.push_back(data);
+            ReadData(*data, *data, owner);
+        }
+    }
+
+    void LinkFromAfar(QObject& object) {
+        for (const QString& link : object.property("linkedTo").toString().split(',', Qt::SkipEmptyParts)) {
+            QObject* manager = ManagerNamed(link.section('.', 0, 0).trimmed());
+            const QByteArray field = link.section('.', 1).trimmed().toUtf8();
+            if (!manager || manager->metaObject()->indexOfProperty(field) < 0) {
+                ReportSceneFault(&object, "there is no " + link + " to link to");
+            } else if (QQmlListReference links(manager, field); links.isValid()) {
+                links.append(&object);
+            } else {
+                manager->setProperty(field, QVariant::fromValue(&object));
+            }
+        }
+    }
+
+    /// One of this load's own comes before one of another scene.
+    QObject* ManagerNamed(const QString& className) const {
+        const QMetaObject* type = TypeNamed(className);
+        if (!type) return nullptr;
+        const auto own = std::ranges::find_if(components_, [type](Component* one) { return type->cast(one); });
+        return own != components_.end() ? *own : Component::FindAnyOf(*type);
+    }
+
+    void CheckLinks(QObject& object) {
+        const QMetaObject& type = *object.metaObject();
+        const int first = object.isQuickItemType() ? QQuickItem::staticMetaObject.propertyCount() : 0;
+        for (int i = first; i < type.propertyCount(); ++i) {
+            const QMetaProperty property = type.property(i);
+            const bool required = property.userType() == QMetaType::QObjectStar && property.isDesignable();
+            if (required && !property.read(&object).value<QObject*>()) {
+                ReportSceneFault(&object, QString("%1 is not linked").arg(property.name()));
+            }
+        }
+    }
+
+    TemplateLoad* outer_;
+    List<SceneObject*> nested_;
+    List<Component*> components_;
+    List<QObject*> declared_;
+};
+
+QQmlEngine& QmlEngine() {
+    if (!engine) {
+        RegisterAllTypes();
+        Resources::Open();
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath("qrc:/qml");
+    }
+    return *engine;
+}
+
+void CloseQmlEngine() {
+    compiled.clear();
+    engine.reset();
+}
+
+bool HasTemplate(const QString& path) {
+    return !Resources::Find(path, ResourceKind::Template).isEmpty();
+}
+
+Ref<SceneObject> Spawn(const QString& path, SceneObject* parent, const Prepare& prepare) {
+    const QString file = Resources::Find(path, ResourceKind::Template);
+    if (file.isEmpty()) throw StepError("there is no template \"" + path + '"');
+    if (!compiled.contains(file)) {
+        compiled.insert(file, new QQmlComponent(&QmlEngine(), QUrl("qrc" + file), &QmlEngine()));
+    }
+    return Spawn(compiled.value(file), parent, prepare);
+}
+
+Ref<SceneObject> Spawn(QQmlComponent* source, SceneObject* parent, const Prepare& prepare) {
+    if (!source) throw StepError("there is no template to spawn");
+    if (!parent) parent = Scenes::ActiveRoot();
+    auto built = TemplateLoad().Build(*source, *parent);
+    if (prepare) prepare(built.get());
+    const Ref<SceneObject> object = built.release();
+    TemplateLoad::Join(*object, parent);
+    return object;
+}
+
+QString ClassOf(const QObject* object) {
+    return QString::fromUtf8(object->metaObject()->className()).section("_QML", 0, 0);
+}
+
+void ReportSceneFault(const QObject* where, const QString& what) {
+    const QQmlContext* context = qmlContext(where);
+    QString name;
+    for (const QObject* object = where; object && name.isEmpty(); object = object->parent()) {
+        name = object->objectName();
+    }
+    const QString fault = QString("%1: %2 in \"%3\": %4")
+                              .arg(context ? context->baseUrl().fileName() : "code", ClassOf(where), name, what);
+    if (TemplateLoad::current) {
+        TemplateLoad::current->faults.append(fault);
+    } else {
+        ReportError(fault);
+    }
+}

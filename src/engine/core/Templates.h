@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+
+class QQmlComponent;
+class QQmlEngine;
+
+/// Called on a new object once its links are set and before its components are created.
+using Prepare = std::function<void(SceneObject*)>;
+
+/// Makes an object from the template at a resource path, such as "Prefabs/DebugCard". Its components have been created
+/// and enabled when this returns. Without a parent it joins the active scene. Throws if the template is missing or
+/// faulty, naming the file and the field.
+Ref<SceneObject> Spawn(const QString& path, SceneObject* parent = nullptr, const Prepare& prepare = {});
+/// The same for a `Component { … }` declared in a scene and linked with LINK(QQmlComponent, …).
+Ref<SceneObject> Spawn(QQmlComponent* source, SceneObject* parent = nullptr, const Prepare& prepare = {});
+bool HasTemplate(const QString& path);
+
+QQmlEngine& QmlEngine();
+/// Drops the engine and the compiled templates. No scene may be loaded.
+void CloseQmlEngine();
+
+/// Fails the load under way, or reports an error when there is none.
+void ReportSceneFault(const QObject* where, const QString& what);
+/// The class's name, without what QML adds to it.
+QString ClassOf(const QObject* object);
