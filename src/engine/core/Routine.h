@@ -34,8 +34,8 @@ public:
     static void ResumeDue();
 
     struct promise_type {
-        template <class... Parameters>
-        promise_type(QObject& owner, const Parameters&...) : state(Begin(owner)) {}
+        template <class Owner, class... Parameters>
+        promise_type(Owner& owner, const Parameters&...) : state(Begin(owner)) {}
         ~promise_type();
 
         Routine get_return_object() { return Routine(state); }

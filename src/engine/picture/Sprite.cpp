@@ -1,0 +1,108 @@
+#include "engine/picture/Sprite.h"
+
+#include "engine/core/Resources.h"
+
+#include <QImageReader>
+#include <QQuickWindow>
+#include <QSGTexture>
+
+#include <map>
+
+struct Sprite::Data {
+    QString path;
+    QString name;
+    QString file;
+    QImage image;
+    QSize size;
+};
+
+namespace {
+
+/// The textures of one window, by the picture they were made from.
+class TextureCache : public QObject {
+public:
+    static TextureCache& Of(QQuickWindow* window) {
+        static std::map<QQuickWindow*, TextureCache> caches;
+        const auto [entry, isNew] = caches.try_emplace(window);
+        if (isNew) {
+            const auto forget = [window] { caches.erase(window); };
+            connect(window, &QQuickWindow::sceneGraphInvalidated, &entry->second, forget, Qt::DirectConnection);
+            connect(window, &QObject::destroyed, &entry->second, forget, Qt::DirectConnection);
+        }
+        return entry->second;
+    }
+
+    void DropUnused() {
+        std::erase_if(textures, [](const auto& entry) { return entry.first.expired(); });
+    }
+
+    std::map<std::weak_ptr<void>, std::unique_ptr<QSGTexture>, std::owner_less<>> textures;
+};
+
+QImage OnePixel(QImage::Format format, Qt::GlobalColor color) {
+    QImage image(1, 1, format);
+    image.fill(color);
+    return image;
+}
+
+}  // namespace
+
+Sprite Sprite::Load(const QString& path) {
+    static QHash<QString, Sprite> loaded;
+    if (const auto found = loaded.constFind(path); found != loaded.cend()) return *found;
+
+    const QString file = Resources::Find(path, ResourceKind::Picture);
+    if (file.isEmpty()) return {};
+    Sprite sprite;
+    sprite.data_ = std::make_shared<Data>(Data{path, path.section('/', -1), file, {}, {}});
+    loaded.insert(path, sprite);
+    return sprite;
+}
+
+Sprite Sprite::FromImage(const QImage& image, const QString& name) {
+    Sprite sprite;
+    if (!image.isNull()) sprite.data_ = std::make_shared<Data>(Data{{}, name, {}, image, image.size()});
+    return sprite;
+}
+
+Sprite Sprite::White() {
+    static const Sprite white = FromImage(OnePixel(QImage::Format_RGB32, Qt::white));
+    return white;
+}
+
+QString Sprite::Path() const {
+    return data_ ? data_->path : QString();
+}
+
+QString Sprite::Name() const {
+    return data_ ? data_->name : QString();
+}
+
+QSize Sprite::Size() const {
+    if (!data_) return {0, 0};
+    if (!data_->size.isValid()) data_->size = QImageReader(data_->file).size().expandedTo({1, 1});
+    return data_->size;
+}
+
+QImage Sprite::Image() const {
+    if (!data_) return {};
+    return data_->file.isEmpty() ? data_->image : QImage(data_->file);
+}
+
+QSGTexture* Sprite::Texture(QQuickWindow* window) const {
+    static const Sprite blank = FromImage(OnePixel(QImage::Format_ARGB32_Premultiplied, Qt::transparent));
+    if (!data_) return blank.Texture(window);
+
+    TextureCache& cache = TextureCache::Of(window);
+    if (const auto found = cache.textures.find(data_); found != cache.textures.end()) return found->second.get();
+
+    cache.DropUnused();
+    const QImage image = Image();
+    QSGTexture* texture =
+        window->createTextureFromImage(image.isNull() ? blank.Image() : image, QQuickWindow::TextureHasMipmaps);
+    texture->setFiltering(QSGTexture::Linear);
+    // Blending two mipmap levels doubles the cost on a CPU renderer and blurs card text.
+    texture->setMipmapFiltering(QSGTexture::Nearest);
+    cache.textures[data_].reset(texture);
+    return texture;
+}
