@@ -1,0 +1,89 @@
+#include "engine/platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "engine/platform/Logging.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/TokenStore.h"
+
+namespace {
+
+class PlatformTest : public testing::Test {
+protected:
+    void SetUp() override {
+        options.dataDir = folder.path();
+        Platform::Configure(options);
+    }
+    void TearDown() override {
+        Preferences::Open({});
+        TokenStore::Open({}, false);
+    }
+
+    QTemporaryDir folder;
+    PlatformOptions options;
+};
+
+TEST_F(PlatformTest, PreferencesAndTheTokenSurviveARestartAndTheTokenIsPrivate) {
+    Preferences::SetInt("res", 3);
+    Preferences::SetFloat("MusicVolume", -12.5f);
+    Preferences::SetString("Username", "Zoë");
+    TokenStore::Set("c0ffee");
+    Platform::Configure(options);
+
+    EXPECT_EQ(Preferences::GetInt("res"), 3);
+    EXPECT_EQ(Preferences::GetFloat("MusicVolume"), -12.5f);
+    EXPECT_EQ(Preferences::GetString("Username"), "Zoë");
+    EXPECT_EQ(TokenStore::Get(), "c0ffee");
+    EXPECT_FALSE(QFile::permissions(folder.filePath("token")) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(ReadWholeFile(folder.filePath("preferences.json"))->contains("c0ffee"));
+
+    TokenStore::Set("");
+    EXPECT_FALSE(QFile::exists(folder.filePath("token")));
+}
+
+TEST_F(PlatformTest, ADamagedPreferenceFileGivesDefaultsAndALogLine) {
+    static QString logged;
+    WriteFileAtomically(folder.filePath("preferences.json"), "{\"res\": 3, \"Mus");
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { logged = line; });
+    Platform::Configure(options);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(Preferences::GetInt("res", 9), 9);
+    EXPECT_TRUE(logged.contains("damaged"));
+}
+
+TEST_F(PlatformTest, TheServerOptionMovesEveryAddressThatFollowsTheMaster) {
+    options.server = "https://play.example/";
+    Platform::Configure(options);
+    EXPECT_EQ(Platform::Address().master, "https://play.example");
+    EXPECT_EQ(Platform::Address().store, "https://play.example/store/");
+}
+
+TEST_F(PlatformTest, OpensOnlyWebLinks) {
+    QStringList opened;
+    options.openLink = [&](const QString& url) { opened << url; };
+    Platform::Configure(options);
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "/bin/sh", "http:", "https://a.example/b"}) {
+        Platform::OpenLink(url);
+    }
+    EXPECT_EQ(opened, QStringList{"https://a.example/b"});
+}
+
+TEST(MaskSecrets, HidesSecretsAndNothingElse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"username":"ann","token": "a\"b","os":"x"})", R"({"username":"ann","token": "***","os":"x"})"},
+        {R"({"pushToken":"","password":"cut sho)", R"({"pushToken":"","password":"***)"},
+        {R"({"settings":"security","value":"Rex","index":1})", R"({"settings":"security","value":"***","index":1})"},
+        {R"({"settings":"pushOptin","value":"1"})", R"({"settings":"pushOptin","value":"1"})"},
+        {"useToken=False&password=p%26w&token=ab&os=x", "useToken=False&password=***&token=***&os=x"},
+        {"write to zoë.b+c@mail.example.org, @ann", "write to ***, @ann"},
+    };
+    for (const auto& [text, masked] : cases) EXPECT_EQ(MaskSecrets(text), masked);
+}
+
+}  // namespace
