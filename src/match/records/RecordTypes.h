@@ -1,0 +1,35 @@
+#pragma once
+
+// What the records of the match are made of. A "Maybe" field is one whose readers tell absent from empty.
+
+#include <QString>
+#include <optional>
+
+#include "engine/core/List.h"
+#include "engine/json/Json.h"
+
+/// Card names as the servers send them. An empty name is an empty space.
+using Names = List<QString>;
+using Numbers = List<int>;
+using Flags = List<bool>;
+
+using MaybeText = std::optional<QString>;
+using MaybeNames = std::optional<Names>;
+using MaybeNumbers = std::optional<Numbers>;
+using MaybeFlags = std::optional<Flags>;
+
+/// The villagers held at one space, in order.
+struct VillagerTypeArray {
+    Names villagerTypeArray;
+};
+BOOST_DESCRIBE_STRUCT(VillagerTypeArray, (), (villagerTypeArray))
+
+/// One entry for each space of the city or the HQ.
+using VillagerTypes = List<VillagerTypeArray>;
+
+/// Who holds which villagers; part of every message that can move one.
+struct HeldVillagers {
+    VillagerTypes villagerTypes, villagerTypesHQ;
+    Names villagerTypesMM;
+};
+BOOST_DESCRIBE_STRUCT(HeldVillagers, (), (villagerTypes, villagerTypesHQ, villagerTypesMM))
