@@ -51,7 +51,8 @@ public:
     /// The only source of time: bots move and timers run out here. Call it several times a second.
     void Tick(double seconds);
 
-    /// Sends a returning player "gameSetup" and "resumeGame".
+    /// Sends a returning player "gameSetup" and "resumeGame". What happens next, and any open question,
+    /// follows once its board has asked for the active prompts.
     void Resume(int seat);
 
     /// The "gameSetup" message for a new spectator. The host follows it with "resumeGame", which
@@ -66,6 +67,11 @@ public:
 
     const MatchSetup& Setup() const;
     MatchView View() const;
+
+    /// The request that a bot would send in this seat now: its answer to the open question, or its next
+    /// move. Empty when the match is not waiting for the seat. An answer with nothing but its
+    /// "promptResponse" says yes; one with "done" declines.
+    std::optional<boost::json::object> Advice(int seat) const;
 
 private:
     struct Parts;

@@ -34,6 +34,13 @@ struct CustomDecks {
     QStringList startingDeck;
 };
 
+/// Makes a match short or foreseeable, for tests. Cards are listed by name.
+struct MatchRig {
+    bool stacked = false;   ///< The custom decks and `tactics` start unshuffled, with the first card on top.
+    QStringList tactics;    ///< Replaces the mastermind's four.
+    bool seatBonus = true;  ///< Later seats draw extra cards and discard down before the first turn.
+};
+
 /// Everything that decides a match. Equal set-ups and equal requests give equal matches.
 struct MatchSetup {
     int matchId = 0;
@@ -53,10 +60,11 @@ struct MatchSetup {
     QStringList allies;
     bool specialVillagers = false;
     CustomDecks customDecks;
+    MatchRig rig;
 
     int turnSeconds = 120;
     int promptSeconds = 30;
-    double botPauseSeconds = 1.5;  ///< Between a bot's moves, so that people can follow them.
+    double botPauseSeconds = 1.5;  ///< Lets people follow the bots; 0 also stops waiting for animations.
 
     bool campaign = false;
     int energy = 0;

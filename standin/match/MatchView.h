@@ -41,7 +41,7 @@ struct MatchView {
     QList<bool> canAttack;   ///< For the seat on turn: five spaces, then the mastermind.
     QList<bool> canRecruit;  ///< Five HQ slots, then three piles.
     QList<SeatView> seats;
-    int cardCount = 0;  ///< Every card in the match, wherever it lies.
+    int cardCount = 0;  ///< Every card in the match, wherever it lies, less those that schemes and cheats made.
 };
 
 }  // namespace standin
