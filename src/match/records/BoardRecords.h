@@ -60,7 +60,8 @@ struct FilterVillainDeckData {
 BOOST_DESCRIBE_STRUCT(FilterVillainDeckData, (), (cardNames, cardIndicies))
 
 /// The same for the hero deck.
-using OnlyTheSmartSurvive = FilterVillainDeckData;
+struct OnlyTheSmartSurvive : FilterVillainDeckData {};
+BOOST_DESCRIBE_STRUCT(OnlyTheSmartSurvive, (FilterVillainDeckData), ())
 
 /// One of several villagers that are captured at once.
 struct multipleBystanders {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "match/records/RecordTypes.h"
+
+/// The stars of a level.
+struct StarInfo {
+    int starCount = 0;
+    /// The three thresholds, ascending.
+    Numbers starVPs;
+};
+BOOST_DESCRIBE_STRUCT(StarInfo, (), (starCount, starVPs))

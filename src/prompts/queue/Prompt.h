@@ -1,0 +1,70 @@
+#pragma once
+
+#include "board/model/Card.h"
+#include "lobby/results/GameOver.h"
+#include "match/records/BoardRecords.h"
+#include "match/records/PlayerRecords.h"
+#include "prompts/factory/FactoryRecords.h"
+#include "prompts/queue/Step.h"
+
+class IPrompt;
+
+/// The cards and places that a question of the server offers.
+struct PromptOffer {
+    Names discard, hand, deck;
+    QString from;
+    Names alsoFrom;
+    MaybeNumbers cardIndicies;
+    Numbers playerIndicies, koIndicies;
+    MaybeNames cardNames;
+    Names locations, PutHand, PutDeck;
+    bool cardsInHand = false, cardsInDiscard = false, gearlingsInHand = false, gearlingsInDiscard = false,
+         matched = false;
+    int handWounds = 0, discardWounds = 0, gearlingsInKOpile = 0;
+};
+BOOST_DESCRIBE_STRUCT(PromptOffer, (),
+                      (discard, hand, deck, from, alsoFrom, cardIndicies, playerIndicies, koIndicies, cardNames,
+                       locations, PutHand, PutDeck, cardsInHand, cardsInDiscard, gearlingsInHand, gearlingsInDiscard,
+                       matched, handWounds, discardWounds, gearlingsInKOpile))
+
+/// One entry of the prompt queue: a question of the server, read from its message, or a step of the client.
+struct Prompt : PromptOffer {
+    int prompt = 0;
+    QString promptName, card, secondaryCard, type;
+    /// How many answers may still be sent.
+    int iterations = 0;
+    MaybeNumbers victory;
+    int amountAdded = 0;
+    QString location;
+    /// For a question the seconds allowed, for a step the seconds on show so far.
+    float timer = 0;
+    float closeTime = 0;
+    QString cardOwner, displayname;
+    int playerIndex = 0;
+    QString cardName, sourceCard;
+    float revealTimer = 3;
+    AddToDiscard addToDiscard;
+    bool mastermind = false;
+    int masterBystanders = 0;
+    QString additionalData;
+    int index = 0;
+    QString fullServerMessage, displayText;
+    GameOver gameOverData;
+    AmbushData ambushData;
+    SchemeTwist schemeTwistData;
+    std::optional<List<::multipleBystanders>> multipleBystanders;
+    QString gameOverReason, message;
+
+    List<Card> cardsList;
+    /// The card that the step moves; it is destroyed with the step.
+    Ref<SceneObject> obj;
+    List<Ref<SceneObject>> tempObjects;
+    IPrompt* promptObject = nullptr;
+
+    explicit Prompt(int number = 0) : prompt(number) {}
+};
+BOOST_DESCRIBE_STRUCT(Prompt, (PromptOffer),
+                      (prompt, promptName, card, secondaryCard, type, iterations, victory, amountAdded, location, timer,
+                       closeTime, cardOwner, displayname, playerIndex, cardName, sourceCard, revealTimer, addToDiscard,
+                       mastermind, masterBystanders, additionalData, index, fullServerMessage, displayText,
+                       gameOverData, ambushData, schemeTwistData, multipleBystanders, gameOverReason, message))

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Fans out the mastermind's tactics, face down, for the player to pick one.
+class AttackMastermind : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    void Init();
+    void DestroyAttackMastermind();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// Says why the server refused an action or an answer, and gives the prompt its answer back.
+class BadActionMessage : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline Ref<BadActionMessage> Reference;
+
+    void ShowMessage(const QString& location, const QString& message, float timer);
+    /// For "canKO".
+    void Message(const QString& message);
+
+protected:
+    void OnCreated() override { Reference = this; }
+};
