@@ -190,7 +190,6 @@ void Server::SignIn(Connection& connection, const json::object& request) {
     connection.Send(connection.link == Link::Master
                         ? Message("succesfulLogin", {{"succesfulLogin", true}, {"testSocketClose", false}})
                         : Message("succesfulLoginGame"));
-    if (connection.link == Link::Game) connection.Send(Message("resumeGame", {{"resumeGame", false}}));
     Tell(&Topic::OnSignedIn, *account, connection.link);
 }
 

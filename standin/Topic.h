@@ -11,6 +11,7 @@ namespace standin {
 
 class Server;
 class Topic;
+struct HostedMatch;
 struct MatchOutcome;
 struct MatchSetup;
 
@@ -62,6 +63,8 @@ public:
     virtual void OnSignedOut(Account&, Link) {}
     /// The player turns to another match, and gives up any place in a queue, a lobby or a match.
     virtual void OnWithdrawn(Account&) {}
+    /// A match has begun or ended, or a player has left it.
+    virtual void OnMatchChanged(HostedMatch&) {}
     /// The account is saved afterwards, and `gameOver` goes to the player.
     virtual void OnMatchPlayed(const MatchPlayed&, boost::json::object& /*gameOver*/) {}
     /// Adds the profile's keys that are worked out rather than stored.

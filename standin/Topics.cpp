@@ -1,8 +1,16 @@
+#include "standin/lobby/Lobbies.h"
+#include "standin/lobby/Matches.h"
+#include "standin/lobby/Queues.h"
+#include "standin/lobby/Spectators.h"
 #include "standin/progress/Career.h"
 #include "standin/progress/Energy.h"
+#include "standin/progress/League.h"
 #include "standin/progress/Raids.h"
 #include "standin/session/AccountSettings.h"
 #include "standin/session/Profiles.h"
+#include "standin/social/Chat.h"
+#include "standin/social/Friends.h"
+#include "standin/social/News.h"
 
 namespace standin {
 namespace {
@@ -17,7 +25,8 @@ std::vector<std::unique_ptr<Topic>> Make(Server& server) {
 }  // namespace
 
 std::vector<std::unique_ptr<Topic>> MakeTopics(Server& server) {
-    return Make<Profiles, AccountSettings, Energy, Career, Raids>(server);
+    return Make<Profiles, AccountSettings, Energy, Career, League, Raids, Matches, Spectators, Queues, Lobbies, Friends,
+                Chat, News>(server);
 }
 
 }  // namespace standin

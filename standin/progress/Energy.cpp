@@ -9,6 +9,7 @@ using namespace wire;
 
 std::vector<Route> Energy::Routes() const {
     return {
+        {Link::Master, "profile status=self energy", &Energy::SendStatus},
         {Link::Master, "profile status=gauntlet energy", &Energy::CheckGauntlet},
         {Link::Master, "newShop status=getRefillPrice", &Energy::QuoteRefill},
         {Link::Master, "newShop status=getEnergyPrice", &Energy::QuoteSlot},
@@ -43,6 +44,14 @@ void Energy::CompleteProfile(Account& account, json::object& profile) {
     profile["nextEnergy"] = account.nextEnergyAt;
     profile["energy_timer"] = account.nextEnergyAt;
     profile["gauntletCost"] = kGauntletCost;
+}
+
+void Energy::SendStatus(const Request& request) {
+    Recover(request.account);
+    request.Reply(Message("energyStatus", {{"energy_available", request.account.profile.energy_available},
+                                           {"max_energy", request.account.profile.max_energy},
+                                           {"nextEnergy", request.account.nextEnergyAt},
+                                           {"newSlot", false}}));
 }
 
 void Energy::CheckGauntlet(const Request& request) {

@@ -21,6 +21,7 @@ private:
     std::vector<Route> Routes() const override;
     void CompleteProfile(Account& account, boost::json::object& profile) override;
 
+    void SendStatus(const Request& request);
     void CheckGauntlet(const Request& request);
     void QuoteRefill(const Request& request);
     void QuoteSlot(const Request& request);

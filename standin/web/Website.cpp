@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 
 #include "standin/Server.h"
+#include "standin/social/News.h"
 #include "standin/web/Bundles.h"
 #include "standin/web/Pages.h"
 #include "standin/web/SignIn.h"
@@ -38,6 +39,12 @@ const QHash<QString, WebReply (*)(Server&, const WebForm&)> kForms = {
     {"/VersionCheck", CheckVersion},     {"/Auth", Authenticate}, {"/Account", CheckRecovery},
     {"/pushNotifications", Acknowledge}, {"/Debug", Acknowledge}, {"/reset/resetpass.php", ResetPassword},
 };
+
+WebReply PackPicture(const QString& stem) {
+    for (const auto& [extension, type] : {std::pair{".jpg", "image/jpeg"}, {".png", "image/png"}})
+        if (QFile file(stem + extension); file.open(QIODevice::ReadOnly)) return {file.readAll(), type};
+    return MissingPage();
+}
 
 WebForm ParseForm(QByteArray body) {
     WebForm form;
@@ -94,6 +101,8 @@ WebReply Website::Get(const QString& path) const {
     if (kPages.contains(path)) return WebPage(kPages[path]);
     if (kBundles.contains(path))
         return {BuildBundle(server_.options.packDir, kBundles[path]), "application/octet-stream"};
+    if (const QString picture = News::PictureAt(path); !picture.isEmpty())
+        return PackPicture(server_.options.packDir + '/' + picture);
     return MissingPage();
 }
 

@@ -167,8 +167,8 @@ TEST_F(Session, EnergyComesBackWithTime) {
     EXPECT_EQ(profile["nextEnergy"], spentAt + 3 * Energy::kSecondsPerPoint);
 
     server->Tick(100 * Energy::kSecondsPerPoint);
-    profile = Child(ada->master.Ask(kProfile, "profileData"), "profileData");
-    EXPECT_EQ(profile["energy_available"], profile["max_energy"]);
+    profile = ada->master.Ask(R"({"profile": "true", "status": "self", "energy": "true"})", "energyStatus");
+    EXPECT_EQ(profile["energy_available"], 10);
 }
 
 TEST_F(Session, FaultsShowOnTheWire) {
