@@ -25,7 +25,8 @@ std::vector<std::unique_ptr<Topic>> Make(Server& server) {
 }  // namespace
 
 std::vector<std::unique_ptr<Topic>> MakeTopics(Server& server) {
-    return Make<Profiles, AccountSettings, Energy, Career, League, Raids, Matches, Spectators, Queues, Lobbies, Friends,
+    // The queues settle who won a gauntlet, the career pays for it, and the league counts what was paid.
+    return Make<Profiles, AccountSettings, Matches, Spectators, Queues, Lobbies, Energy, Career, League, Raids, Friends,
                 Chat, News>(server);
 }
 

@@ -78,6 +78,14 @@ void Queues::OnWithdrawn(Account& account) {
     parties_.remove_if([](const Party& party) { return party.players.isEmpty(); });
 }
 
+void Queues::OnMatchPlayed(const MatchPlayed& played, json::object& gameOver) {
+    // The gauntlet has one winner.
+    if (played.setup.lobbyType != LobbyType::Gauntlet || played.outcome.verdict != Verdict::Win) return;
+    if (played.outcome.seats.at(played.seat).place == 0) return;
+    gameOver["win"] = false;
+    gameOver["gameOverReason"] = "A rival gained more victory points.";
+}
+
 void Queues::Announce(const Party& party) {
     const json::object message =
         Message("queueSuccess", {{"queueSuccess", true},

@@ -33,6 +33,7 @@ private:
     void Tick(double seconds) override;
     void OnSignedOut(Account& account, Link link) override;
     void OnWithdrawn(Account& account) override;
+    void OnMatchPlayed(const MatchPlayed& played, boost::json::object& gameOver) override;
 
     void Join(const Request& request);
     void Leave(const Request& request) { OnWithdrawn(request.account); }

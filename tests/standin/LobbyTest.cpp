@@ -51,13 +51,13 @@ protected:
     }
     void StartSolo() {
         ada->game.Send(Create("4") + kStart + kPiles);
-        Wait(1);
+        Wait(5);
     }
     void StartTogether() {
         bea->game.Send(Join(HostAndInvite()));
         ada->game.Send(QByteArray(kStart) + kPiles);
         bea->game.Send(kPiles);
-        Wait(1);
+        Wait(5);
     }
 
     std::unique_ptr<Client> ada = SignIn("Ada"), bea = SignIn("Bea"), cy = SignIn("Cy");
@@ -154,6 +154,20 @@ TEST_F(Lobby, TheGauntletTakesItsEnergyWhenItStarts) {
     EXPECT_EQ(Text(ada->game.Ask(kQuit + QByteArray(kGauntlet), "error"), "error"), "Insufficient energy");
 }
 
+TEST_F(Lobby, OnlyTheFirstPlaceWinsAGauntlet) {
+    options.adjustMatch = [](MatchSetup& setup) { setup.allowCheats = true; };
+    Restart();
+    ada = SignIn("Ada");
+    bea = SignIn("Bea");
+    ada->game.Send(kGauntlet);
+    bea->game.Send(kGauntlet);
+    Wait(options.queueSeconds);
+    ada->game.Send(R"({"game":true,"cheats":true,"gameOver":true})");
+    EXPECT_TRUE(Flag(ada->game.Take("gameOver"), "win"));
+    EXPECT_FALSE(Flag(bea->game.Take("gameOver"), "win"));
+    EXPECT_EQ(bea->account.profile.stat_lose, 1);
+}
+
 TEST_F(Lobby, AMatchWaitsForItsOnlyPlayerAndAsksAfterALongAbsence) {
     StartSolo();
     const QStringList hand = Running().front().match->View().seats[0].hand;
@@ -200,6 +214,7 @@ TEST_F(Lobby, AFinishedMatchPaysThoseWhoStayedAndRanksThem) {
 
 TEST_F(Lobby, APowerUpComesOutOfTheAccount) {
     StartTogether();
+    Wait(60);  // The opening questions run out.
     for (int use = 0; use < 2; ++use)
         ada->game.Send(R"({"game":true,"usePowerUp":true,"powerUp":"plusOneAttack","amount":1})");
     EXPECT_EQ(Running().front().match->View().seats[0].attack, 1);
