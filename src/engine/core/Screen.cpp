@@ -58,6 +58,14 @@ QSize Screen::DisplaySize() {
     return window->screen()->size();
 }
 
+QList<QSize> Screen::Resolutions() {
+    QList<QSize> sizes{{1024, 768},  {1280, 720},  {1280, 800},  {1366, 768},  {1440, 900},  {1600, 900}, {1680, 1050},
+                       {1920, 1080}, {1920, 1200}, {2560, 1080}, {2560, 1440}, {3440, 1440}, {3840, 2160}};
+    const QSize display = DisplaySize();
+    sizes.removeIf([display](QSize size) { return size == display || size.boundedTo(display) != size; });
+    return sizes << display;
+}
+
 bool Screen::IsFullScreen() {
     return window->windowStates().testFlag(Qt::WindowFullScreen);
 }

@@ -26,6 +26,8 @@ public:
     /// In real pixels.
     static QSize WindowSize();
     static QSize DisplaySize();
+    /// The usual sizes that fit the display, and its own, smallest first.
+    static QList<QSize> Resolutions();
     static bool IsFullScreen();
     static void SetResolution(QSize size, bool fullScreen);
 };

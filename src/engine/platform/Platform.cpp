@@ -25,6 +25,7 @@ namespace {
 PlatformOptions current;
 Addresses addresses;
 QStringList requestedPermissions;
+bool screenKeptAwake = false;
 
 Addresses LoadAddresses(const QString& file, const QString& server) {
     QString text = QString::fromUtf8(ReadWholeFile(file).value_or(QByteArray()));
@@ -105,6 +106,14 @@ bool Platform::HasPermission(const QString& name) {
 
 void Platform::RequestPermission(const QString& name) {
     requestedPermissions.append(name);
+}
+
+void Platform::KeepScreenAwake() {
+    screenKeptAwake = true;
+}
+
+bool Platform::IsScreenKeptAwake() {
+    return screenKeptAwake;
 }
 
 void Platform::Quit() {

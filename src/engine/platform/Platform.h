@@ -55,5 +55,9 @@ public:
     static bool HasPermission(const QString& name);
     static void RequestPermission(const QString& name);
 
+    /// Asks a phone not to dim and lock its screen while the program runs. A desktop keeps its own settings.
+    static void KeepScreenAwake();
+    static bool IsScreenKeptAwake();
+
     static void Quit();
 };

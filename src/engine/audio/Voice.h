@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+struct SoundClip;
+
+/// The one place that talks to OpenAL. Without a device every voice is silent and nothing else changes.
+namespace SoundOutput {
+
+/// Plays through the system's default device, if it has one. Only the first call tries.
+void OpenDevice();
+/// Mixes into memory instead, for `Capture` to read.
+void OpenCapture();
+/// Mixes the next `seconds` and returns them as interleaved stereo samples.
+std::vector<qint16> Capture(float seconds);
+/// Voices that still exist fall silent.
+void Close();
+
+}  // namespace SoundOutput
+
+/// One clip sounding on the output, from construction to its end or to destruction.
+class Voice {
+public:
+    Voice(const SoundClip& clip, bool loop, float gain, float pitch);
+    ~Voice();
+    Q_DISABLE_COPY_MOVE(Voice)
+
+    void Adjust(float gain, float pitch);
+    bool IsSounding() const;
+
+private:
+    struct Buffer;
+    static std::shared_ptr<Buffer> Upload(const SoundClip& clip);
+
+    std::shared_ptr<Buffer> buffer_;
+    unsigned source_ = 0;
+};

@@ -1,0 +1,8 @@
+import Tessaran
+
+SceneObject {
+    name: "Sound"
+
+    AudioSource { id: speaker }
+    PlaySound { source: speaker }
+}
