@@ -1,0 +1,31 @@
+import QtQuick
+import Tessaran
+
+// Lays out the objects that code adds to it in rows of equal cells, and gives each the cell's size.
+SceneObject {
+    id: grid
+
+    property real cellWidth: 100
+    property real cellHeight: 100
+    property alias columns: cells.columns
+    property alias spacing: cells.spacing
+
+    function fitCells() {
+        for (const cell of cells.children) {
+            cell.width = cellWidth
+            cell.height = cellHeight
+        }
+    }
+
+    implicitWidth: cells.width
+    implicitHeight: cells.height
+    holder: cells
+    onCellWidthChanged: fitCells()
+    onCellHeightChanged: fitCells()
+
+    Grid {
+        id: cells
+        columns: 6
+        onChildrenChanged: grid.fitCells()
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import Tessaran
+
+// Pages side by side, between two arrows and above their number. Declare the pages in it, or a CellSpawner, and give
+// each `pageWidth` and `pageHeight`.
+SceneObject {
+    id: pager
+
+    default property alias pages: row.content
+    readonly property alias paging: snapping
+    property alias startPage: snapping.startPage
+    // Make it narrower than the view to show the neighbouring pages.
+    property real pageWidth: view.width
+    readonly property real pageHeight: view.flickable.height
+    property alias spacing: row.spacing
+    property bool numbered: true
+    readonly property bool turns: row.width > view.width + 1
+
+    ScrollView {
+        id: view
+        name: "Pages"
+        anchors { fill: parent; leftMargin: previous.width + 12; rightMargin: next.width + 12; bottomMargin: pager.numbered ? 36 : 0 }
+        horizontal: true
+
+        RowGroup {
+            id: row
+            name: "Content"
+            height: pager.pageHeight
+
+            Binding { target: row.holder; property: "leftPadding"; value: (view.width - pager.pageWidth) / 2 }
+            Binding { target: row.holder; property: "rightPadding"; value: (view.width - pager.pageWidth) / 2 }
+        }
+        // A swipe carries about one page.
+        Binding { target: view.flickable; property: "flickDeceleration"; value: 5000 }
+        // The player may catch a page that is still settling.
+        Listener { source: view; event: "onDragBegan"; target: travel; method: "OpenState"; argument: "Stopped" }
+    }
+    MouseArea {
+        property real turned: 0
+
+        anchors.fill: view
+        acceptedButtons: Qt.NoButton
+        cursorShape: undefined
+        onWheel: wheel => {
+            turned += wheel.angleDelta.y || wheel.angleDelta.x
+            if (Math.abs(turned) < 120) return
+            (turned > 0 ? previous : next).Click()
+            turned = 0
+        }
+    }
+    Item {
+        anchors { left: parent.left; right: parent.right; top: view.top; bottom: view.bottom }
+        visible: pager.turns
+
+        Button {
+            id: previous
+            name: "Button_Previous"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+
+            Chevron { anchors.centerIn: parent; rotation: 180 }
+            Listener { target: snapping; method: "ChangePage"; argument: -1 }
+        }
+        Button {
+            id: next
+            name: "Button_Next"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+
+            Chevron { anchors.centerIn: parent }
+            Listener { target: snapping; method: "ChangePage"; argument: 1 }
+        }
+    }
+    Label {
+        id: number
+        name: "Text_Page"
+        active: pager.numbered
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        fontSize: Theme.small + 2
+        color: Theme.muted
+    }
+
+    States {
+        id: travel
+        initial: "Start"
+        stateList: [
+            State { sName: "Start" },
+            State { sName: "Stopped" },
+            State { sName: "GoToPage" },
+            State { sName: "GoToPageArrow" }
+        ]
+    }
+    States {
+        id: arrows
+        stateList: [
+            State { sName: "HidePrevious"; goState: [next] },
+            State { sName: "HideNext"; goState: [previous] },
+            State { sName: "Both"; goState: [previous, next] }
+        ]
+    }
+    Paging { id: snapping; contentParent: row; scrollBar: view; states: travel; buttonStates: arrows; pageNumText: number }
+
+    component Chevron: Item {
+        width: 20
+        height: 32
+
+        Rectangle { x: -2; y: 6; width: 24; height: 6; radius: 3; rotation: 45; color: Theme.gold; antialiasing: true }
+        Rectangle { x: -2; y: 20; width: 24; height: 6; radius: 3; rotation: -45; color: Theme.gold; antialiasing: true }
+    }
+}
