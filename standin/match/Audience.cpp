@@ -30,6 +30,7 @@ double ShowSeconds(const json::object& message) {
         {"villainEscape", 2},
     };
     const std::string id = TextOf(message, "messageId");
+    if (NumberOf(message, "prompt") == kVillainDeckCountStep) return 0;
     if (id == "updateCity") return message.contains("city") ? 0.5 : 0;
     if (const std::string drawn = TextOf(message, "villainDraw"); !drawn.empty()) {
         return drawn == "Scheme Twist" || drawn == "Master Strike" ? 0 : 3.5;

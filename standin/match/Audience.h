@@ -7,6 +7,10 @@ namespace standin::rules {
 
 struct Table;
 
+/// Steps of the client's own that a "prompt" message can ask for.
+constexpr int kShowDrawnCardStep = -11;  ///< Given a villager and no city, it flies to the mastermind.
+constexpr int kVillainDeckCountStep = -61;
+
 /// A message with its id, and the flag of the same name that many messages need.
 json::object Message(std::string_view id, const json::object& fields = {});
 

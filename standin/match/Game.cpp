@@ -54,6 +54,10 @@ void Game::Report() {
     }
     if (verdict || table.turnNumber == 0) return;
 
+    // Of the messages in play only "nextTurn" updates this count.
+    if (const int count = Size(table.villainDeck); std::exchange(reportedVillainDeck_, count) != count) {
+        audience.TellAll(Message("prompt", {{"prompt", kVillainDeckCountStep}, {"amountAdded", count}}));
+    }
     // Numbers and glows sit on card objects, which the client rebuilds freely, so they are always repeated.
     const json::object adjustments = records::Adjustments(table);
     if (ShowsNumbers(adjustments) || adjustments != reportedAdjustments_) {

@@ -123,6 +123,7 @@ private:
     json::array reportedVictoryPoints_;
     json::object reportedAdjustments_;
     Penalties reportedPenalties_;
+    int reportedVillainDeck_ = Size(table.villainDeck);
 };
 
 }  // namespace standin::rules

@@ -5,9 +5,6 @@ namespace standin::rules {
 
 namespace {
 
-/// The client's step that shows a drawn card; given a villager and no city, it flies to the mastermind.
-constexpr int kShowDrawnCardStep = -11;
-
 Effect EscapeToll() {
     Effect effect;
     effect.operation = "koHq";
@@ -63,6 +60,7 @@ void Game::AnnounceDraw(const Card* card, bool opensTurn) {
         return;
     }
 
+    if (table.turnNumber > 1) reportedVillainDeck_ = Size(table.villainDeck);
     // The messages that open a turn do not name the villagers.
     audience.TellAll(Message("updateCity", records::VillagerNames(table)));
     const auto opening = [&](int seat) {

@@ -52,6 +52,8 @@ Script Game::OpenTurn() {
     table.log = {};
     turnSecondsLeft = setup.turnSeconds;
     co_await DrawVillain(true);
+    const bool advanced = setup.lobbyType == LobbyType::AdvancedSolo;
+    if (advanced && table.turnNumber % 2 == 0 && !Decided()) co_await DrawVillain(false);
 }
 
 Script Game::PlayCard(int index) {

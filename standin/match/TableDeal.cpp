@@ -7,8 +7,11 @@ namespace {
 /// What goes into a match of one to five seats.
 struct Recipe {
     int heroes, villains, henchmen, villagers, strikes;
+    int scarceWounds;  ///< The stack, where evil wins when it runs out.
 };
-constexpr Recipe kRecipes[] = {{5, 2, 1, 3, 3}, {5, 2, 1, 6, 4}, {5, 3, 1, 8, 5}, {5, 3, 2, 10, 5}, {6, 4, 2, 12, 5}};
+constexpr Recipe kRecipes[] = {
+    {5, 2, 1, 3, 3, 7}, {5, 2, 1, 6, 4, 19}, {5, 3, 1, 8, 5, 30}, {5, 3, 2, 10, 5, 40}, {6, 4, 2, 12, 5, 50},
+};
 
 constexpr int kStockels = 7;
 constexpr int kParlans = 5;
@@ -17,7 +20,6 @@ constexpr int kAlliesInPile = 10;
 constexpr int kMostAllyPiles = 3;
 constexpr int kVillagerStack = 30;
 constexpr int kWoundStack = 30;
-constexpr int kPoisonWoundsPerSeat = 7;
 
 void Add(Pile& pile, const Card* card, int copies) {
     pile.insert(pile.end(), copies, card);
@@ -127,8 +129,7 @@ Table::Table(const CardLibrary& cards, const MatchSetup& setup) : library(cards)
     tactics = Deck(*this, leader.tactics, setup.rig.tactics, {Kind::Tactic}, setup.rig.stacked);
 
     StackVillagers(*this, kVillagerStack + recipe.villagers, setup.specialVillagers);
-    Add(woundStack, cards.Find("Wound"),
-        scheme->evilCounter == "woundStack" ? kPoisonWoundsPerSeat * seatCount : kWoundStack);
+    Add(woundStack, cards.Find("Wound"), scheme->evilCounter == "woundStack" ? recipe.scarceWounds : kWoundStack);
     PileAllies(*this, setup.allies);
 
     villainDeck = Deck(*this, UsualVillainDeck(*this, setup, leader, recipe), setup.customDecks.villainDeck,

@@ -39,6 +39,7 @@ void SetUp(Mirror& m, const json::object& message) {
     m.played = Texts(message, "played");
     m.hq = Texts(message, "hq");
     m.tactics = Number(message, "tacticsCount");
+    m.villainDeck = Number(message, "vDeckCount");
     m.myTurn = Number(message, "turn") == m.seat;
     m.prompt.reset();
     SetCity(m, message);
@@ -46,6 +47,7 @@ void SetUp(Mirror& m, const json::object& message) {
 }
 
 void NextTurn(Mirror& m, const json::object& message) {
+    m.villainDeck = Number(message, "vDeckCount");
     m.myTurn = Number(message, "playerTurn") == m.seat;
     m.played.clear();
     m.attack = m.recruit = 0;
@@ -84,6 +86,7 @@ void UpdateHq(Mirror& m, const json::object& message) {
 }
 
 void Prompt(Mirror& m, const json::object& message) {
+    if (Number(message, "prompt") == -61) m.villainDeck = Number(message, "amountAdded");
     if (Number(message, "prompt") < 0) return;
     EXPECT_FALSE(m.prompt) << "a question is still on screen: " << message;
     m.prompt = Number(message, "prompt");
@@ -202,6 +205,8 @@ void MatchBench::ExpectBoardsRight() const {
         EXPECT_EQ(std::pair(mirror.attack, mirror.recruit), std::pair(seat.attack, seat.recruit));
         EXPECT_EQ(mirror.tactics, view.tacticsLeft);
         EXPECT_EQ(mirror.prompt, seat.prompt);
+        if (std::ranges::any_of(mirrors, [](const Mirror& m) { return m.prompt.has_value(); })) continue;
+        EXPECT_EQ(mirror.villainDeck, view.villainDeckCount);
     }
 }
 

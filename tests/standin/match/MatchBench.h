@@ -20,6 +20,7 @@ struct Mirror {
     int attack = 0;
     int recruit = 0;
     int tactics = 0;
+    int villainDeck = 0;
     bool myTurn = false;
     std::optional<int> prompt;
     int answersLeft = 0;

@@ -177,6 +177,16 @@ TEST(Rules, AFullCityPushesOutItsLastVillainWithItsCaptives) {
     EXPECT_EQ(bench.Last("updateScore").at("to"), 100 - 5 - 1 - 4);
 }
 
+TEST(Rules, AdvancedSoloDrawsTwiceOnEveryOtherTurn) {
+    MatchSetup setup = Rigged({});
+    setup.lobbyType = LobbyType::AdvancedSolo;
+    MatchBench bench(setup);
+    bench.Begin();
+    bench.Send(0, kEndTurn);
+    bench.Send(0, kEndTurn);
+    EXPECT_EQ(bench.Last("nextTurn").at("masterBystanders"), 4);
+}
+
 TEST(Rules, RestHealsOnlyAfterAQuietTurn) {
     for (const bool recruits : {false, true}) {
         MatchBench bench(Rigged({"Wound", "Wound"}));

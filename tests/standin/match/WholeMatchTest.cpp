@@ -28,7 +28,14 @@ void CollectPrompts(const std::vector<Effect>& effects, std::set<int>& prompts) 
     }
 }
 
-/// Plays the players' seats as a bot would, but now and then lets a timer run out, reconnects or plays all.
+/// Points a request at some other card, space or amount, which may or may not be allowed.
+void Scramble(json::object& request, std::mt19937& whim) {
+    for (json::key_value_pair& field : request) {
+        if (field.value().is_int64() && field.key() != "promptResponse") field.value() = int(whim() % 8) - 1;
+    }
+}
+
+/// Plays the players' seats as a bot would, but now and then errs, lets a timer run out, reconnects or plays all.
 void PlayOut(MatchBench& bench, std::mt19937& whim, std::set<int>& asked) {
     Match& match = bench.match;
     const int cards = match.View().cardCount;
@@ -59,6 +66,7 @@ void PlayOut(MatchBench& bench, std::mt19937& whim, std::set<int>& asked) {
             bench.Send(waitedFor->seat, {{"playAll", "true"}});
         } else {
             if (roll < 40) advice->erase("done");  // A rash yes, or an answer to be refused.
+            if (roll < 25) Scramble(*advice, whim);
             bench.Send(waitedFor->seat, *advice);
         }
     }
@@ -81,6 +89,7 @@ TEST(WholeMatch, EveryMastermindAndSchemeEndsWithBoardsRightAndNoCardLost) {
         setup.henchmen = Rotation("Henchmen", round, 1);
         setup.allies = Rotation("Allies", 0, 2);
         setup.specialVillagers = true;
+        if (round % 2) setup.lobbyType = LobbyType::AdvancedSolo;
         setup.promptSeconds = 1;
         SCOPED_TRACE("round " + std::to_string(round));
         MatchBench bench(setup);
