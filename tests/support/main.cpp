@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGuiApplication>
 
+#include "engine/core/Templates.h"
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("TESSARAN_SHOTS")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Compiled QML is kept beside the program rather than in the user's folders.
+    qputenv("XDG_CACHE_HOME", QFileInfo(QFileInfo(argv[0]).dir(), "../cache").absoluteFilePath().toLocal8Bit());
     qputenv("ALSOFT_DRIVERS", "null");
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    CloseQmlEngine();
+    return status;
 }

@@ -107,6 +107,8 @@ void SceneObject::RefreshLive() {
         if (!object) continue;
         object->OnShownChanged();
         emit object->liveChanged();
+        if (!object->live_) object->hiddenInFrame_ = Clock::Frame();
+        if (object->live_ && object->hiddenInFrame_ != Clock::Frame()) emit object->appeared();
     }
     for (const auto& object : changed) {
         if (!object) continue;

@@ -29,6 +29,8 @@ public:
     /// The item that receives children added at run time, such as a Column; by default the object itself.
     OPTIONAL_LINK(QQuickItem, holder);
     SETTING(QString, tag);
+    /// Leaves a label or picture of a skin out of the tree, as if it were a plain item. Switch it with `visible`.
+    SETTING(bool, decoration) = false;
     /// "Class.field": puts this object into a link of a manager that is declared in another file. Several are
     /// separated by commas.
     SETTING(QString, linkedTo);
@@ -140,6 +142,8 @@ signals:
     void nameChanged();
     void activeChanged();
     void liveChanged();
+    /// It has become live after being hidden for a frame or more: the moment to ease in.
+    void appeared();
 
 protected:
     /// The object has got a parent: `declared` when that is from nesting in QML, where it is drawn already.
@@ -173,6 +177,7 @@ private:
     List<Ref<SceneObject>> children_;
     List<Ref<Component>> components_;
     Placement* placement_ = nullptr;
+    long long hiddenInFrame_ = -1;
     bool active_ = true, live_ = false, pickable_ = false, blocking_ = false;
     /// Has a parent or is the root of all scenes, and has not been destroyed.
     bool joined_ = false;

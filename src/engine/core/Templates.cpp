@@ -56,6 +56,7 @@ private:
         ReadData(item, owner, owner);
         for (QQuickItem* child : item.childItems()) {
             auto* object = qobject_cast<SceneObject*>(child);
+            if (object && object->decoration) object = nullptr;
             if (object) Adopt(*object, owner);
             ReadItem(*child, object ? *object : owner);
         }

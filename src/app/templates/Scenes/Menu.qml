@@ -1,0 +1,28 @@
+import QtQuick
+import Tessaran
+
+// The scene that the program starts in. It only assembles: every screen and manager is described in its own folder.
+ScreenLayer {
+    name: "Menu"
+
+    // Managers, which go on running during a match.
+    SceneObject {
+        name: "Managers"
+
+        Log {}
+        DeviceInfo {}
+    }
+    AudioDesk {}
+
+    // Full-screen menus: each is the state of Menu.menuStates that bears its name.
+    MenuShell {
+        Page { name: "Main" }
+    }
+
+    // Modals: each is the state of Menu.modalStates that bears its name.
+    ModalLayer {
+        SlidesModal {}
+    }
+
+    MessageLayer {}
+}

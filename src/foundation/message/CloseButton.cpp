@@ -1,0 +1,57 @@
+#include "foundation/message/CloseButton.h"
+
+#include "engine/platform/Platform.h"
+#include "foundation/audio/SoundController.h"
+#include "foundation/message/MessageWindow.h"
+#include "foundation/shared/Strings.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
+
+namespace {
+
+void CloseModals() {
+    Menu::Reference->CloseModals();
+}
+
+void BackToLeaderboard() {
+    Menu::Reference->OpenModal(Strings::modal_CampaignLeaderboard);
+}
+
+void AdvanceQueue() {
+    Menu::Reference->modalStates->GoToNextStateInStack();
+}
+
+void CloseAndForgetViewedItem() {
+    CloseModals();
+}
+
+/// By the upper-cased modal state.
+const QHash<QString, void (*)()> kWaysOut = {
+    {"SCORECALCULATOR", BackToLeaderboard},
+    {"BUYITEM", CloseModals},
+    {"ADDEMAIL", AdvanceQueue},
+    {"SHOPCHANGES", AdvanceQueue},
+};
+
+const QStringList kPlainModals = {
+    "BUYHEROES",     "XPLEADERBOARD",    "CHANGEEMAIL",     "CUSTOMIZEINFO", "BUYPACKS",
+    "CHESTCONTENTS", "SOLORULES",        "BUYSQUIREMUSTER", "HEROPIECES",    "NEWS",
+    "ITEMVIEWER",    "CHESTPERCENTAGES", "CHOOSEHEROES",    "DISPLAYTEXT",   "BUYMASTERMIND",
+    "CREDITS",       "ENERGY",           "CAMPAIGNLEADERBOARD", "BUYHERO",   "RAIDREWARDRULES",
+    "REPORTPLAYER",  "SPECTATOR",        "SCORETRACKER",    "BUY3D"};
+
+}  // namespace
+
+void CloseButton::CloseButtonPressed() {
+    const QString state = Menu::Reference->GetCurrentModalState();
+    LogLine("INPUT: Close Button: " + state);
+    if (MessageWindow::Reference->windowOpen) return MessageWindow::Reference->CloseWindow();
+
+    const auto close = kPlainModals.contains(state.toUpper()) ? CloseAndForgetViewedItem : kWaysOut.value(state.toUpper());
+    if (close) {
+        close();
+    } else if (Platform::IsDebugBuild()) {
+        return ReportError("The close button does not know the modal " + state.toUpper());
+    }
+    SoundController::Play(Strings::sound_ButtonNegative, Mixers::menuSFX());
+}

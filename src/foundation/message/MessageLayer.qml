@@ -1,0 +1,89 @@
+import QtQuick
+import Tessaran
+
+// The message window, above everything else.
+ScreenLayer {
+    name: "MessageCanvas"
+    order: 200
+
+    component Answer: Button {
+        id: answer
+
+        readonly property alias label: caption
+        property alias caption: caption.text
+
+        width: 320
+
+        Heading {
+            id: caption
+            anchors { fill: parent; margins: 10 }
+            color: answer.ink
+            fontSize: 28
+            centered: true
+            fit: true
+            maxLines: 1
+        }
+    }
+
+    MessageWindow {
+        modalWindow: window
+        buttonStates: layouts
+        titleText: dialog.titleLabel
+        messageText: message
+        oneButton: ok
+        oneButtonText: ok.label
+        confirmButton: yes
+        yesButtonText: yes.label
+        denyButton: no
+        noButtonText: no.label
+        dontShowToggle: dontShow
+    }
+
+    Dimmer {
+        id: window
+        name: "MessageWindow"
+        active: false
+
+        Dialog {
+            id: dialog
+            width: 940
+            height: 272 + text.height + (dontShow.active ? 72 : 0)
+
+            ScrollView {
+                id: text
+                width: parent.width
+                height: Math.min(message.height, 620)
+
+                Label { id: message; name: "Text_Message"; width: parent.width; height: Math.max(implicitHeight, 110); fontSize: 28; centered: true }
+            }
+            Toggle {
+                id: dontShow
+                name: "Toggle_DontShow"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: buttons.top; bottomMargin: 28 }
+                active: false
+                text: "Don't show this again"
+            }
+            SceneObject {
+                id: buttons
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 680
+                height: 72
+
+                States { id: layouts; fromChildren: true }
+                SceneObject {
+                    name: "OneButton"
+                    anchors.fill: parent
+
+                    Answer { id: ok; name: "Button_OK"; anchors.centerIn: parent; primary: true; caption: "OK" }
+                }
+                SceneObject {
+                    name: "TwoButtons"
+                    anchors.fill: parent
+
+                    Answer { id: no; name: "Button_Deny"; caption: "No" }
+                    Answer { id: yes; name: "Button_Confirm"; anchors.right: parent.right; primary: true; caption: "Yes" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "foundation/shell/BackButton.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "foundation/audio/SoundController.h"
+#include "foundation/shared/Strings.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
+
+using namespace Strings;
+
+namespace {
+
+void Open(const QString& menu) {
+    Menu::Reference->OpenMenu(menu);
+}
+
+void HideBackButton(bool) {
+    BackButton::Reference->backButton->SetActive(false);
+}
+
+void ToMain(bool) {
+    Open(menu_Main);
+}
+
+void ToPlay(bool) {
+    Open(menu_Play);
+}
+
+void ToShop(bool) {
+    Open(menu_Shop);
+}
+
+void ToNews(bool) {
+    Menu::Reference->OpenModal(modal_News);
+}
+
+void ToMainLeavingSpectators(bool) {
+    Open(menu_Main);
+}
+
+/// Where the back button leads, by the upper-cased menu state.
+const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
+    {"MAIN", HideBackButton},
+    {"LIBRARY", ToMain},
+    {"COLLECTION", ToMain},
+    {"SOLOMATCH", ToPlay},
+    {"RAIDS", ToPlay},
+    {"EXPANSIONS", ToShop},
+    {"DEALS", ToShop},
+    {"SLIDES", ToNews},
+    {"CHESTINVENTORY", ToMainLeavingSpectators},
+    {"PROFILE", ToMainLeavingSpectators},
+    {"ADDFRIENDS", ToMainLeavingSpectators},
+    {"SHOP", ToMainLeavingSpectators},
+    {"PLAY", ToMainLeavingSpectators},
+    {"SPECTATOR", ToMainLeavingSpectators},
+};
+
+const QHash<QString, QString> kTitles = {
+    {"SOLOMATCH", "Training"},           {"MATCHOPTIONS", "VS Friends"}, {"MATCHLOBBY", "Match Lobby"},
+    {"ADDFRIENDS", "Friends"},           {"REGISTER", ""},               {"SETTINGS", "Settings"},
+    {"INVITEFRIENDS", "Invite Friends"},
+};
+
+}  // namespace
+
+void BackButton::OnStarted() {
+    if (!debugStayQueuedButton) return;
+    debugStayQueuedButton->SetActive(Platform::IsDebugBuild());
+    debugStayQueuedButton->onClick.AddListener(this, [this] { BackButtonPressed(true); });
+}
+
+void BackButton::BackButtonPressed(bool stayQueued) {
+    const QString state = Menu::Reference->GetCurrentMenuState().toUpper();
+    LogLine("BackButtonPressed: " + state);
+    const auto goBack = kWaysBack.value(state);
+    if (!goBack) return ReportError("There is no way back from " + state);
+    goBack(stayQueued);
+    SoundController::Play(sound_ButtonNegative, Mixers::menuSFX());
+}
+
+void BackButton::ChangeMenuName(const QString& stateName) {
+    if (stateName.toUpper() == "SETTINGS") menuName->SetActive(true);
+    menuName->SetText(kTitles.value(stateName.toUpper(), stateName));
+}
+
+void BackButton::ChangeMenuDescription(const QString& stateDescription) {
+    menuDescription->SetText(stateDescription);
+}
+
+void BackButton::_OpenSettings() {
+    backButton->SetActive(true);
+    ChangeMenuName("Settings");
+}

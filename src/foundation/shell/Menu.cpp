@@ -1,0 +1,88 @@
+#include "foundation/shell/Menu.h"
+
+#include "foundation/audio/MusicController.h"
+#include "foundation/log/Log.h"
+#include "foundation/message/CloseButton.h"
+#include "foundation/message/ModalSlides.h"
+#include "foundation/shared/Strings.h"
+#include "foundation/shell/BackButton.h"
+#include "foundation/states/States.h"
+
+using namespace Strings;
+
+namespace {
+
+bool WaitsForServer(const QString& state) {
+    return QStringList{menu_ChestInventory, menu_Shop,       menu_ChestShop, menu_Deals,
+                       menu_Expansions,     menu_SilverShop, menu_Collection}
+        .contains(state);
+}
+
+}  // namespace
+
+QString Menu::GetCurrentMenuState() const {
+    return menuStates->currentState;
+}
+
+QString Menu::GetCurrentModalState() const {
+    return modalStates->currentState;
+}
+
+void Menu::OpenMenu(const QString& state) {
+    LogLine("OPEN MENU: " + state);
+    if (shine) shine->SetActive(false);
+    OpenAndFill(state);
+
+    if (const auto opened = menuStates->stateList.ValueOr(menuStates->currentStateIndex)) {
+        BackButton::Reference->ChangeMenuName(opened->displayName);
+        BackButton::Reference->ChangeMenuDescription(opened->description);
+    }
+}
+
+void Menu::OpenAndFill(const QString& state) {
+    if (state == menu_MatchFinding) {
+        timeInQueue = 0;
+        timeInQueueTimer = 0;
+    }
+
+    if (WaitsForServer(state)) {
+        menuStates->OpenStateWithLoading(state);
+    } else {
+        // An answer that never came must not leave its overlay on another screen.
+        menuStates->CloseLoading();
+        menuStates->OpenState(state);
+    }
+}
+
+void Menu::OpenModal(const QString& state) {
+    LogLine("OPEN MODAL: " + state);
+    modalStates->OpenState(state);
+    blackBackground->SetActive(true);
+}
+
+void Menu::CloseModals() {
+    modalStates->CloseAll();
+    blackBackground->SetActive(false);
+}
+
+void Menu::OpenSlides(const QString& topic, std::function<void()> onClosed) {
+    Log::Test({feature_slides}, " OpenSlides:" + topic);
+    OpenModal(modal_Slides);
+    modalSlides->Initialize(topic);
+    if (onClosed) CloseButton::Reference->onClosed = std::move(onClosed);
+}
+
+void Menu::OpenMainMenuOnLogin() {
+    if (++openMenuCounter < 2) return;
+    if (GetCurrentMenuState() != menu_Login && GetCurrentMenuState() != menu_Reconnecting) return;
+    OpenMenu(menu_Main);
+    MusicController::Reference->MenuMusic();
+}
+
+void Menu::OnFrame() {
+    if (GetCurrentMenuState() != menu_MatchFinding) return;
+    timeInQueueTimer += Clock::FrameTime();
+    if (timeInQueueTimer <= 1) return;
+    timeInQueueTimer -= 1;
+    ++timeInQueue;
+}

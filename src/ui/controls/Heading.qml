@@ -1,0 +1,7 @@
+import Tessaran
+
+Label {
+    titled: true
+    fontSize: Theme.heading
+    color: Theme.gold
+}
