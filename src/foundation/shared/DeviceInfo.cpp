@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Dropdown.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ void DeviceInfo::OnCreated() {
         resolutions.push_back(size);
         resChoice.append(QString("%1x: %2").arg(size.width()).arg(size.height()));
     }
+    if (dropdown) OfferResolutionsIn(dropdown);
+}
+
+void DeviceInfo::OfferResolutionsIn(Dropdown* choice) {
+    dropdown = choice;
+    dropdown->SetOptions(resChoice);
+    dropdown->SetValueQuietly(Preferences::GetInt("res", std::max(resolutions.IndexOf(Screen::WindowSize()), 0)));
 }
 
 PlatformType DeviceInfo::GetPlatform() const {
