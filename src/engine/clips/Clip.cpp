@@ -10,9 +10,13 @@ namespace {
 using Numbers = std::array<float, 4>;
 
 template <class T>
-List<Ref<T>> DeclaredIn(const QObject& owner) {
-    const QList<T*> found = owner.findChildren<T*>(Qt::FindDirectChildrenOnly);
-    return {found.begin(), found.end()};
+List<Ref<T>> DeclaredIn(SceneData& owner) {
+    List<Ref<T>> found;
+    QQmlListProperty<QObject> nested = owner.Nested();
+    for (qsizetype i = 0; i < nested.count(&nested); ++i) {
+        if (auto* one = qobject_cast<T*>(nested.at(&nested, i))) found.push_back(one);
+    }
+    return found;
 }
 
 std::optional<Numbers> ToNumbers(const QVariant& value) {
@@ -109,18 +113,18 @@ bool Clip::Choose(const QString& wanted) {
     return true;
 }
 
-float Clip::Length() const {
+float Clip::Length() {
     float length = duration;
     for (const auto& track : Tracks()) length = std::max(length, track->Length());
     for (const auto& cue : Cues()) length = std::max(length, cue->time);
     return length;
 }
 
-List<Ref<Track>> Clip::Tracks() const {
+List<Ref<Track>> Clip::Tracks() {
     return DeclaredIn<Track>(*this);
 }
 
-List<Ref<Cue>> Clip::Cues() const {
+List<Ref<Cue>> Clip::Cues() {
     auto cues = DeclaredIn<Cue>(*this);
     std::ranges::stable_sort(cues, {}, [](const Ref<Cue>& cue) { return cue->time; });
     return cues;

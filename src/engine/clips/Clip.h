@@ -66,10 +66,10 @@ public:
 
     /// Whether this is the clip of that name; if so it takes on the name's variant.
     bool Choose(const QString& wanted);
-    float Length() const;
-    List<Ref<Track>> Tracks() const;
+    float Length();
+    List<Ref<Track>> Tracks();
     /// In the order of their times.
-    List<Ref<Cue>> Cues() const;
+    List<Ref<Cue>> Cues();
 
 signals:
     void variantChanged();

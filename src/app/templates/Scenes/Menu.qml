@@ -10,6 +10,7 @@ ScreenLayer {
         name: "Managers"
 
         Log {}
+        AnimationManager {}
         DeviceInfo {}
     }
     AudioDesk {}

@@ -1,0 +1,28 @@
+import QtQuick
+import Tessaran
+
+// What a match's animations and overlays need in its scene.
+StageObject {
+    name: "MatchEffects"
+    inWorld: true
+
+    AdjustedAttackRecruit {}
+    AttackOverlays {}
+    PlayerDeck {}
+    MatchOpening {}
+    CardRigBase {
+        id: ambush
+        name: "AmbushPlacement"
+
+        // A card hangs here face down, and is turned over on its way into the city.
+        ClipPlayer {
+            Clip {
+                Track {
+                    property: "worldPosition"
+                    keys: ambush.board ? [[0, ambush.board.villainDeckSlot.worldPosition], [0.35, [4, 5, 3]], [0.7, ambush.board.citySlots[0].worldPosition]] : []
+                }
+                Track { property: "angles"; keys: [[0, [0, 180, 0]], [0.6, [0, 180, -180]]] }
+            }
+        }
+    }
+}
