@@ -12,12 +12,14 @@ ScreenLayer {
         Log {}
         AnimationManager {}
         DeviceInfo {}
+        Catalogue {}
     }
     AudioDesk {}
 
     // Full-screen menus: each is the state of Menu.menuStates that bears its name.
     MenuShell {
         Page { name: "Main" }
+        Library {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.

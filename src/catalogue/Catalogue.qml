@@ -1,0 +1,19 @@
+import QtQuick
+import Tessaran
+
+// The menu scene's catalogue, its lists and its lore.
+SceneObject {
+    name: "Catalogue"
+
+    CardDataBase {
+        orderedCharacterNames: [
+            "QuillandraDawnmere", "ProvostTamblinGreywatch", "MirabethRosewhisk", "IlvaineOmnivue", "QuolmarGloomveil",
+            "OberineGrievholt", "GorvathTruebrave", "BruskTallowby", "SefiraWonderwend",
+            "Tuvasko", "Skelp", "Fizzwhistle", "Tenzaro", "VoskHollowell", "Halvessa",
+            "Sorrelin", "FennickSlipcloak", "Kiyora", "RavindelStarmarked", "Harlowe"
+        ]
+    }
+    UIMasterMindManager {}
+    UISchemeManager {}
+    CharacterLoreStrings {}
+}

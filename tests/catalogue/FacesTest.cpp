@@ -1,0 +1,91 @@
+#include "catalogue/cards/CardDataBase.h"
+#include "catalogue/faces/CardTexture.h"
+#include "catalogue/faces/GameResourceManager.h"
+#include "engine/core/Templates.h"
+#include "net/account/Profile.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+class CardFaces : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        LoadScene("Menu");
+        card = Spawn("Prefabs/MenuCard").As<Picture>();
+        texture = card->Find<CardTexture>();
+    }
+    void TearDown() override {
+        CardTexture::equipmentOfOtherTurn = nullptr;
+        ClientTest::TearDown();
+    }
+
+    /// Its skins are 50001 and 40001.
+    const QString title = "First Light";
+    Ref<Picture> card;
+    Ref<CardTexture> texture;
+};
+
+TEST_F(CardFaces, EveryPathThatTheCatalogueImpliesHasAPicture) {
+    QStringList paths;
+    for (const CardDB* record : CardDataBase::cards) {
+        paths << "CardTextures/" + record->cardName << "Logos/" + ToText(record->expansion);
+        if (!record->rareCardId.isEmpty()) paths << "CardTextures/" + record->rareCardId;
+        if (const QString id = record->ultraRareCardId; !id.isEmpty())
+            paths << "UltraRareSprites/" + id << "UltraRareSprites/" + id + "_Overlay";
+    }
+    for (const Character* character : CardDataBase::characterList) {
+        paths << "HeroProfilePics/" + ToText(character->kzrCharacterName);
+        if (character->epic) paths << "CardTextures/" + character->name;
+    }
+    for (int prestige = 0; prestige <= GameResourceManager::kHighestPrestige; ++prestige)
+        for (int frame = 0; frame <= 10; ++frame) paths << QString("Prestige/%1/%2").arg(prestige).arg(frame);
+
+    for (const QString& path : paths) EXPECT_FALSE(Sprite::Load(path).Size().isEmpty()) << path.toStdString();
+}
+
+TEST_F(CardFaces, ASkinSetsTheMaterialAndTheNameAndThePlainFaceUndoesIt) {
+    texture->InitializeRare(title, false);
+    EXPECT_EQ(card->CurrentMaterial(), Picture::Gold);
+    EXPECT_EQ(card->Name(), "50001");
+    texture->InitializeRare(" +050025", true);
+    EXPECT_EQ(card->Source(), "CardTextures/50025");
+    EXPECT_EQ(card->Tint().green(), 255);
+    EXPECT_EQ(card->Name(), "50001");
+
+    texture->InitializeUltraRare("", true, "40015");
+    texture->InitializeUltraRare("Wound", false, "49999");
+    EXPECT_EQ(card->Source(), "UltraRareSprites/40015");
+    EXPECT_FALSE(card->SecondSprite());
+
+    texture->Initialize(title);
+    texture->Initialize(title);
+    EXPECT_EQ(card->CurrentMaterial(), Picture::Normal);
+    EXPECT_FALSE(texture->rare || texture->ultrarare);
+    EXPECT_EQ(card->Name(), title);
+    EXPECT_EQ(std::ranges::count(CardTexture::textures, title, &Sprite::Name), 1);
+
+    texture->Initialize("../No Such Card");
+    EXPECT_FALSE(card->HasSprite());
+}
+
+TEST_F(CardFaces, SeatsGetTheirCosmeticsWhateverTheListsLengths) {
+    const auto seats = SceneObject::Make("Seats")->Add<GameResourceManager>();
+    seats->LoadCardBacks({10001, 19999, 10002, 10002, 10002, 10003});
+    EXPECT_FALSE(seats->cardBackList[1]);
+    EXPECT_EQ(seats->GetCardBack(10002).Path(), "CardBacks/10002");
+    EXPECT_FALSE(seats->GetCardBack(10003));
+
+    seats->LoadGameBoards({30000});
+    EXPECT_EQ(seats->GetGameBoard(30000).Name(), "30000_1");
+    EXPECT_EQ(seats->GetGameBoardSidePanel(30000).Name(), "30000_side");
+
+    List<int> prestige = {20, 2};
+    seats->LoadPrestigeFrames({4, 49, 70}, prestige);
+    EXPECT_EQ(prestige, (List<int>{13, 2}));
+    EXPECT_EQ(seats->prestigeFrameList[0].Path(), "Prestige/13/0");
+    EXPECT_EQ(seats->prestigeFrameList[1].Path(), "Prestige/2/9");
+    EXPECT_EQ(seats->prestigeFrameList[2].Path(), "Prestige/0/10");
+}
+
+}  // namespace
