@@ -18,6 +18,7 @@
 #include "engine/network/Http.h"
 #include "engine/platform/Logging.h"
 #include "engine/storage/Preferences.h"
+#include "net/startup/StartTheGame.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ void ClientTest::TearDown() {
 }
 
 void ClientTest::OnError(const QString& what) {
-    const bool expected = std::ranges::any_of(expectedErrors_, [&](const QString& text) { return what.contains(text); });
+    const bool expected =
+        std::ranges::any_of(expectedErrors_, [&](const QString& text) { return what.contains(text); });
     if (!expected && !seenErrors_.contains(what)) ADD_FAILURE() << "reported: " << what;
     seenErrors_.append(what);
 }
@@ -113,6 +115,8 @@ Ref<SceneObject> ClientTest::Show(const QString& qml) {
 
 void ClientTest::LoadScene(const QString& name) {
     Scenes::LoadNow(name);
+    // Without a server of its own, a test must not go looking for the built-in one.
+    if (StartTheGame::Reference && platform.server.isEmpty()) StartTheGame::Reference->SetEnabled(false);
     Step();
 }
 

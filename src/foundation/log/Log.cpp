@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
+#include "net/connection/Network.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void Log::Test(const QStringList& logs, const QString& extra) {
 
 void Log::SendToServer(const QString& message, bool) {
     const QString record = json::Write(ClientLog{.message = MaskSecrets(message)});
-    LogLine(record);
+    if (Network::Reference) Network::Reference->Send(record);
 }
 
 void Log::AddInputHistory(const QString& input) {

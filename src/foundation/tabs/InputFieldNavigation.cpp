@@ -5,9 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
+#include "foundation/message/MessageWindow.h"
 
 void InputFieldNavigation::OnEnabled() {
     index = 0;
+    if (MessageWindow::Reference && MessageWindow::Reference->windowOpen) return;
     if (const auto first = fields.ValueOr(0)) first->Select();
 }
 

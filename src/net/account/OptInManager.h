@@ -26,8 +26,8 @@ public:
     LINK(SOData, soCanSpectate);
     LINK(InputField, changeEmailText);
     LINK(Toggle, registerOptInToggle);
-    LINK(Dropdown, securityQuestions);
-    LINK(SceneObject, securityError);
+    OPTIONAL_LINK(Dropdown, securityQuestions);
+    OPTIONAL_LINK(SceneObject, securityError);
 
     QString emailString;
     bool emailOptIn = false;

@@ -1,7 +1,5 @@
 #include "net/connection/MessageFramer.h"
 
-#include <utility>
-
 #include "engine/json/Value.h"
 
 qsizetype MessageFramer::Nesting::FindEnd(QStringView text, qsizetype from) {
@@ -50,11 +48,12 @@ std::vector<MessageFramer::Frame> MessageFramer::Feed(const QString& read) {
         }
         const qsizetype end = nesting_.FindEnd(read, at);
         if (end < 0) {
-            held_ += QStringView(read).sliced(at);
+            held_ << read.mid(at);
             break;
         }
-        held_ += QStringView(read).sliced(at, end - at);
-        frames.emplace_back(std::exchange(held_, {}));
+        held_ << read.sliced(at, end - at);
+        frames.emplace_back(held_.size() == 1 ? held_.first() : Held());
+        held_.clear();
         at = end;
     }
     return frames;

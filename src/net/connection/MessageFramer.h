@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -15,7 +15,7 @@ public:
     std::vector<Frame> Feed(const QString& read);
 
     /// The beginning of a message whose end has not arrived.
-    const QString& Held() const { return held_; }
+    QString Held() const { return held_.join(QString()); }
     void Reset() { *this = {}; }
 
 private:
@@ -31,6 +31,7 @@ private:
 
     static bool IsWholeMessage(const QString& read);
 
-    QString held_;
+    /// Kept as it was read and joined once, so that a long message is not copied as it grows.
+    QStringList held_;
     Nesting nesting_;
 };

@@ -15,7 +15,7 @@ public:
     List<QString> packetHistory;
 
     void ProcessFix(const QString& text);
-    const QString& incompleteString() const { return framer.Held(); }
+    QString incompleteString() const { return framer.Held(); }
     /// Forgets the beginning of a message whose connection is gone.
     void Reset() { framer.Reset(); }
 

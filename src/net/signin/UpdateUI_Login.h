@@ -18,5 +18,5 @@ public:
     void RefuseRegistration(const QString& title, const QString& reason);
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { Reference = this; }
 };

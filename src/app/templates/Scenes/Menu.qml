@@ -15,15 +15,25 @@ ScreenLayer {
         Catalogue {}
     }
     AudioDesk {}
+    ServerLink {}
 
     // Full-screen menus: each is the state of Menu.menuStates that bears its name.
     MenuShell {
+        SplashScreen {}
+        CheckConnectionScreen {}
+        NoConnectionScreen {}
+        UpdateScreen {}
+        LoginScreen {}
+        ReconnectingScreen {}
+        LoadingScreen {}
         Page { name: "Main" }
         Library {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
     ModalLayer {
+        DownloadAssetsModal {}
+        ChangeEmailModal {}
         SlidesModal {}
     }
 

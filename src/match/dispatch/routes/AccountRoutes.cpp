@@ -1,0 +1,58 @@
+// The profile and the account's settings.
+
+#include "engine/core/Scenes.h"
+#include "foundation/log/Log.h"
+#include "foundation/shared/Strings.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
+#include "match/dispatch/Routes.h"
+#include "match/records/MenuRecords.h"
+#include "match/scene/GameScene.h"
+#include "net/account/OptInManager.h"
+#include "net/account/Profile.h"
+
+namespace {
+
+void QueueModal(const QString& name) {
+    Menu::Reference->modalStates->AddStateToStack(name);
+}
+
+void NextModal() {
+    Menu::Reference->modalStates->GoToNextStateInStack();
+}
+
+void OnSettings(const QString& message) {
+    OptInManager::Reference->UpdateSettings(message);
+    NextModal();
+}
+
+void OnSecuritySuccess() {
+    NextModal();
+}
+
+void OnEnergy(const energyData& data) {
+    if (Scenes::Active() == GameScene::kMenuScene) Profile::Reference->SetEnergy(data);
+}
+
+void OnGetGoldForRefill(const GetGoldForRefillData& data) {
+    if (data.getGoldForRefill) Menu::Reference->OpenMenu(Strings::menu_Shop);
+}
+
+const Routes kRoutes{
+    {"settings", Gate::None, OnSettings},
+    {"securityQuestions", Gate::None, To<&OptInManager::SetSecurityQuestions>},
+    {"securitySuccess", Gate::None, To<OnSecuritySuccess>},
+    {"termsAndConditions", Gate::None, [](auto&) { QueueModal("Terms&Conditions"); }},
+    {"termsAndConditionsConfirmed", Gate::None, To<NextModal>},
+    {"emailOptin", Gate::None, [](auto&) { QueueModal("EmailOptIn"); }},
+    {"profileData", Gate::None, To<&Profile::SetProfileData>},
+    {"profileUpdate", Gate::None, To<&Profile::ProfileUpdate>},
+    {"energy", Gate::None, To<OnEnergy>},
+    {"energyReset", Gate::None, To<&Profile::EnergyReset>},
+    {"energyTimer", Gate::None, To<&Profile::EnergyDebugCallback>},
+    {"getGoldForRefill", Gate::None, To<OnGetGoldForRefill>},
+    {"upgradeExpansionSuccess", Gate::None, To<&Profile::ExpansionsPurchaseSuccessful>},
+    {"heroPieceUpdate", Gate::None, [](auto&) { Log::SendToServer("REMOVE MESSAGEID: heroPieceUpdate", false); }},
+};
+
+}  // namespace

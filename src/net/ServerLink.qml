@@ -1,0 +1,35 @@
+import Tessaran
+
+// Everything that keeps the client in touch with its servers. The screens link their controls to these managers.
+SceneObject {
+    name: "ServerLink"
+
+    Network {
+        id: hub
+        masterSocketConnection: master
+        gameSocketConnection: game
+        mHandle: dispatcher
+        // Network down, aborted, reset by the server, timed out.
+        socketErrorCodes: [10050, 10053, 10054, 10060]
+    }
+    SocketConnection { id: master; network: hub; socketName: "Master" }
+    SocketConnection { id: game; network: hub; socketName: "Game" }
+
+    MessageHandler { id: dispatcher; processPackets: masterStream; processPacketsGame: gameStream }
+    ProcessPackets { id: masterStream; serverName: "Master" }
+    ProcessPackets { id: gameStream; serverName: "Game" }
+
+    InternetChecker { timeoutTimes: [5000, 10000, 20000] }
+    QuickReconnectSnapshot {}
+    Login {}
+    ServerErrorHandler {}
+
+    Profile { totalLoginData: SOData {} }
+    OptInManager { soCanSpectate: SOData {} }
+    SendMessagesToServer {}
+    AndroidPushNotifications {}
+
+    ABDownloader {}
+    Version {}
+    StartTheGame {}
+}

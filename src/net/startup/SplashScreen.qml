@@ -1,0 +1,3 @@
+import Tessaran
+
+TitleScreen { name: "Splash" }

@@ -1,0 +1,106 @@
+#include "journeys/JourneyTest.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+#include "engine/widgets/Label.h"
+#include "foundation/message/MessageWindow.h"
+#include "foundation/shell/Menu.h"
+#include "net/connection/Network.h"
+#include "standin/wire/Json.h"
+
+JourneyTest::JourneyTest() {
+    const qint64 process = QCoreApplication::applicationPid();
+    const QString network = QString("127.%1.%2.").arg(1 + process / 256 % 127).arg(process % 256);
+    serverOptions.masterAddress = network + "101";
+    serverOptions.gameAddress = network + "102";
+    serverOptions.httpPort = 0;
+    serverOptions.dataDir = serverDir_.path();
+    serverOptions.seed = 7;
+    serverOptions.passwordRounds = 10;
+    serverOptions.onRequest = [this](standin::Link, const boost::json::object& request) {
+        requests << QString::fromUtf8(standin::wire::Encode(request));
+    };
+}
+
+void JourneyTest::SetUp() {
+    StartServer();
+    platform.server = server->BaseUrl();
+    serverOptions.httpPort = QUrl(platform.server).port();
+}
+
+void JourneyTest::TearDown() {
+    ClientTest::TearDown();
+    KillServer();
+}
+
+void JourneyTest::StartServer() {
+    serverOptions.startTime = Clock::UtcNow();
+    server = std::make_unique<standin::Server>(serverOptions);
+    if (const QString error = server->Listen(); !error.isEmpty()) throw StepError(error);
+}
+
+void JourneyTest::BeforeFrame() {
+    if (!server) return;
+    server->Tick(frameSeconds);
+    // Everything that is on its way arrives before the frame, so that a run does not depend on the machine's speed.
+    for (int quietTurns = 0; quietTurns < 2;) {
+        const quint64 before = server->Activity();
+        QCoreApplication::processEvents();
+        quietTurns = server->Busy() || server->Activity() != before ? 0 : quietTurns + 1;
+    }
+}
+
+void JourneyTest::Launch() {
+    Stop();
+    Start();
+    launched_ = true;
+    LoadScene("Menu");
+}
+
+standin::Account& JourneyTest::AccountOf(const QString& name) {
+    if (standin::Account* known = server->accounts.Find(name)) return *known;
+    standin::Account* account = server->accounts.Create(name, kPassword);
+    if (!account) throw StepError(server->accounts.NameProblem(name));
+    account->profile.email = name.toLower() + "@example.test";
+    account->profile.securityQuestionIndex = 0;
+    account->profile.playedTutorial = 1;
+    server->accounts.Save(*account);
+    return *account;
+}
+
+standin::Account& JourneyTest::SignIn(const QString& name) {
+    standin::Account& account = AccountOf(name);
+    if (!launched_) Launch();
+    SubmitSignIn(name, kPassword);
+    if (!WaitForMenu("Main")) throw StepError("The main menu did not open");
+    return account;
+}
+
+void JourneyTest::SubmitSignIn(const QString& name, const QString& password) {
+    Fill("Input_Username", name);
+    Fill("Input_Password", password);
+    Click("Button_SignIn");
+}
+
+void JourneyTest::Push(const QString& message, standin::Link link) {
+    server->Send(AccountOf(Network::Reference->username), link, standin::wire::Parse(message.toUtf8()).as_object());
+    Step();
+}
+
+QString JourneyTest::CurrentMenu() {
+    return Menu::Reference->GetCurrentMenuState();
+}
+
+QString JourneyTest::CurrentModal() {
+    return Menu::Reference->GetCurrentModalState();
+}
+
+bool JourneyTest::WaitForMenu(const QString& name, float limitSeconds) {
+    return WaitUntil([&] { return CurrentMenu() == name; }, limitSeconds);
+}
+
+QString JourneyTest::WindowText() {
+    const MessageWindow& window = *MessageWindow::Reference;
+    return window.windowOpen ? window.titleText->Text() + " / " + window.messageText->Text() : QString();
+}

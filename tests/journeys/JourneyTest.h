@@ -1,0 +1,47 @@
+#pragma once
+
+#include "standin/Server.h"
+#include "support/ClientTest.h"
+
+/// The whole client and the stand-in in one process, under one stepped clock, on loopback addresses of their own.
+///
+/// The stand-in is listening when a test begins, and the client has not been launched: most tests start with SignIn().
+/// To change `serverOptions`, do so in a constructor.
+class JourneyTest : public ClientTest {
+protected:
+    static inline const QString kPassword = "open sesame";
+
+    JourneyTest();
+    void SetUp() override;
+    void TearDown() override;
+    void BeforeFrame() override;
+
+    /// Starts the client, quitting it first if it runs. It finds what the last run stored.
+    void Launch();
+    /// The account of that name, made if need be: a player who has been through the first steps. Edit it freely.
+    standin::Account& AccountOf(const QString& name = "Ann");
+    /// Launches if need be, signs in by pointer, and returns once the main menu is open. Throws if it does not open.
+    standin::Account& SignIn(const QString& name = "Ann");
+    void SubmitSignIn(const QString& name, const QString& password);
+
+    /// The stand-in dies with its sockets; StartServer brings it back with its accounts, at the same addresses.
+    void KillServer() { server.reset(); }
+    void StartServer();
+    /// Sends a message to the signed-in player as one of the servers, and lets the client handle it.
+    void Push(const QString& message, standin::Link link = standin::Link::Master);
+
+    static QString CurrentMenu();
+    static QString CurrentModal();
+    [[nodiscard]] bool WaitForMenu(const QString& name, float limitSeconds = 10);
+    /// The title and text of the message window, joined by " / "; empty while it is closed.
+    static QString WindowText();
+
+    standin::Options serverOptions;
+    std::unique_ptr<standin::Server> server;
+    /// What the stand-in has been sent on both connections, as compact JSON.
+    QStringList requests;
+
+private:
+    QTemporaryDir serverDir_;
+    bool launched_ = false;
+};
