@@ -132,25 +132,26 @@ protected:
     void OnFrame() override;
 
 private:
-    void Recruit(Ref<SceneObject> card, const QString& extraFields);
+    void Recruit(Ref<SceneObject> card, const QString& name, const QString& extraFields = {});
     void Attack(Ref<SceneObject> card, const QString& action);
     QString MastermindAttackRequest() const;
+    /// Closes the bar's windows before the player's own turn changes what lies under them.
+    void UncoverBoard();
 
     Card MakeHandCard(const QString& name);
-    void PlaceInFan(const Card& card, int index, int count);
+    void PlaceInFan(const Card& card, int index, int count, bool atOnce);
 
     int IndexOfCardBeingPlayed(const PCData& data) const;
     void PlayOwnCard(const PCData& data);
-    void SendToPlayedRow(const Card& card, const PCData& data);
+    void SendToPlayedRow(const Card& card, QVector3D home, const PCData& data);
     void PlayOtherSeatsCard(const PCData& data);
     void TakeBackRefusedPlay();
     QVector3D PlayedPosition(int index) const;
 
     void QueueDiscardOf(List<Card>& cards);
-    void FlyToDiscard(const Card& card, bool shrink);
+    void FlyToDiscard(const Card& card);
     void KnockOut(Ref<SceneObject> card);
-    void DestroyFromHand(const ::DestroyCard& data);
-    void DestroyFromDiscard(const ::DestroyCard& data);
-    void DestroyFromPlayed(const ::DestroyCard& data);
-    void DestroyFromHq(const ::DestroyCard& data);
+    void RemoveFromHand(const Numbers& indices);
+    void RemoveFromPlayed(const Numbers& indices);
+    void RemoveFromDiscard(const Numbers& indices);
 };

@@ -30,7 +30,7 @@ BOOST_DESCRIBE_STRUCT(SeatLooks, (),
 struct ResumedCosts {
     MaybeFlags canAttack, canRecruit;
     Flags canAttackHQ;
-    MaybeNumbers adjustedAttack, adjustedRecruit, adjustedAttackHQ;
+    Numbers adjustedAttack, adjustedRecruit, adjustedAttackHQ;
 };
 BOOST_DESCRIBE_STRUCT(ResumedCosts, (),
                       (canAttack, canRecruit, canAttackHQ, adjustedAttack, adjustedRecruit, adjustedAttackHQ))

@@ -53,6 +53,7 @@ protected:
     void OnCreated() override { Reference = this; }
 
 private:
+    void ContinueWithoutMatch();
     void OnGameSceneLoaded();
     void RunPregameMessages();
     void ReturnToMenus(const QString& menuState);

@@ -43,9 +43,11 @@ public:
     Ref<SceneObject> currentDropDown;
     LINKS(SceneObject, debugMastermindDropDowns);
     LINK(SceneObject, loadingCanvas);
+    /// Stands in for the menus' "Reconnecting" screen, which a match hides.
+    LINK(SceneObject, reconnectingCover);
     LINKS(Label, matchIdText);
     /// The side panel's pages: "revealCard", "selectedCard", "tacticCard" and "profile".
-    OPTIONAL_LINK(States, revealStates);
+    LINK(States, revealStates);
 
     // The cosmetics of the seat on view and the turn display, which the board keeps.
     LINKS(SceneObject, cardBacks);
@@ -86,6 +88,7 @@ public:
     /// Each does nothing when its card is already on the board.
     Q_INVOKABLE void SpawnMastermind();
     Q_INVOKABLE void SpawnScheme();
+    void SetHeldVillagers(const HeldVillagers& villagers);
     bool isGameSetup() const { return gameStart; }
     /// Nothing answers a tutorial's requests, so this keeps the connections from counting as lost.
     Routine SetSentToFalse();
@@ -128,16 +131,18 @@ protected:
 private:
     void BuildTable(const GSData& data);
     void LoadSeatLooks(const GSData& data);
-    void PlacePlayerCards(const GSData& data, bool animate);
+    void PlacePilesAndScheme(const GSData& data);
     void ShowDecksAndCaptives(const GSData& data);
     void ShowTacticDropdown();
-    void SpawnOfficer(const QString& name);
+    void OpenPlay(const GSData& data);
+    void RestoreCosts(const GSData& data);
     void SetTacticsLeft(int count);
-    void StartMatchMusic();
 
     void ResetPlayerForTurn(const NTData& data);
     void DrawVillainOfTurn(const NTData& data);
+    void ShowCountsOfTurn(const NTData& data);
     void ResetSidePanel();
+    void DropPromptsForGameOver();
 
     void RefuseAttack(const ARData& data);
     void ApplyAttack(const ARData& data);
@@ -146,7 +151,7 @@ private:
     void RefuseRecruit(const RRData& data);
     void TakeRecruitedCard(const RRData& data);
 
-    void ShowOnRevealPage(const QString& page, const QString& cardName, float slideFrom);
+    void ShowOnRevealPage(const QString& page, const QString& cardName);
     void CloseProfilePage();
 
     void UpdateControls();
@@ -154,8 +159,9 @@ private:
     void RunTurnTimer();
     void ShowTurnTimer();
 
-    void ExitGameConfirm();
-    void ExitGameDeny();
-    void QuitMatchConfirm();
-    void QuitMatchDeny();
+    // The message window outlives a match, so its buttons hold no pointer to one.
+    static void ExitGameConfirm();
+    static void ExitGameDeny();
+    static void QuitMatchConfirm();
+    static void QuitMatchDeny();
 };

@@ -49,6 +49,8 @@ public:
     void DropSocket();
 
     void ReceivedPing();
+    /// For a request that nothing will answer.
+    void StopAwaitingAnswer() { sent = false; }
     void OnLoggedInToServer() { currentState = "OnLoggedInToServer"; }
 
 private:

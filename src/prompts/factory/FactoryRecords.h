@@ -105,6 +105,21 @@ BOOST_DESCRIBE_STRUCT(VillainDeckDraw, (HeldVillagers),
                       (villainDeckDraw, city, bystanders, cityHero, villainDraw, masterBystanders, hDeckCount,
                        vDeckCount, vorrakAttack))
 
+/// The draw that opens a turn, taken from the record of that turn.
+template <class Turn>
+VillainDeckDraw VillainDrawOf(const Turn& turn) {
+    return {{},
+            false,
+            turn.city,
+            turn.bystanders,
+            turn.cityHero,
+            turn.villainDraw,
+            turn.masterBystanders,
+            turn.hDeckCount,
+            turn.vDeckCount,
+            turn.vorrakAttack};
+}
+
 struct FightData {
     MaybeText cardName;
 };

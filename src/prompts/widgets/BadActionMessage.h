@@ -2,12 +2,17 @@
 
 #include "engine/core/Component.h"
 
+class States;
+
 /// Says why the server refused an action or an answer, and gives the prompt its answer back.
 class BadActionMessage : public Component {
     Q_OBJECT
     QML_ELEMENT
 public:
     static inline Ref<BadActionMessage> Reference;
+
+    /// Each state takes the message as its one variable.
+    LINK_AS(States, states, machine);
 
     void ShowMessage(const QString& location, const QString& message, float timer);
     /// For "canKO".

@@ -10,6 +10,7 @@ ScreenLayer {
         name: "Managers"
 
         Log {}
+        GameScene {}
         AnimationManager {}
         DeviceInfo {}
         Catalogue {}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tessaran
+
+// The scene of one match, loaded on top of the menu scene. It only assembles: each part is described in its own folder.
+ScreenLayer {
+    name: "Game"
+    order: 10
+
+    MatchCore {}
+}
