@@ -35,6 +35,11 @@ struct ReceiveEmote {
 };
 BOOST_DESCRIBE_STRUCT(ReceiveEmote, (), (emote, playerIndex))
 
+struct GetGoldForRefillData {
+    bool getGoldForRefill = false;
+};
+BOOST_DESCRIBE_STRUCT(GetGoldForRefillData, (), (getGoldForRefill))
+
 struct BurnAllResponse {
     int silverAmount = 0;
 };
