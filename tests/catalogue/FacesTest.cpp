@@ -69,6 +69,21 @@ TEST_F(CardFaces, ASkinSetsTheMaterialAndTheNameAndThePlainFaceUndoesIt) {
     EXPECT_FALSE(card->HasSprite());
 }
 
+TEST_F(CardFaces, SharedCardsWearTheSkinsOfThePlayerOnTurn) {
+    Profile::Data().equippedCards = {40001};
+    const auto materialIn = [&](const char* location) {
+        texture->InitializeRareDisplaySwitch(title, location);
+        return card->CurrentMaterial();
+    };
+    EXPECT_EQ(materialIn("hq"), Picture::UltraRare);
+    EXPECT_EQ(card->SecondSprite().Name(), "40001_Overlay");
+
+    CardTexture::equipmentOfOtherTurn = [] { return [](int itemId) { return itemId == 50001; }; };
+    EXPECT_EQ(materialIn("played"), Picture::Gold);
+    EXPECT_EQ(materialIn("discard"), Picture::Gold);
+    EXPECT_EQ(materialIn("hand"), Picture::UltraRare);
+}
+
 TEST_F(CardFaces, SeatsGetTheirCosmeticsWhateverTheListsLengths) {
     const auto seats = SceneObject::Make("Seats")->Add<GameResourceManager>();
     seats->LoadCardBacks({10001, 19999, 10002, 10002, 10002, 10003});

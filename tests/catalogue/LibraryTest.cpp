@@ -55,6 +55,7 @@ TEST_F(LibraryTest, EveryCharacterOfEveryExpansionCanBeRead) {
         ChooseExpansion(title);
         EXPECT_EQ(lore->DropDownButton->Text(), title);
         EXPECT_FALSE(lore->ExpansionSelectorPanel->IsActive());
+        Wait(0.3f);
         Shot(ToText(set));
 
         int listed = 0;
@@ -79,6 +80,7 @@ TEST_F(LibraryTest, AnEnlargedCardFollowsTheSkinAndASkinThatIsMissingFallsBack) 
     Click("Rare");
     EXPECT_EQ(CardIn(lore->BigCard)->CurrentMaterial(), Picture::Gold);
     EXPECT_EQ(CardIn(lore->BigCard)->Source(), "CardTextures/Dawn Chorus");
+    Wait(0.3f);
     Shot("rare");
 
     Click("Ultra rare");
@@ -86,6 +88,7 @@ TEST_F(LibraryTest, AnEnlargedCardFollowsTheSkinAndASkinThatIsMissingFallsBack) 
     Click("BigCard");
     ChooseCharacter("Skelp");
     EXPECT_EQ(CardIn(lore->Card4)->CurrentMaterial(), Picture::UltraRare);
+    Wait(0.3f);
     Shot("ultra-rare");
 
     ChooseExpansion("Heroes of Amber Fell");

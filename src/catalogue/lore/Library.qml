@@ -132,7 +132,7 @@ MenuScreen {
             name: "LoreContainer"
             anchors { fill: page; margins: 20; leftMargin: 26; rightMargin: 12 }
 
-            Label { id: storyText; name: "LoreText"; width: parent.width; color: Theme.ink; fontSize: 24 }
+            Label { id: storyText; name: "LoreText"; width: parent.width; color: Theme.ink }
         }
         Label {
             id: textSizeCaption
@@ -147,7 +147,7 @@ MenuScreen {
             anchors { leftMargin: Theme.gap; bottomMargin: Theme.gap }
             minValue: 18
             maxValue: 40
-            value: 24
+            value: Theme.body
         }
     }
 
