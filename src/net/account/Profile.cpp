@@ -1,5 +1,6 @@
 #include "net/account/Profile.h"
 
+#include "catalogue/cards/CardDataBase.h"
 #include "engine/json/Json.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/log/Log.h"
@@ -74,6 +75,7 @@ void Profile::SetProfileData(const QString& message) {
     profileDataStruct = json::Read<ProfileDataStruct>(message);
     OptInManager::Reference->UpdateSettings(Data().settings);
     Menu::Reference->OpenMainMenuOnLogin();
+    CardDataBase::SetOwnedCards(Data());
     totalLoginData->ChangeData(Data().totalLogin);
     AndroidPushNotifications::Reference->Register();
 }
