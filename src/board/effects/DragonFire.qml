@@ -32,7 +32,7 @@ EffectRig {
         endSize: 190
     }
 
-    Flash { at: 0.3; color: "#ff5a14"; startSize: 600; life: 1.2 }
+    Flash { at: 0.3; color: "#ff5a14"; size: 600; life: 1.2 }
     Prop {
         source: "Effects/dragon-head"
         cx: rig.side * (400 - 100 * rig.over.settling(0, 0.2) + 25 * rig.over.pulse(0.45, 0.7))

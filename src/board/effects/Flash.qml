@@ -3,10 +3,12 @@ import Tessaran
 
 // One swell of light on an EffectLayer.
 Burst {
+    property real size: 420
+
     count: 1
     speed: 0
     variety: 0
     life: 0.3
-    startSize: 420
-    endSize: startSize * 1.4
+    startSize: size
+    endSize: size * 1.4
 }

@@ -19,7 +19,7 @@ StageObject {
             Clip {
                 Track {
                     property: "worldPosition"
-                    keys: ambush.board ? [[0, ambush.board.villainDeckSlot.worldPosition], [0.35, [4, 5, 3]], [0.7, ambush.board.citySlots[0].worldPosition]] : []
+                    keys: ambush.live ? [[0, ambush.placeOf("villainDeckSlot")], [0.35, [4, 5, 3]], [0.7, ambush.placeOf("citySlots", 0)]] : []
                 }
                 Track { property: "angles"; keys: [[0, [0, 180, 0]], [0.6, [0, 180, -180]]] }
             }

@@ -1,9 +1,17 @@
 #include "board/motion/CardRig.h"
 
-#include "board/model/Gameboard.h"
+#include <QQmlListReference>
 
-QObject* CardRig::Board() const {
-    return Gameboard::Reference;
+#include "board/model/Gameboard.h"
+#include "engine/stage/Camera.h"
+
+QVector3D CardRig::placeOf(const QString& anchor, int index) const {
+    Gameboard* table = Gameboard::Reference;
+    if (!table) return {};
+    QObject* linked = table->property(anchor.toUtf8()).value<QObject*>();
+    if (const QQmlListReference row(table, anchor.toUtf8()); index >= 0 && index < row.count()) linked = row.at(index);
+    const auto* object = qobject_cast<SceneObject*>(linked);
+    return object ? Camera::WorldPositionOf(*object) : QVector3D();
 }
 
 void CardRig::Measure(const SceneObject& card) {

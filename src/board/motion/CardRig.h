@@ -6,8 +6,6 @@
 class CardRig : public StageObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(CardRigBase)
-    /// The Gameboard, for its anchors; null outside a match.
-    Q_PROPERTY(QObject* board READ Board NOTIFY liveChanged DESIGNABLE false)
     /// The card's pose in the world when it was taken, and its scale.
     Q_PROPERTY(QVector3D start MEMBER start_ NOTIFY cardTaken)
     Q_PROPERTY(QVector3D startAngles MEMBER startAngles_ NOTIFY cardTaken)
@@ -15,7 +13,8 @@ class CardRig : public StageObject {
     /// The card outlives the clip, so an effect must leave it whole.
     Q_PROPERTY(bool spared MEMBER spared_ NOTIFY cardTaken)
 public:
-    QObject* Board() const;
+    /// Where the Gameboard's anchor of that name stands; the origin when there is no such anchor.
+    Q_INVOKABLE QVector3D placeOf(const QString& anchor, int index = 0) const;
     void Measure(const SceneObject& card);
 
 signals:

@@ -19,18 +19,17 @@ CardRigBase {
     readonly property alias relay: relay
     readonly property alias time: player.time
 
-    readonly property int slot: variant === "Mastermind" ? 5 : Number(variant)
+    readonly property int slot: variant === "Mastermind" ? 5 : Number(variant) || 0
     readonly property vector3d faceUp: Qt.vector3d(0, 180, 0)
     readonly property vector3d faceDown: Qt.vector3d(0, 180, 180)
     // Where a card is held up for all to read.
     readonly property vector3d showcase: Qt.vector3d(0, 8.45, 0)
-    readonly property vector3d villainDeck: placeOf(board?.villainDeckSlot)
-    readonly property vector3d discardPile: placeOf(board?.discardSlot)
+    readonly property vector3d villainDeck: placeOf("villainDeckSlot")
+    readonly property vector3d discardPile: placeOf("discardSlot")
 
-    function placeOf(anchor) { return anchor ? anchor.worldPosition : Qt.vector3d(0, 0, 0) }
     // Space 5 is the mastermind's and 6 the scheme's.
-    function citySpace(i) { return placeOf(i === 6 ? board?.schemeSlot : i === 5 ? board?.mastermindSlot : board?.citySlots[i]) }
-    function hqSpace(i) { return placeOf(board?.hqSlots[i]) }
+    function citySpace(i) { return placeOf(i === 6 ? "schemeSlot" : i === 5 ? "mastermindSlot" : "citySlots", i) }
+    function hqSpace(i) { return placeOf("hqSlots", i) }
     function shifted(point, x, y, z) { return point.plus(Qt.vector3d(x, y, z)) }
     // Nearer to the eye by `height`, yet at the same spot of the screen.
     function lifted(point, height) { return point.plus(Qt.vector3d(0, 15, 0).minus(point).times(height / (15 - point.y))) }

@@ -24,7 +24,7 @@ EffectRig {
         time: rig.time
         fade: during(hit - 0.22, 1.35)
 
-        Flash { at: arrow.hit; color: "#d8e8ff"; startSize: 200 }
+        Flash { at: arrow.hit; color: "#d8e8ff"; size: 200 }
         Burst { at: arrow.hit; color: "#eaf2ff"; count: 14; direction: 90; spread: 110; speed: 600; drag: 5; stretch: 3; life: 0.4; startSize: 16 }
         Item {
             x: -900 * (1 - arrow.span(arrow.hit - 0.2, arrow.hit))

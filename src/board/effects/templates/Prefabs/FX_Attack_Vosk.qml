@@ -12,7 +12,7 @@ EffectRig {
         Cue { time: 1.4; Listener { target: grip; method: "AnimateHandReverse" } }
     ]
 
-    Flash { color: "#18c8b0"; startSize: 560; life: 1.7 }
+    Flash { color: "#18c8b0"; size: 560; life: 1.7 }
     Burst { at: 0.05; color: "#7dffe6"; count: 40; duration: 0.35; startRadius: 300; speed: -800; life: 0.35; stretch: 3; startSize: 16 }
     Burst { at: 0.55; width: 200; height: 290; color: "#ffb050"; endColor: "#20d0b8"; count: 70; duration: 0.8; speed: 60; gravity: -300; life: 0.8; startSize: 24 }
     Prop {

@@ -22,7 +22,7 @@ EffectRig {
     Blast { at: 0.2; cx: -60; cy: -90 }
     Blast { at: 0.45; cx: 70; cy: 20 }
     Blast { at: 0.7; cx: -40; cy: 100 }
-    Flash { at: 0.95; color: "#fff0c0"; startSize: 1000; life: 0.7 }
+    Flash { at: 0.95; color: "#fff0c0"; size: 1000; life: 0.7 }
     Shockwave { at: 1; color: Theme.goldLight; reach: 700; life: 0.8 }
     Shockwave { at: 1.12; color: Theme.gold; reach: 520; life: 0.8 }
     Burst { at: 1; color: "#ffd870"; count: 70; speed: 1500; drag: 3; stretch: 5; life: 0.8; startSize: 24 }

@@ -11,7 +11,7 @@ EffectRig {
         CardCue { rig: rig; time: 0.3; number: 1 },
         CardCue { rig: rig; time: 0.72; number: 2 }
     ]
-    underArt: Flash { at: 0.25; color: "#ff5a14"; startSize: 660; life: 1.1 }
+    underArt: Flash { at: 0.25; color: "#ff5a14"; size: 660; life: 1.1 }
 
     Prop { source: "Effects/bird-cage"; fit: "stretch"; width: 360; height: 440; cy: -25 - 380 * (1 - rig.over.gathering(0, 0.3)); opacity: rig.over.during(0, 1.35) }
     Burst { at: 0.3; width: 300; cy: 170; color: "#ffc060"; endColor: "#e03010"; count: 44; spread: 170; speed: 600; gravity: 900; life: 0.7; startSize: 24 }

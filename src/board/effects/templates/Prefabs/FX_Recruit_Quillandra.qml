@@ -8,7 +8,7 @@ EffectRig {
     rise: 0.45 * over.pulse(0.1, 1.2)
     bulge: 1 + 0.1 * over.pulse(0.1, 1.2)
     underArt: [
-        Flash { color: "#ff86b4"; startSize: 760; life: 1.4 },
+        Flash { color: "#ff86b4"; size: 760; life: 1.4 },
         Prop { source: "Effects/angel-wings"; fit: "stretch"; width: 640 * rig.over.settling(0, 0.5) - 70 * rig.over.pulse(0.55, 1); height: 460; cy: -70 - 100 * rig.rise; opacity: rig.over.during(0, 1.4) }
     ]
 

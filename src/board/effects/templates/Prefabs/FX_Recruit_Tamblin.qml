@@ -8,7 +8,7 @@ EffectRig {
     twist: 360 * over.settling(0.25, 1)
     bulge: 1 - 0.45 * over.pulse(0.2, 0.95)
     underArt: [
-        Flash { color: "#3c50ff"; startSize: 720; life: 1.4 },
+        Flash { color: "#3c50ff"; size: 720; life: 1.4 },
         Prop { source: "Icons/vortex"; color: "#8fa8ff"; additive: true; width: 480; radius: 240; scale: rig.over.settling(0, 0.3) - rig.over.gathering(0.9, 1.3); rotation: rig.time * 420 }
     ]
 

@@ -5,7 +5,7 @@ CardRig {
     id: rig
     name: "CardDrawHero"
 
-    readonly property vector3d heroDeck: placeOf(board?.hqDeckSlot)
+    readonly property vector3d heroDeck: placeOf("hqDeckSlot")
     // The far spaces take longer, so that a full deal fans out.
     readonly property real arrival: 0.45 + 0.08 * slot
 

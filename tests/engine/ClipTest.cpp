@@ -1,0 +1,97 @@
+#include "engine/clips/ClipPlayer.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/picture/Particles.h"
+#include "engine/picture/Video.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+class ClipTest : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        object = Show(R"(SceneObject {
+            id: object
+            property string heard
+            x: 50
+            ClipPlayer {
+                id: player
+                Clip {
+                    id: slide
+                    name: "slide"; variants: [200, 400]
+                    Track { property: "x"; keys: [[0, null], [1, Number(slide.variant), "linear"]] }
+                    Track { property: "y"; keys: [[0, 0], [0.2, 100], [1, 101]] }
+                    Cue { time: 1; Listener { onFired: object.heard += "end " } }
+                    Cue { time: 0.3; Listener { onFired: object.heard += "early " } }
+                }
+                Clip { name: "loop"; loop: true; duration: 0.1; Cue { time: 0.05; Listener { onFired: object.heard += "+" } } }
+                Clip {
+                    name: "cut"
+                    Cue { time: 0.1; Listener { target: player; method: "Stop" } }
+                    Cue { time: 0.2; Listener { onFired: object.heard += "late" } }
+                }
+                Clip { name: "faulty"; Track { property: "nothing"; keys: [[0, 1]] } }
+                Listener { onFired: object.heard += "finished" }
+            }
+        })");
+        player = object->Find<ClipPlayer>();
+    }
+    QString Heard() const { return object->property("heard").toString(); }
+
+    Ref<SceneObject> object;
+    Ref<ClipPlayer> player;
+};
+
+TEST_F(ClipTest, KeysFollowTheVariantAndTheSpeed) {
+    player->speed = 2;
+    ASSERT_TRUE(player->Play("slide_400"));
+    FrameLoop::Step(0.25);
+    EXPECT_NEAR(object->x(), 225, 0.01);
+    EXPECT_THAT(object->y(), testing::AllOf(testing::Gt(100), testing::Lt(101))) << "smoothing does not overshoot";
+
+    EXPECT_FALSE(player->Play("slide_300"));
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_THROW(player->Play("faulty"), StepError);
+}
+
+TEST_F(ClipTest, ALongFrameSkipsNoCueUnlessOneStopsTheClip) {
+    player->speed = 10;
+    for (const auto& [clip, heard] :
+         {std::pair{"slide_200", "early end finished"}, {"loop", "++++++++++++"}, {"cut", ""}}) {
+        object->setProperty("heard", "");
+        player->Play(clip);
+        FrameLoop::Step(0.122);
+        EXPECT_EQ(Heard(), heard);
+    }
+    EXPECT_EQ(object->x(), 200);
+}
+
+using PictureTest = ClientTest;
+
+TEST_F(PictureTest, OnlyPackagedPicturesAreFoundAndEachIsShared) {
+    EXPECT_EQ(Sprite::Load("CardBacks/10000"), Sprite::Load("CardBacks/10000"));
+    EXPECT_EQ(Sprite::Load("CardBacks/10000").Name(), "10000");
+    for (const char* path : {"", "CardBacks/none", "CardBacks/../CardBacks/10000"}) EXPECT_FALSE(Sprite::Load(path));
+}
+
+TEST_F(PictureTest, VideosAndParticlesRunOnlyWhileShown) {
+    const auto page = Show(R"(SceneObject { Video { source: "Video/120000" } Particles { life: 1 } })");
+    const auto video = page->FindBelow<Video>();
+    const auto particles = page->FindBelow<Particles>();
+    Wait(0.5);
+    EXPECT_GT(video->CurrentFrame(), 4);
+    EXPECT_TRUE(particles->IsPlaying());
+
+    page->SetActive(false);
+    const int frame = video->CurrentFrame();
+    Wait(0.2);
+    EXPECT_EQ(video->CurrentFrame(), frame);
+    EXPECT_FALSE(particles->IsPlaying());
+
+    page->SetActive(true);
+    EXPECT_TRUE(particles->IsPlaying());
+    Wait(1.1);
+    EXPECT_FALSE(particles->IsPlaying());
+}
+
+}  // namespace
