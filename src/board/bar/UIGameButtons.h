@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 class Button;
+class ForceReconnect;
 class States;
 
 /// The buttons round the board, and the windows that they open.
@@ -14,6 +15,7 @@ public:
 
     /// "settings", "powerUps" and "learn".
     LINK(States, uiStates);
+    LINK(ForceReconnect, forceReconnect);
     /// The match can be left only while this shows.
     LINK(SceneObject, settingsMenuObj);
 

@@ -23,7 +23,6 @@ struct FilterVillainDeckData;
 struct GSData;
 struct HQToVorrakData;
 struct multipleBystanders;
-struct OnlyTheSmartSurvive;
 struct UpdateHQData;
 struct VictoryPoints;
 struct VillagerTypeArray;
@@ -210,7 +209,7 @@ public:
     void SetUpDarkPortals(const std::optional<List<int>>& portals);
     void AddTacticToMasterMind(int amountAdded);
     void AddCardsToVillainDeck(const FilterVillainDeckData& data);
-    void AddCardsToHeroDeck(const OnlyTheSmartSurvive& data);
+    void AddCardsToHeroDeck(const FilterVillainDeckData& data);
 
     // The HQ and the allies.
 
@@ -242,7 +241,6 @@ private:
     /// The place of an object, and its index there.
     std::pair<location, int> Locate(const SceneObject* obj) const;
     BoardSnapshot Snapshot() const;
-    void Register(const Ref<SceneObject>& object);
     /// Destroys the entry's card and empties the entry.
     static void Vacate(Card& entry);
     static void DestroyAll(List<Card>& cards);
@@ -256,10 +254,11 @@ private:
     void ShowSeatPoints(int seat, int points);
     Card MakeVillager(const QString& name, QVector3D from, QVector3D home, float scale);
     List<Card> StackVillagers(int count, const List<QString>& villagers, const SceneObject& anchor);
-    void SetCaptives(List<Card>& captives, const List<Card>& captors, const List<QString>& captured);
+    void SetCaptives(List<Card>& captives, const List<Card>& captors, const List<Ref<SceneObject>>& anchors, const List<QString>& captured);
     Ref<SceneObject> PlaceMarker(const QString& path, QVector3D position);
     /// A hero face down on the hero deck, entered as the card of a slot.
     Ref<SceneObject> TakeFromHeroDeck(const QString& name, int slot);
+    void DealHero(const QString& name, int slot, bool singleDraw);
 
     Ref<SceneObject> city4Debug;
 };

@@ -55,8 +55,6 @@ public:
     // What the shape of the screen moves.
     LINK(SceneObject, foregroundElements);
     LINK(SceneObject, handSlot);
-    LINK(SceneObject, endTurnGroup);
-    LINK(SceneObject, selectedCardRect);
     LINKS(SceneObject, sidePanelRects);
     LINK(SceneObject, pilesTitle);
     LINK(SceneObject, pilesCloseButton);
@@ -101,6 +99,7 @@ protected:
 
 private:
     void PlaceCameras();
+    void MoveElements();
     void FollowWindow();
 
     void ShowCardView(bool selected);
@@ -129,4 +128,5 @@ private:
     Ref<Button> PanelButton(const QString& name) const;
 
     int aspectClass = 1;
+    QVector2D laidOutFor;
 };

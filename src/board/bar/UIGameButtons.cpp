@@ -1,0 +1,96 @@
+#include "board/bar/UIGameButtons.h"
+
+#include "board/model/Gameboard.h"
+#include "board/piles/ViewPiles.h"
+#include "engine/widgets/Button.h"
+#include "foundation/audio/SoundController.h"
+#include "foundation/shared/Strings.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/shell/MessageWindow.h"
+#include "foundation/states/States.h"
+#include "lobby/results/MatchResults.h"
+#include "match/state/GameState.h"
+#include "net/health/ConnectionControls.h"
+
+void UIGameButtons::OnStarted() {
+    spectatorExitButton->onClick.AddListener(this, &UIGameButtons::AskToStopWatching);
+    scoreTrackerButton->onClick.AddListener(this, &UIGameButtons::ShowScore);
+    scoreInfoButton->onClick.AddListener(this, [] { Menu::Reference->OpenModal(Strings::modal_ScoreTracker); });
+    settingsButton->onClick.AddListener(this, &UIGameButtons::SettingsButton);
+    learnButton->onClick.AddListener(this, &UIGameButtons::LearnButton);
+    powerUpsButton->onClick.AddListener(this, &UIGameButtons::PowerUpsButton);
+    exitGameButton->onClick.AddListener(this, &UIGameButtons::ExitGame);
+    alliesSelectionButton->onClick.AddListener(this, &UIGameButtons::ToggleAllies);
+}
+
+// A match can turn out to be a tutorial after the bar has started.
+void UIGameButtons::OnFrame() {
+    tutorialSkipButton->SetActive(GameState::Reference && GameState::Reference->isTutorialGame);
+}
+
+void UIGameButtons::ButtonSound() {
+    SoundController::Play(Strings::sound_ButtonClick, Mixers::ui());
+}
+
+void UIGameButtons::SettingsButton() {
+    settingsMenuObj->SetActive(true);
+    uiStates->OpenState("settings");
+    ButtonSound();
+}
+
+void UIGameButtons::PowerUpsButton() {
+    uiStates->OpenState("powerUps");
+    ButtonSound();
+}
+
+void UIGameButtons::LearnButton() {
+    uiStates->OpenState("learn");
+    ButtonSound();
+}
+
+void UIGameButtons::RefreshButton() {
+    ButtonSound();
+    forceReconnect->Reconnect();
+    uiStates->CloseAll();
+}
+
+void UIGameButtons::CloseSettingsMenu() {
+    // The player's every draw comes here too, mostly with nothing to close.
+    const bool wasOpen = settingsMenuObj->IsActive() || !uiStates->currentState.isEmpty();
+    settingsMenuObj->SetActive(false);
+    uiStates->CloseAll();
+    if (wasOpen) SoundController::Play(Strings::sound_ButtonNegative, Mixers::ui());
+}
+
+void UIGameButtons::ExitGame() {
+    if (!settingsMenuObj->IsActive()) return;
+    ButtonSound();
+    if (GameState::Reference->isTutorialGame)
+        MatchResults::Reference->TransitionToMenus();
+    else
+        GameState::Reference->QuitMatch();
+}
+
+void UIGameButtons::AskToStopWatching() {
+    MessageWindow::Reference->DisplayMessageWithOptions(
+        "Exit Spectator?", "Do you want to stop watching this game?",
+        [self = Ref(this)] {
+            if (self) self->ExitSpectatorGame();
+        },
+        [] { MessageWindow::Reference->CloseWindow(); }, MessageAnswers::yesNo);
+}
+
+void UIGameButtons::ExitSpectatorGame() {
+    GameState::Reference->SafeQuitMatch();
+}
+
+void UIGameButtons::ShowScore() {
+    Menu::Reference->OpenModal(Strings::modal_ScoreTracker);
+}
+
+void UIGameButtons::ToggleAllies() {
+    auto& board = *Gameboard::Reference;
+    board.ShowAlliesSelectionWindow();
+    // The answer brings the piles' counts.
+    if (board.allyStates->currentState == "on") ViewPiles::Reference->_GetPileData();
+}
