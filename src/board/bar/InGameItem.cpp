@@ -2,8 +2,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/widgets/Label.h"
+#include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
-#include "foundation/shell/MessageWindow.h"
 #include "foundation/states/SimpleState.h"
 #include "net/connection/Network.h"
 

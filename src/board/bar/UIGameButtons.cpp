@@ -4,9 +4,9 @@
 #include "board/piles/ViewPiles.h"
 #include "engine/widgets/Button.h"
 #include "foundation/audio/SoundController.h"
+#include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
-#include "foundation/shell/MessageWindow.h"
 #include "foundation/states/States.h"
 #include "lobby/results/MatchResults.h"
 #include "match/state/GameState.h"
@@ -77,7 +77,7 @@ void UIGameButtons::AskToStopWatching() {
         [self = Ref(this)] {
             if (self) self->ExitSpectatorGame();
         },
-        [] { MessageWindow::Reference->CloseWindow(); }, MessageAnswers::yesNo);
+        MessageWindow::Dismiss, MessageAnswers::yesNo);
 }
 
 void UIGameButtons::ExitSpectatorGame() {

@@ -49,7 +49,8 @@ void Gameboard::SetUpCityHeroes(const std::optional<List<QString>>& heroes) {
     RefreshTwins();
 }
 
-void Gameboard::SetCaptives(List<Card>& captives, const List<Card>& captors, const List<Ref<SceneObject>>& anchors, const List<QString>& captured) {
+void Gameboard::SetCaptives(List<Card>& captives, const List<Card>& captors, const List<Ref<SceneObject>>& anchors,
+                            const List<QString>& captured) {
     for (int slot = 0; slot < board::kSlots; ++slot) {
         Card& captive = captives[slot];
         Vacate(captive);
@@ -90,7 +91,7 @@ void Gameboard::DrawVillainFix(const QString& message) {
     if (IsVillager(draw.villainDraw)) {
         CreatePrompts::Reference->AddBystanderPrompt(draw.bystanders, draw.masterBystanders, draw.villainDraw);
     } else if (!IsStrikeOrTwist(draw.villainDraw)) {
-        Prompt move(Step::MoveCity);
+        Prompt move(step::MoveCity);
         move.fullServerMessage = message;
         move.cardNames = draw.city;
         move.deck = draw.cityHero.value_or(Names());
@@ -98,10 +99,10 @@ void Gameboard::DrawVillainFix(const QString& message) {
 
         // An empty deck gives no card.
         if (draw.villainDraw.isEmpty()) return;
-        Prompt show(Step::ShowVillainDraw);
+        Prompt show(step::ShowVillainDraw);
         show.card = draw.villainDraw;
         prompts.AddPrompt(show);
-        prompts.AddPrompt(Prompt(Step::VillainToCity));
+        prompts.AddPrompt(Prompt(step::VillainToCity));
     }
     RefreshTwins();
 }
@@ -140,6 +141,6 @@ void Gameboard::DrawVillain(const QString& drawn, const List<QString>& city, con
         cityList.push_back(MakeCityCard(city[space], space));
 
     if (arrivesLater && !ambush && !state.ambushNames.Contains(newcomer))
-        PromptManager::Reference->AddPrompt(Prompt(Step::DrawVillainToCity));
+        PromptManager::Reference->AddPrompt(Prompt(step::DrawVillainToCity));
     RefreshTwins();
 }

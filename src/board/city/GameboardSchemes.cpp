@@ -92,7 +92,7 @@ void Gameboard::SetUpDarkPortals(const std::optional<List<int>>& portals) {
 }
 
 void Gameboard::AddTacticToMasterMind(int amountAdded) {
-    Prompt show(Step::ShowTactic), place(Step::PlaceTactic);
+    Prompt show(step::ShowTactic), place(Step::PlaceTactic);
     show.card = place.card = CardDataBase::TitleOfUid(kAddedTacticUid);
     show.displayText = amountAdded == 0 || amountAdded == 1 ? "ADD MASTERMIND TACTIC"
                                                             : QString("ADD MASTERMIND TACTIC x%1").arg(amountAdded);
@@ -103,9 +103,9 @@ void Gameboard::AddTacticToMasterMind(int amountAdded) {
 }
 
 void Gameboard::AddCardsToVillainDeck(const FilterVillainDeckData& data) {
-    QueueCardsToDeck(Step::AddToVillainDeck, data, "ADD TO BOTTOM OF VILLAIN DECK");
+    QueueCardsToDeck(step::AddToVillainDeck, data, "ADD TO BOTTOM OF VILLAIN DECK");
 }
 
 void Gameboard::AddCardsToHeroDeck(const OnlyTheSmartSurvive& data) {
-    QueueCardsToDeck(Step::AddToHeroDeck, data, "ADD TO BOTTOM OF HERO DECK");
+    QueueCardsToDeck(step::AddToHeroDeck, data, "ADD TO BOTTOM OF HERO DECK");
 }

@@ -72,7 +72,7 @@ void Gameboard::SetUpCityBystanders(const std::optional<List<int>>& counts) {
             StackVillagers(counts->ValueOr(space), CityVillagers(space), *citySlots[space]);
     }
     for (int k = 0; isAmbushing && k < std::min(counts->ValueOr(0), kMostVillagers); ++k) {
-        Prompt place(Step::PlaceBystander);
+        Prompt place(step::PlaceBystander);
         place.cardIndicies = counts;
         PromptManager::Reference->AddPrompt(place);
     }
@@ -118,13 +118,13 @@ void Gameboard::AddBystanderToVillain(const QString& message) {
     SetHQVillagerTypes(data.villagerTypesHQ);
     SetMMVillagerTypes(data.villagerTypesMM);
 
-    Prompt announce(Step::GainCard);
+    Prompt announce(step::GainCard);
     announce.card = kPlainVillager;
     announce.fullServerMessage = message;
     announce.displayText = "Add Villager To Villain";
     PromptManager::Reference->AddPrompt(announce);
 
-    Prompt place(Step::PlaceBystander);
+    Prompt place(step::PlaceBystander);
     place.index = data.villainIndex;
     place.cardIndicies = data.bystanders;
     place.location = data.location;

@@ -254,7 +254,8 @@ private:
     void ShowSeatPoints(int seat, int points);
     Card MakeVillager(const QString& name, QVector3D from, QVector3D home, float scale);
     List<Card> StackVillagers(int count, const List<QString>& villagers, const SceneObject& anchor);
-    void SetCaptives(List<Card>& captives, const List<Card>& captors, const List<Ref<SceneObject>>& anchors, const List<QString>& captured);
+    void SetCaptives(List<Card>& captives, const List<Card>& captors, const List<Ref<SceneObject>>& anchors,
+                     const List<QString>& captured);
     Ref<SceneObject> PlaceMarker(const QString& path, QVector3D position);
     /// A hero face down on the hero deck, entered as the card of a slot.
     Ref<SceneObject> TakeFromHeroDeck(const QString& name, int slot);

@@ -43,8 +43,8 @@ constexpr GuardedVillain kGuardedVillains[] = {
 
 QString EvilWinsPrefix(int scheme) {
     static const QHash<int, QString> kPrefixes{
-        {1, "Twists Drawn: "}, {2, "Hero Deck Count: "}, {3, "Villains Escaped: "}, {4, "Wounds Left: "},
-        {5, "Villagers Carried Away: "}, {6, "Twists Drawn: "}, {7, "Undead Escaped: "}, {8, "Heroes Escaped: "},
+        {1, "Twists Drawn: "},           {2, "Hero Deck Count: "}, {3, "Villains Escaped: "}, {4, "Wounds Left: "},
+        {5, "Villagers Carried Away: "}, {6, "Twists Drawn: "},    {7, "Undead Escaped: "},   {8, "Heroes Escaped: "},
     };
     return kPrefixes.value(scheme, "Evil Wins: ");
 }
@@ -225,8 +225,8 @@ void MobileUIManager::SetActionButton(SelectionManager& selection, const QString
         if (place == location::City) explain();
         if (place == location::Mastermind) states->AddOpenState("attackMastermindInfo");
     } else if (place == location::HQ || place == location::Mayor) {
-        const bool can = place == location::HQ ? flags.CanRecruit(card) || flags.CanAttack(card)
-                                               : CanRecruitOfficer(card->Name());
+        const bool can =
+            place == location::HQ ? flags.CanRecruit(card) || flags.CanAttack(card) : CanRecruitOfficer(card->Name());
         if (can || responding)
             offer();
         else
@@ -259,7 +259,8 @@ void MobileUIManager::SetVillagerCount(SelectionManager& selection) {
     };
 
     const int index = IndexOf(selection);
-    if (selection.currentLocation == location::Mastermind) return show(table.mBystanderList, table.mastermindVillagers, false);
+    if (selection.currentLocation == location::Mastermind)
+        return show(table.mBystanderList, table.mastermindVillagers, false);
     // The card has left its slot.
     if (index < 0) return;
     if (selection.currentLocation == location::HQ)
@@ -274,7 +275,8 @@ void MobileUIManager::SetVillagerCount(SelectionManager& selection) {
 void MobileUIManager::SetAttack(SelectionManager& selection, int index) {
     if (GameState::Reference->isTutorialGame || !AdjustedAttackRecruit::Reference) return;
     const AdjustedData& adjusted = AdjustedAttackRecruit::Reference->currentData;
-    const auto& attacks = selection.currentLocation == location::HQ ? adjusted.adjustedAttackHQ : adjusted.adjustedAttack;
+    const auto& attacks =
+        selection.currentLocation == location::HQ ? adjusted.adjustedAttackHQ : adjusted.adjustedAttack;
     const int attack = attacks.ValueOr(index, AdjustedData::kUnchanged);
     if (attack == AdjustedData::kUnchanged)
         vorrak->SetActive(false);

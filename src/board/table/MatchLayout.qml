@@ -7,4 +7,6 @@ QtObject {
     property rect panel: Qt.rect(1405, 0, 515, 1080)
     // Where the pile viewer shows its cards.
     property rect piles: Qt.rect(0, 486, 1405, 497)
+    // The player is holding the button that shows the board from under a question.
+    property bool peeking: false
 }

@@ -1,0 +1,44 @@
+import QtQuick
+import Tessaran
+
+BarWindow {
+    name: "settings"
+    linkedTo: "UIGameButtons.settingsMenuObj"
+    title: "Settings"
+    windowHeight: 560
+
+    // The dot is green on the chosen side and red on the other.
+    component SideButton: Button {
+        id: button
+        property string side
+
+        width: 200
+        height: 64
+
+        Picture { x: 18; anchors.verticalCenter: parent.verticalCenter; width: 16; height: width; radius: 8; solid: true }
+        Listener { call: "MobileUIManager._ScreenSideSelection"; argument: button.side }
+        Listener { call: "UIGameButtons.ButtonSound" }
+    }
+
+    ColumnGroup {
+        width: parent.width
+        spacing: 28
+
+        RowGroup {
+            height: 64
+
+            Label { width: 300; height: 64; text: "Side panel"; valign: Text.AlignVCenter }
+            SideButton { name: "Button_Left"; linkedTo: "MobileUIManager.leftButton"; side: "left"; text: "Left" }
+            SideButton { name: "Button_Right"; linkedTo: "MobileUIManager.rightButton"; side: "right"; text: "Right" }
+        }
+        RowGroup {
+            Button { name: "Button_ScoreInfo"; linkedTo: "UIGameButtons.scoreInfoButton"; width: 360; text: "Scoring"; icon: "trophy" }
+            Button { name: "Button_Refresh"; width: 360; text: "Refresh"; icon: "clockwise-rotation"; Listener { call: "UIGameButtons.RefreshButton" } }
+        }
+        RowGroup {
+            Button { name: "Button_Quit"; linkedTo: "UIGameButtons.exitGameButton"; width: 360; text: "Quit Match"; icon: "exit-door" }
+            Button { name: "Button_Resume"; width: 360; text: "Resume"; primary: true; Listener { call: "UIGameButtons.CloseSettingsMenu" } }
+        }
+    }
+    Label { linkedTo: "GameState.matchIdText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -18 } color: Theme.muted; fontSize: Theme.small }
+}

@@ -1,0 +1,3 @@
+import Tessaran
+
+CardHalo { name: "CardGlow"; color: "#ffc83c" }

@@ -1,0 +1,3 @@
+import Tessaran
+
+CardHalo { name: "CardGlowAttack"; color: "#ff4636" }

@@ -1,0 +1,3 @@
+import Tessaran
+
+CardHalo { name: "CardGlowFocus"; color: "#45d8e8" }

@@ -1,0 +1,131 @@
+import QtQuick
+import Tessaran
+
+// The side panel's main page: the selected card, its buttons and its notes.
+Page {
+    id: page
+
+    name: "selectedCard"
+
+    component ActionButton: Button { width: (actions.width - 12) / actions.shares; height: 76; fontSize: 32 }
+
+    States {
+        linkedTo: "MobileUIManager.selectedCardStates"
+        stateList: [State { sName: "Selected"; goState: [selected] }, State { sName: "NotSelected"; goState: [hints] }]
+    }
+
+    Item {
+        id: selectedCardRect
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 52
+        width: Math.min(page.width - 70, page.height * 0.39)
+        height: width * 1.416
+    }
+
+    SceneObject {
+        id: hints
+        anchors.fill: parent
+
+        CardWell {
+            x: selectedCardRect.x
+            y: selectedCardRect.y
+            width: selectedCardRect.width
+            height: selectedCardRect.height
+            icon: "card-pick"
+
+            Label { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 36 } text: "Select a card to read it here."; color: Theme.muted; centered: true; fontSize: 24 }
+            Picture { anchors.fill: parent; CardTexture { linkedTo: "MobileUIManager.defaultCardTexture"; forceDontChangeName: true } }
+        }
+        ColumnGroup {
+            x: 24
+            y: selectedCardRect.y + selectedCardRect.height + 24
+            width: parent.width - 2 * x
+            spacing: 10
+
+            PanelNote { title: "Double-click to act"; text: "Play a card, attack a villain or recruit a hero." }
+            PanelNote { title: "Follow the glow"; text: "Red: you have the <sprite=10> to defeat it.\nGold: you have the <sprite=9> to recruit it." }
+        }
+    }
+
+    SceneObject {
+        id: selected
+        anchors.fill: parent
+
+        Heading { id: title; anchors.horizontalCenter: parent.horizontalCenter; y: 12; text: "Selected Card"; color: Theme.muted; fontSize: 22 }
+        Picture {
+            id: card
+            x: selectedCardRect.x
+            y: selectedCardRect.y
+            width: selectedCardRect.width
+            height: selectedCardRect.height
+
+            CardShadow { radius: 24 }
+            CardTexture { linkedTo: "MobileUIManager.selectedCard"; forceDontChangeName: true }
+            Picture { active: notes.showsVillainDeck; anchors.fill: parent; source: "CardBacks/Villain" }
+            // Covers the printed attack.
+            SceneObject {
+                linkedTo: "MobileUIManager.vorrak"
+                active: false
+                x: card.width * 0.876 - width / 2
+                y: card.height * 0.911 - height / 2
+                width: card.width * 0.26
+                height: width
+
+                Label { z: 1; anchors.fill: parent; color: "white"; bold: true; centered: true; outlined: true; fontSize: parent.width * 0.52 }
+                Picture { anchors.fill: parent }
+            }
+        }
+        RowGroup {
+            id: actions
+            readonly property int count: action.active + teleport.active + focusButton.active
+            readonly property int shares: Math.max(count, 1)
+
+            x: 24
+            y: card.y + card.height + 20
+            width: parent.width - 2 * x + (count < 2 ? 12 : 0)
+            height: count > 0 ? 90 : 0
+            spacing: 12
+
+            ActionButton {
+                id: action
+                name: "actionButton"
+                active: false
+                primary: true
+
+                Heading { name: "actionButtonText"; anchors.fill: parent; color: Theme.ink; centered: true; fontSize: 34 }
+                Listener { call: "MobileUIManager.ActionButtonPressed" }
+            }
+            ActionButton { id: teleport; name: "teleportButton"; active: false; text: "Teleport" }
+            ActionButton {
+                id: focusButton
+                name: "focusButton"
+                active: false
+                primary: true
+
+                RowGroup {
+                    anchors.centerIn: parent
+                    spacing: 12
+
+                    Heading { decoration: true; text: "Focus"; color: Theme.ink }
+                    Heading { name: "focusCountText"; color: Theme.ink }
+                    Glyph { width: 44; icon: "two-coins"; color: Theme.ink }
+                }
+            }
+        }
+        ScrollView {
+            anchors { left: parent.left; right: parent.right; top: actions.bottom; bottom: parent.bottom; leftMargin: 24; rightMargin: 8 }
+
+            CardNotes {
+                id: notes
+                width: parent.width
+                otherStates: [
+                    State { sName: "selectedCardTitle"; goState: [title] },
+                    State { sName: "selectedCard"; goState: [card] },
+                    State { sName: "actionButton"; goState: [action] },
+                    State { sName: "teleportButton"; goState: [teleport] },
+                    State { sName: "focusButton"; goState: [focusButton] }
+                ]
+            }
+        }
+    }
+}

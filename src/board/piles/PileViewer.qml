@@ -1,0 +1,174 @@
+import QtQuick
+import Tessaran
+
+// The window onto the piles. While the server asks a question it drops its head, to leave room for the question.
+SceneObject {
+    id: viewer
+
+    property list<SeatButton> seats
+    property bool asking: false
+    readonly property alias discardCount: discardTab.count
+    readonly property alias area: camera.area
+
+    anchors.fill: parent
+
+    component PileTab: Button {
+        id: tab
+        readonly property alias label: badge.label
+        readonly property alias count: badge.text
+
+        width: 290
+        height: 68
+        fontSize: 26
+
+        CountBadge { id: badge; anchors { right: parent.right; top: parent.top; margins: -24 } scale: 0.62 }
+        Listener { call: "UIGameButtons.ButtonSound" }
+    }
+    component Tally: RowGroup {
+        property alias icon: sign.icon
+        property alias caption: caption.text
+        readonly property alias label: value
+
+        spacing: 10
+
+        Glyph { id: sign; width: 34 }
+        Label { id: caption; color: Theme.muted; fontSize: 24 }
+        Label { id: value; text: "0"; bold: true; fontSize: 24 }
+    }
+    component SeatChoice: Button {
+        id: choice
+        required property SeatButton seat
+
+        linkedTo: "ViewPiles.playerCells"
+        active: seat.active
+        width: 236
+        height: 52
+        selected: seat.playerName === shownName.text
+
+        ViewPIlePlayerCell { playerName: playerName }
+        Label { id: playerName; anchors { fill: parent; margins: 8 } text: choice.seat.playerName; centered: true; fit: true; maxLines: 1; fontSize: 22 }
+        Listener { call: "ViewPiles.GetPileData"; argument: choice.seat.seat }
+    }
+
+    ViewPiles {
+        id: piles
+        discardParent: discard
+        koParent: ko
+        escapeParent: escaped
+        victoryParent: victory
+        cardCell: Component { SceneObject { name: "cardCell"; width: parent ? parent.parent.pitch.width : 0; height: parent ? parent.parent.pitch.height : 0 } }
+        machine: views
+        scrollView: window
+        scrollRect: scroller
+        viewPilesCamera: camera
+        emptyText: emptyText
+        discardCount: discardTab.label
+        victoryCount: victoryTab.label
+        koCount: koTab.label
+        escapeCount: escapeTab.label
+        villagerCount: villagers.label
+        woundCount: wounds.label
+        mayorCount: officers.label
+        currentUser: shownName
+    }
+    States {
+        id: views
+        stateList: [
+            State { sName: "discard"; goState: [discard]; stateVariables: [title] },
+            State { sName: "victory"; goState: [victory]; stateVariables: [title] },
+            State { sName: "ko"; goState: [ko]; stateVariables: [title] },
+            State { sName: "escape"; goState: [escaped]; stateVariables: [title] },
+            State { sName: "discardForPrompt"; goState: [discard]; stateVariables: [title] },
+            State { sName: "victoryForPrompt"; goState: [victory]; stateVariables: [title] }
+        ]
+    }
+    StateVariable { id: title; Listener { target: pilesTitle; method: "SetText" } }
+    Camera { id: camera; linkedTo: "MobileUIManager.piles"; anchors.fill: parent; drawing: false }
+
+    BoardArea {
+        id: window
+        active: false
+        opacity: camera.drawing ? 1 : 0
+
+        Dimmer { active: !viewer.asking }
+        Panel {
+            id: frame
+            x: 20
+            y: camera.area.y - (viewer.asking ? 12 : 376)
+            width: parent.width - 2 * x
+            height: camera.area.y + camera.area.height + 12 - y
+        }
+
+        SceneObject {
+            anchors.fill: parent
+            active: !viewer.asking
+
+            Heading { id: pilesTitle; linkedTo: "MobileUIManager.pilesTitle"; anchors { centerIn: parent; verticalCenterOffset: -378 } fontSize: 44 }
+            RoundButton {
+                name: "Button_ClosePiles"
+                linkedTo: "MobileUIManager.pilesCloseButton"
+                anchors { right: frame.right; rightMargin: 20; verticalCenter: parent.verticalCenter; verticalCenterOffset: -378 }
+                width: 64
+                icon: "cross-mark"
+
+                Listener { target: piles; method: "CloseMenu"; argument: true }
+            }
+            Label { id: shownName; active: false }
+            ColumnGroup {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 20 - camera.area.y }
+                width: parent.width
+                spacing: 22
+
+                RowGroup {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    active: viewer.seats[1].active
+                    spacing: 14
+
+                    SeatChoice { seat: viewer.seats[0] }
+                    SeatChoice { seat: viewer.seats[1] }
+                    SeatChoice { seat: viewer.seats[2] }
+                    SeatChoice { seat: viewer.seats[3] }
+                    SeatChoice { seat: viewer.seats[4] }
+                }
+                RowGroup {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 56
+
+                    Tally { icon: "card-draw"; caption: "Deck"; label.linkedTo: "ViewPiles.playerDeck" }
+                    Tally { id: villagers; icon: "farmer"; caption: "Villagers" }
+                    Tally { id: wounds; icon: "health-normal"; caption: "Wounds" }
+                    Tally { id: officers; icon: "laurel-crown"; caption: "Officers" }
+                }
+                RowGroup {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 26
+
+                    PileTab { id: discardTab; name: "Tab_Discard"; text: "Discard"; icon: "card-discard"; selected: discard.active; Listener { target: piles; method: "ViewDiscard" } }
+                    PileTab { id: victoryTab; name: "Tab_Victory"; text: "Victory"; icon: "laurels"; selected: victory.active; Listener { target: piles; method: "ViewVictory" } }
+                    PileTab { id: koTab; name: "Tab_KO"; text: "KO"; icon: "card-burn"; selected: ko.active; Listener { target: piles; method: "ViewKO" } }
+                    PileTab { id: escapeTab; name: "Tab_Escape"; text: "Escaped"; icon: "run"; selected: escaped.active; Listener { target: piles; method: "ViewEscape" } }
+                }
+            }
+        }
+
+        Rectangle { anchors { fill: scroller; margins: -2 } radius: Theme.radius; color: Theme.well }
+        ScrollView {
+            id: scroller
+            x: frame.x + 14
+            y: camera.area.y
+            width: frame.width - 28
+            height: camera.area.height
+
+            ColumnGroup {
+                id: grids
+                width: parent.width
+
+                PileGrid { id: discard; active: false; linkedTo: "MobileUIManager.discardGridLayout" }
+                PileGrid { id: victory; active: false; linkedTo: "MobileUIManager.victoryGridLayout" }
+                PileGrid { id: ko; active: false; linkedTo: "MobileUIManager.koGridLayout" }
+                PileGrid { id: escaped; active: false; pitch: ko.pitch }
+            }
+        }
+        Label { id: emptyText; anchors.centerIn: scroller; opacity: grids.height < 1 ? 1 : 0; text: "There are no cards in this pile."; color: Theme.muted }
+    }
+}
