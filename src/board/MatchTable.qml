@@ -19,7 +19,6 @@ SceneObject {
     Camera { id: panelCamera; anchors.fill: parent }
     Binding { target: MatchLayout; property: "panel"; value: panelCamera.area }
     Binding { target: MatchLayout; property: "piles"; value: piles.area }
-    Binding { target: MatchLayout; property: "peeking"; value: peek.pressed }
     Binding {
         target: MatchLayout
         property: "board"
@@ -39,7 +38,7 @@ SceneObject {
 
         PileViewer { id: piles; seats: seatRow.seats; asking: peek.active }
     }
-    ScreenLayer { id: raisedCards; order: 35 }
+    ScreenLayer { id: raisedCards; order: 28 }
     ScreenLayer {
         order: 40
 

@@ -92,7 +92,7 @@ void Gameboard::SetUpDarkPortals(const std::optional<List<int>>& portals) {
 }
 
 void Gameboard::AddTacticToMasterMind(int amountAdded) {
-    Prompt show(step::ShowTactic), place(Step::PlaceTactic);
+    Prompt show(step::ShowTactic), place(step::PlaceTactic);
     show.card = place.card = CardDataBase::TitleOfUid(kAddedTacticUid);
     show.displayText = amountAdded == 0 || amountAdded == 1 ? "ADD MASTERMIND TACTIC"
                                                             : QString("ADD MASTERMIND TACTIC x%1").arg(amountAdded);
@@ -106,6 +106,6 @@ void Gameboard::AddCardsToVillainDeck(const FilterVillainDeckData& data) {
     QueueCardsToDeck(step::AddToVillainDeck, data, "ADD TO BOTTOM OF VILLAIN DECK");
 }
 
-void Gameboard::AddCardsToHeroDeck(const OnlyTheSmartSurvive& data) {
+void Gameboard::AddCardsToHeroDeck(const FilterVillainDeckData& data) {
     QueueCardsToDeck(step::AddToHeroDeck, data, "ADD TO BOTTOM OF HERO DECK");
 }

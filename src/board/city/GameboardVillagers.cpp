@@ -26,11 +26,11 @@ QVector3D Gameboard::BystanderOffset(float step, int index) {
 }
 
 List<QString>& Gameboard::CityVillagers(int space) {
-    return *List{&city0Villagers, &city1Villagers, &city2Villagers, &city3Villagers, &city4Villagers}[space];
+    return *List<List<QString>*>{&city0Villagers, &city1Villagers, &city2Villagers, &city3Villagers, &city4Villagers}[space];
 }
 
 List<QString>& Gameboard::HQVillagers(int slot) {
-    return *List{&hq0Villagers, &hq1Villagers, &hq2Villagers, &hq3Villagers, &hq4Villagers}[slot];
+    return *List<List<QString>*>{&hq0Villagers, &hq1Villagers, &hq2Villagers, &hq3Villagers, &hq4Villagers}[slot];
 }
 
 void Gameboard::SetCityVillagerTypes(const List<VillagerTypeArray>& types) {

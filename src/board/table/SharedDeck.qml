@@ -16,6 +16,5 @@ StageObject {
     DeckStack { id: stack }
     SceneObject { id: empty; anchors.fill: parent; CardWell { id: well; anchors.centerIn: parent } }
 
-    SelectionManager { id: selection }
-    Click { Listener { event: "onSingleClicked"; target: selection; method: "_aSingleClick" } }
+    CardGestures {}
 }
