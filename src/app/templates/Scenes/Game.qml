@@ -6,5 +6,7 @@ ScreenLayer {
     name: "Game"
     order: 10
 
+    MatchTable {}
+    MatchEffects {}
     MatchCore {}
 }
