@@ -11,9 +11,9 @@ SceneObject {
     property alias spacing: cells.spacing
 
     function fitCells() {
-        for (const cell of cells.children) {
-            cell.width = cellWidth
-            cell.height = cellHeight
+        for (let i = 0; i < cells.children.length; ++i) {
+            cells.children[i].width = cellWidth
+            cells.children[i].height = cellHeight
         }
     }
 

@@ -11,7 +11,7 @@ SceneObject {
     property alias startPage: snapping.startPage
     // Make it narrower than the view to show the neighbouring pages.
     property real pageWidth: view.width
-    readonly property real pageHeight: view.flickable.height
+    readonly property real pageHeight: view.height - 16
     property alias spacing: row.spacing
     property bool numbered: true
     readonly property bool turns: row.width > view.width + 1
@@ -21,17 +21,19 @@ SceneObject {
         name: "Pages"
         anchors { fill: parent; leftMargin: previous.width + 12; rightMargin: next.width + 12; bottomMargin: pager.numbered ? 36 : 0 }
         horizontal: true
+        // A swipe carries about one page.
+        Component.onCompleted: flickable.flickDeceleration = 5000
 
         RowGroup {
             id: row
             name: "Content"
             height: pager.pageHeight
-
-            Binding { target: row.holder; property: "leftPadding"; value: (view.width - pager.pageWidth) / 2 }
-            Binding { target: row.holder; property: "rightPadding"; value: (view.width - pager.pageWidth) / 2 }
+            // Room to centre the first and the last page.
+            Component.onCompleted: {
+                holder.leftPadding = Qt.binding(() => (view.width - pager.pageWidth) / 2)
+                holder.rightPadding = Qt.binding(() => (view.width - pager.pageWidth) / 2)
+            }
         }
-        // A swipe carries about one page.
-        Binding { target: view.flickable; property: "flickDeceleration"; value: 5000 }
         // The player may catch a page that is still settling.
         Listener { source: view; event: "onDragBegan"; target: travel; method: "OpenState"; argument: "Stopped" }
     }
