@@ -8,8 +8,10 @@ namespace {
 class Events : public ProbeTest {
 protected:
     void ShowCard(const QString& components) {
-        ShowProbed("Camera { main: true; anchors.fill: parent; CardSurface { name: 'card'; pickable: true; "
-                   "angles: '0,180,0'; " + components + " } }");
+        ShowProbed(
+            "Camera { main: true; anchors.fill: parent; CardSurface { name: 'card'; pickable: true; "
+            "angles: '0,180,0'; " +
+            components + " } }");
     }
 
     const QPointF kOnCard{960, 540}, kOffCard{100, 100};

@@ -142,7 +142,8 @@ TEST_F(Pages, SwipesAndClicksTurnStatesRoundAndRound) {
     const auto found = root->findChildren<State*>();
     const List<Ref<State>> pages(found.begin(), found.end());
     The<PageViewer>()->Init(pages);
-    const std::pair<int, QString> swipes[] = {{51, "third"}, {-51, "first"}, {-50, "first"}, {10, "first"}, {9, "second"}};
+    const std::pair<int, QString> swipes[] = {
+        {51, "third"}, {-51, "first"}, {-50, "first"}, {10, "first"}, {9, "second"}};
     for (const auto& [distance, page] : swipes) {
         driver.Drag(QPointF{400, 250}, {400. + distance, 250});
         EXPECT_TRUE(driver.Shows(page)) << distance;

@@ -92,7 +92,8 @@ TEST_F(Looks, AFlatObjectGlidesThroughQueuedLooks) {
 }
 
 TEST_F(Looks, AColourBouncesAndIsRestoredWhenHidden) {
-    ShowProbed("Picture { name: 'glow'; ColorLerp { startColor: 'black'; endColor: 'red'; lerpTime: 0.5; bounce: true } }");
+    ShowProbed(
+        "Picture { name: 'glow'; ColorLerp { startColor: 'black'; endColor: 'red'; lerpTime: 0.5; bounce: true } }");
     const auto glow = Named("glow").As<Picture>();
     Wait(0.48f);
     EXPECT_GT(glow->Color().redF(), 0.9);

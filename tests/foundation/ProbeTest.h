@@ -8,7 +8,8 @@
 /// Shows QML on a full screen that has a Probe with the id `probe`.
 class ProbeTest : public ClientTest {
 protected:
-    /// In `content`, `@onHold` is a listener that notes "onHold", and `@=onToggle` one that notes what the event carries.
+    /// In `content`, `@onHold` is a listener that notes "onHold", and `@=onToggle` one that notes what the event
+    /// carries.
     void ShowProbed(QString content) {
         content.replace(QRegularExpression("@=(\\w+)"), R"(Listener { event: "\1"; target: probe; method: "Note" })");
         content.replace(QRegularExpression("@(\\w+)"),

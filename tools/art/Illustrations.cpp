@@ -106,9 +106,11 @@ QImage DrawLogo(const Recipe& recipe) {
 QImage DrawPlate(const Recipe& recipe) {
     Canvas canvas(recipe.Size({320, 80}), Canvas::Transparent);
     const Palette face = Palette::Named(recipe.Text("palette", "night"));
-    const QRectF box = Inset(canvas.Bounds(), 2);
-    canvas.Fill(Rounded(box, 10), Vertical(box, {face.base, face.dark}));
-    canvas.Stroke(Rounded(box, 10), Metal(box, Palette::Named(recipe.Text("frame", "gold"))), 2);
+    const QString frame = recipe.Text("frame", "gold");
+    const bool rimmed = frame != "none";
+    const QRectF box = Inset(canvas.Bounds(), rimmed ? 2 : 0);
+    canvas.Fill(Rounded(box, rimmed ? 10 : 0), Vertical(box, {face.base, face.dark}));
+    if (rimmed) canvas.Stroke(Rounded(box, 10), Metal(box, Palette::Named(frame)), 2);
     return canvas.Finish();
 }
 

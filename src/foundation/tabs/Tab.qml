@@ -36,7 +36,7 @@ Button {
         z: -1
         anchors.fill: parent
         source: "UI/Tab_Gradient"
-        fit: "cover"
+        fit: "stretch"
         radius: 10
 
         Rectangle {

@@ -36,12 +36,16 @@ ScrollViewBase {
         },
         Rectangle {
             readonly property real shown: view.horizontal ? flick.visibleArea.widthRatio : flick.visibleArea.heightRatio
+            readonly property real track: view.horizontal ? view.width : view.height
+            readonly property real span: Math.max(40, shown * track)
+            readonly property real start: view.horizontal ? flick.visibleArea.xPosition : flick.visibleArea.yPosition
+            readonly property real along: shown < 1 ? start / (1 - shown) * (track - span) : 0
 
             visible: shown < 0.999 && view.length > 0
-            x: view.horizontal ? flick.visibleArea.xPosition * view.width : view.width - width
-            y: view.horizontal ? view.height - height : flick.visibleArea.yPosition * view.height
-            width: view.horizontal ? shown * view.width : 8
-            height: view.horizontal ? 8 : shown * view.height
+            x: view.horizontal ? along : view.width - width
+            y: view.horizontal ? view.height - height : along
+            width: view.horizontal ? span : 8
+            height: view.horizontal ? 8 : span
             radius: 4
             color: Theme.edge
         },
