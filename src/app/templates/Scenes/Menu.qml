@@ -13,6 +13,8 @@ ScreenLayer {
         GameScene {}
         AnimationManager {}
         DeviceInfo {}
+        PlayerPrefCheck {}
+        ThemePalette {}
         Catalogue {}
     }
     AudioDesk {}
