@@ -9,6 +9,7 @@ class CardAttack : public CardAnimation {
 public:
     static inline List<Ref<CardAttack>> cardAttacksInGame;
 
+    using CardAnimation::Initialize;
     /// A city or HQ space, or 5 for the mastermind.
     void Initialize(int i);
 
@@ -31,6 +32,7 @@ public:
     int index = 0;
     QString hitFlash = "Prefabs/HitFlash";
 
+    using CardAnimation::Initialize;
     void Initialize() override { Initialize(1); }
     void Initialize(int attackCount);
 
@@ -58,6 +60,7 @@ class CardVillainsAttackReturn : public CardAnimation {
     Q_OBJECT
     QML_ELEMENT
 public:
+    using CardAnimation::Initialize;
     void Initialize(QVector3D spawnpos) { Animate(spawnpos); }
 
 protected:

@@ -39,6 +39,7 @@ public:
     /// Such as "2of3".
     QString animAppend;
 
+    using CardAnimation::Initialize;
     /// `index` counts from 1.
     void Initialize(int index, int total);
 };

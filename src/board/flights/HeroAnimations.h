@@ -7,6 +7,7 @@ class CardDrawHero : public CardAnimation {
     Q_OBJECT
     QML_ELEMENT
 public:
+    using CardAnimation::Initialize;
     void Initialize(int i, bool singleDraw);
     void AnimationEvent() override { PlayMovementSound("cardSlide3"); }
 
@@ -22,6 +23,7 @@ class CardRecruit : public CardAnimation {
     Q_OBJECT
     QML_ELEMENT
 public:
+    using CardAnimation::Initialize;
     /// An HQ space, or 5 for the officer.
     void Initialize(int i) { Animate(i); }
 

@@ -15,6 +15,7 @@ public:
     int masterBystanderCount = 0;
     bool tactic = false;
 
+    using CardAnimation::Initialize;
     void Initialize(int index);
     void Initialize(int index, const List<int>& /*bystanderList*/) { Initialize(index); }
     void InitializeMastermind(int bystanderCount);
@@ -34,6 +35,7 @@ public:
     List<int> bystanders;
     int index = 0;
 
+    using CardAnimation::Initialize;
     void Initialize(int i, const List<int>& hqBystanders);
     void AnimationEvent() override;
 

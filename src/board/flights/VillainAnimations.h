@@ -93,6 +93,7 @@ class CardVillainEscape : public CardAnimation {
     Q_OBJECT
     QML_ELEMENT
 public:
+    using CardAnimation::Initialize;
     void Initialize(int index) { Animate(index); }
     void AnimationEvent(int i) override;
 
