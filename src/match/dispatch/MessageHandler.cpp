@@ -22,8 +22,7 @@ BOOST_DESCRIBE_STRUCT(MessageId, (), (messageId))
 void Dispatch(const QString& id, const QString& message) {
     const Route* route = Routes::Find(id);
     if (!route) return;
-    const bool passes =
-        route->gate == Gate::None || (GameScene::Reference && GameScene::Reference->GStateCheck(message));
+    const bool passes = route->gate == Gate::None || GameScene::Reference->GStateCheck(message);
     if (const Route::Handler handle = passes ? route->handle : route->onRefused) handle(message);
 }
 

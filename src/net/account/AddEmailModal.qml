@@ -5,7 +5,7 @@ Modal {
     name: "AddEmail"
     title: "Add your email"
     width: 900
-    height: 680
+    height: 640
 
     InputFieldNavigation { fields: [address.field, again.field]; confirmButton: choices.accept }
     Column {

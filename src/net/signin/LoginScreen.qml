@@ -22,6 +22,7 @@ MenuScreen {
         privacyPolicyButton: privacy
     }
 
+    Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.3 }
     LoginBanner { anchors { centerIn: parent; horizontalCenterOffset: -390 } }
 
     Panel {

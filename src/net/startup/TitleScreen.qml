@@ -13,8 +13,15 @@ MenuScreen {
     backdrop: "Menu"
     hasHeader: false
 
+    // Keeps the texts clear of the skyline.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.35; color: "transparent" }
+            GradientStop { position: 0.65; color: Theme.dimmer }
+        }
+    }
     Picture {
-        id: logo
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 20 }
         width: 900
         height: 350
@@ -24,14 +31,12 @@ MenuScreen {
         id: status
         name: "Text_Status"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 110 }
-        color: Theme.paper
-        outlined: true
+        fontSize: 40
     }
     Label {
         id: detail
         anchors { horizontalCenter: parent.horizontalCenter; top: status.bottom; topMargin: 16 }
-        width: 1000
+        width: 1400
         centered: true
-        outlined: true
     }
 }

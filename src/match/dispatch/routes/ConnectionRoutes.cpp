@@ -74,8 +74,7 @@ void OnServer(const ServerData& data) {
 
 void OnResumeGame(const LoginValidation& data) {
     Completed(LoginStatesEnum::LoggedInGame);
-    if (GameScene::Reference) return GameScene::Reference->ResumeMatch(data.resumeGame);
-    Menu::Reference->OpenMainMenuOnLogin();
+    GameScene::Reference->ResumeMatch(data.resumeGame);
 }
 
 void OnGoToLogin(const LoginData& data) {
