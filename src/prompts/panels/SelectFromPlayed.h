@@ -1,15 +1,21 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "prompts/panels/CardStrip.h"
 
 /// The played row as a strip of cells.
-class SelectFromPlayed : public Component {
+class SelectFromPlayed : public CardStrip {
     Q_OBJECT
     QML_ELEMENT
 public:
     static inline Ref<SelectFromPlayed> Reference;
 
-    void RemoveCell(int i);
+    Cells playedCells;
+
+    void Setup() override;
+    void Reset() override;
+    void RemoveCell(int i) { CardStrip::RemoveCell(playedCells, i); }
+    void ShowPlayedCards();
+    void MoveCardsBackToPlayed();
 
 protected:
     void OnCreated() override { Reference = this; }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "board/model/Card.h"
+#include "engine/core/Component.h"
+
+class QQmlComponent;
+
+/// A row of cells that borrows cards from the table for as long as its object is active.
+class CardStrip : public Component {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    LINK(QQmlComponent, cardCell);
+    /// Holds the cells. A cell's first child is its card.
+    LINK(SceneObject, row);
+    SETTING(float, cardScale) = 1;
+    /// How far to the right the strip stands: x with six cards or more, y with one.
+    SETTING(QVector2D, minMaxPos);
+
+    virtual void Setup() = 0;
+    /// Puts the cards back.
+    virtual void Reset() = 0;
+
+protected:
+    using Cells = List<Ref<SceneObject>>;
+
+    void OnEnabled() override { Setup(); }
+    void OnDisabled() override;
+
+    void AdjustPosition(int cardCount);
+    /// Makes a cell, and puts the card in it if there is one.
+    Ref<SceneObject> SpawnCell(const Card& card);
+    /// Detaches the card and sends it to its origin.
+    static void SendBack(SceneObject& card);
+    static void SetCardsActive(const List<Card>& cards, bool active);
+    void RemoveCell(Cells& cells, int index);
+    static void DestroyCells(Cells& cells);
+};
