@@ -44,8 +44,8 @@ protected:
     virtual void WindUp() {}
     /// Marks the card for play while the pointer moves fast enough; `direction` is 1 for up and -1 for down.
     void FollowStroke(int direction, bool playable);
-    /// Takes the turn to play a card, unless the card's SelectionManager or another card has it.
-    bool ClaimPlay();
+    /// False while the match is busy, also with a play that the same gesture began through the SelectionManager.
+    bool MayPlay() const;
     static bool IsPromptScreenOpen();
 
 private:
@@ -62,7 +62,6 @@ public:
     int index = 0;
     List<Ref<MoveToPosition>> bystanders;
 
-    void MouseUp() override;
     void PlayCard() override;
     void ReturnToOrigin() override;
     void FanBystanders();

@@ -20,6 +20,7 @@ public:
     virtual void Setup() = 0;
     /// Puts the cards back.
     virtual void Reset() = 0;
+    void PlaceInCell(SceneObject& card, SceneObject& cell) const;
 
 protected:
     using Cells = List<Ref<SceneObject>>;

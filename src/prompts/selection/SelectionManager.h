@@ -118,7 +118,9 @@ public:
     void PlayCardAnimation();
     /// Sends the request.
     void PlayCard();
+    /// Lifts the card out of the hand strip, until the pointer is released or EndLift is called.
     void PlayerMoveCard();
+    void EndLift();
 
     void FanBystanders();
     void BystandersEscapeWithVillain();
