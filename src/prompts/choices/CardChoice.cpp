@@ -28,7 +28,8 @@ void CardChoice::OnPointerPressed() {
 
 void CardChoice::OnFrame() {
     QVector3D position = Object()->Position();
-    if (!mouseDown) return Object()->SetPosition(MoveToward(position, originalPos, Clock::FrameTime() * kUnitsPerSecond));
+    if (!mouseDown)
+        return Object()->SetPosition(MoveToward(position, originalPos, Clock::FrameTime() * kUnitsPerSecond));
 
     position.setX(Camera::Main->ScreenToPlane(Input::MousePosition(), position.y()).x());
     Object()->SetPosition(position);

@@ -57,7 +57,8 @@ void DragHand::SteerHome() {
     SceneObject& card = *Object();
     const float z = Gameboard::Reference->handSlot->Position().z() - offsetFromHandSlotZ;
     card.SetRotation(TurnToward(card.Rotation(), originalRot, Clock::FrameTime() * kDegreesPerSecond));
-    card.SetPosition(MoveToward(card.Position(), {originalPos.x(), originalPos.y(), z}, Clock::FrameTime() * kUnitsPerSecond));
+    card.SetPosition(
+        MoveToward(card.Position(), {originalPos.x(), originalPos.y(), z}, Clock::FrameTime() * kUnitsPerSecond));
 }
 
 void DragHand::MouseUp() {

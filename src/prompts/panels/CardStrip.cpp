@@ -16,7 +16,8 @@ void CardStrip::OnDisabled() {
 }
 
 void CardStrip::AdjustPosition(int cardCount) {
-    const float x = ConvertRange::Convert(std::min(cardCount, kCellsInView), 1, kCellsInView, minMaxPos.y(), minMaxPos.x());
+    const float x =
+        ConvertRange::Convert(std::min(cardCount, kCellsInView), 1, kCellsInView, minMaxPos.y(), minMaxPos.x());
     Object()->SetAnchoredPosition({x, Object()->AnchoredPosition().y()});
 }
 

@@ -45,7 +45,8 @@ void CardSelection::TakeOffer() {
     if (!selection) return;
     const location place = selection->currentLocation;
     // Only the side panel acts on these.
-    if (place == location::Allies || place == location::citySlot) return MobileUIManager::Reference->ActionButtonPressed();
+    if (place == location::Allies || place == location::citySlot)
+        return MobileUIManager::Reference->ActionButtonPressed();
     selection->RespondingToPrompt() ? _bConfirmButtonUp() : _bButtonUp();
     MobileUIManager::ClearSidePanelButtons();
 }

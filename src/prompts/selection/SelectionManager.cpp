@@ -179,8 +179,9 @@ void SelectionManager::_aSingleClick() {
 void SelectionManager::SelectToggle() {
     SetIndex();
     const QString name = Object()->Name(), place = ToText(currentLocation);
-    Log::L->AddInputHistory(currentIndex == -1 ? name + ", " + place
-                                               : QString("[ %1 - %2 - %3 ]").arg(name, place, QString::number(currentIndex)));
+    Log::L->AddInputHistory(currentIndex == -1
+                                ? name + ", " + place
+                                : QString("[ %1 - %2 - %3 ]").arg(name, place, QString::number(currentIndex)));
 
     const bool allowed = CanInteractWithThisCard(Object());
     if (currentState == ZoomedIn) {

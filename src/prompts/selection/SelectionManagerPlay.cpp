@@ -169,7 +169,8 @@ void SelectionManager::PlayCard() {
 void SelectionManager::RequestFromHQ() {
     const cardType type = CardDataBase::GetCardType(Object()->Name());
     const bool isVillain = type == cardType::Henchmen || type == cardType::Villain;
-    if (isVillain && UISchemeManager::CurrentNumber() == schemes::kTraitors) return player->AttackGuildVillain(Object());
+    if (isVillain && UISchemeManager::CurrentNumber() == schemes::kTraitors)
+        return player->AttackGuildVillain(Object());
     player->RecruitHero(Object());
 }
 
@@ -193,7 +194,8 @@ void SelectionManager::FollowPointerAlongStrip() {
     const Camera& camera = *Camera::Main;
     const QVector2D cell = cellParent->Position().toVector2D();
     const float pointerX = Input::MousePosition().x();
-    Object()->SetPosition(camera.ScreenToPlane({pointerX, cell.y()}, Camera::WorldPositionOf(*cellParent).y() + kLiftHeight));
+    Object()->SetPosition(
+        camera.ScreenToPlane({pointerX, cell.y()}, Camera::WorldPositionOf(*cellParent).y() + kLiftHeight));
     if (reorderCheck || std::abs(pointerX - cell.x()) <= kReorderDistance * cellParent->width()) return;
 
     reorderCheck = true;

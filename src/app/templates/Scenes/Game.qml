@@ -9,4 +9,5 @@ ScreenLayer {
     MatchTable {}
     MatchEffects {}
     MatchCore {}
+    SelectionPanels {}
 }
