@@ -10,6 +10,7 @@ public:
     static inline Ref<PromptResponse> Reference;
 
     void SelectPromptCard(Ref<SceneObject> card);
+    void SetPromptSelection(int i);
 
 protected:
     void OnCreated() override { Reference = this; }

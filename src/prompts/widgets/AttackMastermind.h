@@ -7,6 +7,9 @@ class AttackMastermind : public Component {
     Q_OBJECT
     QML_ELEMENT
 public:
+    bool cardChosen = false;
+
     void Init();
+    void ChooseTactic(Ref<SceneObject> obj);
     void DestroyAttackMastermind();
 };
