@@ -5,6 +5,7 @@
 #include "foundation/states/SimpleState.h"
 #include "foundation/states/StateSequence.h"
 #include "foundation/states/States.h"
+#include "journeys/JourneyTest.h"
 
 namespace {
 
@@ -119,13 +120,15 @@ TEST_F(Looks, ASimpleMachineRemembersOneStateBack) {
     EXPECT_FALSE(machine->lastCurrentState);
 }
 
-TEST_F(Looks, AnUnknownRarityIsReported) {
-    ShowProbed("ThemePalette {}");
+using Rarities = JourneyTest;
+
+TEST_F(Rarities, AnUnknownOneIsReportedToTheServer) {
+    SignIn();
     const auto palette = ColorPalette::Reference;
     EXPECT_EQ(palette->GetRarityColor("ultra rare"), palette->ultraRare);
     EXPECT_EQ(palette->GetRarityColor("2"), palette->unCommon);
     EXPECT_EQ(palette->GetRarityColor("Mythic"), QColor(Qt::white));
-    EXPECT_TRUE(logLines.join('\n').contains("Rarity Not Found: Mythic"));
+    EXPECT_TRUE(WaitUntil([&] { return requests.join('\n').contains("Rarity Not Found: Mythic"); }));
 }
 
 }  // namespace
