@@ -22,6 +22,8 @@ Camera {
     main: true
     linkedTo: "MobileUIManager.main"
 
+    CameraShake { intensity: 0.035; decay: 0.002 }
+
     CitySlot { localPosition: table.spot(table.slotX(0), table.cityZ) }
     CitySlot { localPosition: table.spot(table.slotX(1), table.cityZ) }
     CitySlot { localPosition: table.spot(table.slotX(2), table.cityZ) }

@@ -12,11 +12,11 @@ CardDisplay {
             required property int index
 
             anchors.centerIn: parent
-            width: 114 + 4 * index
-            height: 160 + 4 * index
-            radius: 7 + 2 * index
+            width: 116 + 6 * index
+            height: 162 + 6 * index
+            radius: 8 + 3 * index
             color: "transparent"
-            border { width: 2; color: Theme.goldLight }
+            border { width: 3; color: Theme.good }
             opacity: 1 / (1 + index * index)
         }
     }
@@ -24,7 +24,7 @@ CardDisplay {
         running: glow.live
         loops: Animation.Infinite
 
-        NumberAnimation { to: 0.35; duration: 500; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 0.5; duration: 500; easing.type: Easing.InOutSine }
         NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutSine }
     }
 }
