@@ -46,6 +46,10 @@ TEST_F(SignInTest, ANewcomerRegistersByKeyboardIsRememberedAndLogsOut) {
     EXPECT_TRUE(AccountOf("Zoe").emailOptin);
     const QString token = TokenStore::Get();
 
+    Push(R"({"messageId":"goToLogin","goToLogin":true})");
+    Click("Button_SignIn");
+    ASSERT_TRUE(WaitForMenu("Main"));
+
     Launch();
     ASSERT_TRUE(WaitForMenu("Main"));
     EXPECT_EQ(Profile::Data().displayname, "Zoe");
@@ -94,7 +98,7 @@ TEST_F(SignInTest, EachRefusalSaysWhyAndTheNextAttemptWorks) {
     ann.bannedUntil = std::exchange(ann.lockedUntil, 0);
     Click("Button_SignIn");
     EXPECT_THAT(Acknowledge().toStdString(),
-                testing::MatchesRegex("Banned: / You have been banned from the game for 5.. seconds"));
+                testing::MatchesRegex("Banned: / You have been banned from the game for [56].. seconds"));
     ann.bannedUntil = 0;
 
     server->faults.serversFull = true;

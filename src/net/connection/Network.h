@@ -118,6 +118,8 @@ public:
     void LogOutOfGameServer();
     void LogOutOfMasterServer();
     void OpenLoginScreen();
+    /// Readies the sign-in tab with the name and the stored token, and empties the register tab.
+    void PrepareLoginScreen();
     void ResetMenuUI();
     /// Forgets the token and the password after a failed sign-in; the user name stays.
     void ErrorLogOut();

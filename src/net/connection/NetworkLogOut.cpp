@@ -61,7 +61,6 @@ void Network::LogOut(bool clearLoginInfo) {
     if (clearLoginInfo) ForgetCredentials();
     email.clear();
     confirmPassword.clear();
-    for (const auto& field : {usernameField_Register, choosePasswordField, confirmPasswordField}) field->SetText({});
 
     MusicController::Reference->StopGameMusic();
     MusicController::Reference->StopMenuMusic();
@@ -90,10 +89,16 @@ void Network::LogOutOfMasterServer() {
 
 void Network::OpenLoginScreen() {
     Menu::Reference->OpenMenu(Strings::menu_Login);
+    PrepareLoginScreen();
+}
+
+void Network::PrepareLoginScreen() {
     UpdateUI_Login::Reference->ChangeState("signin");
     usernameField->SetText(username);
     passwordField->SetText(TokenStore::Get());
-    emailField->SetText({});
+    for (const auto& field : {usernameField_Register, choosePasswordField, confirmPasswordField, emailField}) {
+        field->SetText({});
+    }
 }
 
 void Network::ResetMenuUI() {

@@ -239,6 +239,8 @@ void Login::AcceptSignIn(const QString& reply) {
     Preferences::SetString("Username", network.username);
     if (!network.useToken) TokenStore::Set(response->token);
     network.token = TokenStore::Get();
+    // A lost connection leads back to that screen, which must not offer to register the account again.
+    network.PrepareLoginScreen();
 
     Menu::Reference->openMenuCounter = 0;
     UpdateLoginStates(Step::LoggedInHttp, true);
