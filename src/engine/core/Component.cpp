@@ -40,8 +40,11 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Destroy() {
     FrameLoop::AtEndOfFrame(this, [this] {
-        Finish();
-        object_->components_.Remove(this);
+        // The components declared inside this one go with it.
+        for (Component* component : findChildren<Component*>() << this) {
+            component->Finish();
+            object_->components_.Remove(component);
+        }
         delete this;
     });
 }

@@ -159,6 +159,8 @@ void GameState::TakeRecruitedCard(const RRData& data) {
         CreatePrompts::Reference->RecruitFX(recruited.obj, index);
     }
     if (!player->isMyTurn()) return;
+    // The officer's card stays on the table; recruited by a swipe, it is not the selection that a prompt sends home.
+    SendHome(gameBoard->officer);
     const auto emptyPlace = fromPile ? gameBoard->officerSlot : gameBoard->hqSlots[index];
     const QVector3D start = (recruited.obj ? recruited.obj : emptyPlace)->Position();
     CreatePrompts::Reference->AddToDiscardRecruitPrompt(

@@ -26,6 +26,7 @@
 #include "net/connection/Network.h"
 #include "net/connection/SocketConnection.h"
 #include "prompts/factory/CreatePrompts.h"
+#include "prompts/gestures/Drag.h"
 #include "prompts/queue/PromptManager.h"
 
 namespace {
@@ -248,6 +249,8 @@ void GameState::SpawnMastermind() {
     gameBoard->mastermind = PlaceFixedCard(known ? known->name : gameStateData.mastermind, *gameBoard->mastermindSlot,
                                            board::kSmallCardScale);
     gameBoard->mastermind->Add<CardUIMastermindTactics>()->Initialize();
+    // A double click winds up an attack that lets the player pick the tactic.
+    gameBoard->mastermind->Add<DragMasterMind>();
 }
 
 void GameState::SpawnScheme() {

@@ -190,7 +190,7 @@ void SelectionManager::PlayerMoveCard() {
 }
 
 void SelectionManager::FollowPointerAlongStrip() {
-    if (!cellParent) return;
+    if (!cellParent || reorderWasForcedToClose) return;
     const Camera& camera = *Camera::Main;
     const QVector2D cell = cellParent->Position().toVector2D();
     const float pointerX = Input::MousePosition().x();
@@ -210,8 +210,11 @@ void SelectionManager::DropIntoStrip() {
                 .arg(currentIndex)
                 .arg(moveIndex));
     }
+    // The hand has been put back in its old order, which the cells must follow.
+    const bool wasCancelled = reorderWasForcedToClose;
     if (cellParent) SelectFromHand::Reference->PlaceInCell(*Object(), *cellParent);
     EndLift();
+    if (wasCancelled) SelectFromHand::Reference->Setup();
 }
 
 void SelectionManager::EndLift() {

@@ -12,7 +12,7 @@ CardSurface {
     // Overlays go here. It is flat, in the card's own 200 x 283 pixels.
     SceneObject { name: "Canvas"; anchors.fill: parent }
 
-    Rectangle { anchors.fill: parent; radius: 10; visible: gestures.hovered; color: "#14ffffff"; border { width: 3; color: "#b0fff4d0" } }
+    Rectangle { anchors.fill: parent; radius: 10; visible: gestures?.hovered ?? false; color: "#14ffffff"; border { width: 3; color: "#b0fff4d0" } }
 
     CardTexture {}
     CardGestures { id: gestures }

@@ -29,7 +29,7 @@ StageObject {
         localPosition: Qt.vector3d(0, 0.05, 0)
 
         Button {
-            name: "Button_CardAction"
+            name: "Button_Offer"
             active: selection.offer !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             y: selection.inFan ? -height - 6 : parent.height - height * 0.55
