@@ -38,6 +38,9 @@ void States::OnLinked() {
         state->displayName = child->property("displayName").toString();
         state->description = child->property("description").toString();
         state->goState = {child};
+        for (const QVariant& variable : child->property("stateVariables").toList()) {
+            state->stateVariables.push_back(variable.value<StateVariable*>());
+        }
         stateList.push_back(state);
     }
     if (initial.isEmpty()) return;

@@ -48,7 +48,7 @@ public:
 
     LINKS(State, stateList);
     /// Adds a state for each child of the machine's object that no listed state has, named after the child and with its
-    /// displayName and description. Those children start inactive.
+    /// displayName, description and stateVariables (an array). Those children start inactive.
     SETTING(bool, fromChildren) = false;
     /// The state that is open when the scene has loaded. Unlike a default state, it never overrides code.
     SETTING(QString, initial);

@@ -31,6 +31,10 @@ public:
     void FocusResponse(const QString& message);
     void AdjustAttackRecruit(const QString& message);
     void CanAttackRecruit(const QString& message);
+    void FirstTurn(const QString& message);
+    void NextTurn(const QString& message);
+    void Fight(const QString& message);
+    void EndAllPrompts(const QString& message);
 
     void AddToDiscardPrompt(const AddToDiscard& data);
     void AddToDiscardRecruitPrompt(const AddToDiscard& data);
@@ -54,6 +58,15 @@ public:
     void GameOverLose(const GameOver& data);
     void GameOverTie(const GameOver& data);
     void GameOverDestroyMastermind(const GameOver& data);
+
+    void TutorialMoveWindow();
+    void TutorialShowWords();
+    void TutorialHilightObjects();
+    void TutorialFade(bool value);
+    void TutorialPlayerActionsAreDone();
+    void TutorialShowPlayerTasks();
+    void TutorialFadeOutUI();
+    void TutorialRequirePlayerConfimation();
 
 protected:
     void OnCreated() override { Reference = this; }

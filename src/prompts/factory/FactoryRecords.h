@@ -174,3 +174,15 @@ struct DiscardHand {
     bool discardHand = false;
 };
 BOOST_DESCRIBE_STRUCT(DiscardHand, (), (discardHand))
+
+struct EndTurnWaitingData {
+    bool endTurnWaiting = false;
+    QString displayText, card;
+};
+BOOST_DESCRIBE_STRUCT(EndTurnWaitingData, (), (endTurnWaiting, displayText, card))
+
+struct FocusResponseData {
+    QString displayText;
+    bool focusResponse = false;
+};
+BOOST_DESCRIBE_STRUCT(FocusResponseData, (), (displayText, focusResponse))

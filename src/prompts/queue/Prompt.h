@@ -16,8 +16,8 @@ struct PromptOffer {
     Names alsoFrom;
     MaybeNumbers cardIndicies;
     Numbers playerIndicies, koIndicies;
-    MaybeNames cardNames;
-    Names locations, PutHand, PutDeck;
+    MaybeNames cardNames, locations;
+    Names PutHand, PutDeck;
     bool cardsInHand = false, cardsInDiscard = false, gearlingsInHand = false, gearlingsInDiscard = false,
          matched = false;
     int handWounds = 0, discardWounds = 0, gearlingsInKOpile = 0;
@@ -60,6 +60,12 @@ struct Prompt : PromptOffer {
     Ref<SceneObject> obj;
     List<Ref<SceneObject>> tempObjects;
     IPrompt* promptObject = nullptr;
+    /// The played cards that have been answered with; `koIndicies` holds those of the hand.
+    Numbers pickedPlayed;
+    /// The villain that the last answer attacked.
+    Ref<SceneObject> namedVillain;
+    /// Its clean-up has begun, and must not begin again.
+    bool isEnding = false;
 
     explicit Prompt(int number = 0) : prompt(number) {}
 };

@@ -9,9 +9,10 @@ class BadActionMessage : public Component {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr float kSeconds = 3;
     static inline Ref<BadActionMessage> Reference;
 
-    /// Each state takes the message as its one variable.
+    /// A state for each place where a message can show; its one variable is the message.
     LINK_AS(States, states, machine);
 
     void ShowMessage(const QString& location, const QString& message, float timer);

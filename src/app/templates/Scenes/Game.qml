@@ -10,4 +10,5 @@ ScreenLayer {
     MatchEffects {}
     MatchCore {}
     SelectionPanels {}
+    PromptScreens {}
 }
