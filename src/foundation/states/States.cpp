@@ -129,7 +129,8 @@ void States::AddOpenState(const QString& stateName) {
 }
 
 void States::AddOpenState(int stateIndex) {
-    if (!stateList.HasIndex(stateIndex)) return Log::SendToServer("States error: index sent is larger than array", false);
+    if (!stateList.HasIndex(stateIndex))
+        return Log::SendToServer("States error: index sent is larger than array", false);
     AddOpenState(stateList[stateIndex]->sName);
 }
 

@@ -1,8 +1,21 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/json/Json.h"
 
 class States;
+
+struct scoreStruct {
+    int score = 0;
+    /// What changed the score.
+    QString effector;
+};
+BOOST_DESCRIBE_STRUCT(scoreStruct, (), (score, effector))
+
+struct scoreData {
+    scoreStruct from, to;
+};
+BOOST_DESCRIBE_STRUCT(scoreData, (), (from, to))
 
 /// The score of the running match.
 class Stat_Score : public Component {
@@ -15,6 +28,7 @@ public:
     /// Without a list it places its own stars.
     void SetStarPositions(const List<Ref<States>>& stars = {});
     void UpdateScore(const QString& message);
+    void StartPrompt(const scoreData& change);
 
 protected:
     void OnCreated() override { Reference = this; }

@@ -135,7 +135,8 @@ void ReturnToDeck(Prompt&) {
 }
 
 void StackDeck(Prompt& prompt) {
-    OpenOrdering(prompt, "17", prompt.matched ? Names{"HAND", "DECK 1", "DECK 2"} : Names{"DECK 1", "DECK 2", "DECK 3"});
+    OpenOrdering(prompt, "17",
+                 prompt.matched ? Names{"HAND", "DECK 1", "DECK 2"} : Names{"DECK 1", "DECK 2", "DECK 3"});
     LayOutToSort(Offered(prompt));
 }
 

@@ -11,14 +11,10 @@ constexpr Duration kUntilConfirmed = Fixed(1'000'000);
 
 List<Step> TutorialSteps() {
     return {
-        {step::TutorialMoveWindow, Fixed(0.25f)},
-        {step::TutorialWords, kUntilConfirmed},
-        {step::TutorialHighlight, Fixed(0.11f)},
-        {step::TutorialFade, Fixed(0.1f)},
-        {step::TutorialActionsDone, Fixed(0.25f)},
-        {step::TutorialTasks, Fixed(0.5f)},
-        {step::TutorialFadeOut, Fixed(1)},
-        {step::TutorialConfirmation, kUntilConfirmed},
+        {step::TutorialMoveWindow, Fixed(0.25f)},  {step::TutorialWords, kUntilConfirmed},
+        {step::TutorialHighlight, Fixed(0.11f)},   {step::TutorialFade, Fixed(0.1f)},
+        {step::TutorialActionsDone, Fixed(0.25f)}, {step::TutorialTasks, Fixed(0.5f)},
+        {step::TutorialFadeOut, Fixed(1)},         {step::TutorialConfirmation, kUntilConfirmed},
     };
 }
 

@@ -13,9 +13,9 @@ void ChooseCardForPrompt::Pick() {
 
 void DoneButton::ButtonPressed() {
     const auto confirm = [button = Ref(this)] { button ? button->ButtonConfirm() : ButtonDeny(); };
-    MessageWindow::Reference->DisplayMessageWithOptions(
-        "Random?", "Do you want the computer to make a random choice for you?", confirm, ButtonDeny,
-        MessageAnswers::yesNo);
+    MessageWindow::Reference->DisplayMessageWithOptions("Random?",
+                                                        "Do you want the computer to make a random choice for you?",
+                                                        confirm, ButtonDeny, MessageAnswers::yesNo);
 }
 
 void DoneButton::ButtonConfirm() {
