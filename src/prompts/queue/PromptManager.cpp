@@ -95,7 +95,7 @@ void PromptManager::PromptSwitch(Prompt& prompt) {
     if (number >= 0 || number == step::RestChoice || number == step::ChooseTactic) LocalPlayer().canRequest = true;
 
     if (const Question* question = FindQuestion(number)) question->Ask(prompt);
-    if (const Step* step = FindStep(number)) step->Begin(prompt);
+    if (const auto* clientStep = FindStep(number)) clientStep->Begin(prompt);
 
     if (!prompt.card.isEmpty() && screen::FindPart("PromptCard")) screen::SetCard("PromptCard", prompt.card);
     if (!prompt.displayText.isEmpty() && screen::FindPart("displayText")) {

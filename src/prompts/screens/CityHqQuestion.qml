@@ -20,8 +20,8 @@ PromptPage {
         done.name: "Done_" + suffix
         hint: pickHint
         actions: [
-            Button { name: "Tab_CITY"; text: "City"; icon: "castle"; selected: half.name === "city"; Listener { target: half.halves; method: "OpenState"; argument: "city" } },
-            Button { name: "Tab_HQ"; text: "Guild Hall"; icon: "house"; selected: half.name === "hq"; Listener { target: half.halves; method: "OpenState"; argument: "hq" } }
+            Button { name: "Tab_city"; text: "City"; icon: "castle"; selected: half.name === "city"; Listener { target: half.halves; method: "OpenState"; argument: "city" } },
+            Button { name: "Tab_hq"; text: "Guild Hall"; icon: "house"; selected: half.name === "hq"; Listener { target: half.halves; method: "OpenState"; argument: "hq" } }
         ]
         // Switching halves hides one for a while.
         keepsContent: true

@@ -8,7 +8,7 @@ Button {
     property string place
     property LocationSwitch switcher
 
-    name: "Tab_" + place
+    name: "Tab_" + place.toLowerCase()
     width: 210
     text: place
     fontSize: 24
