@@ -38,7 +38,7 @@ ColumnGroup {
     PanelNote { name: "escape"; title: "Escape"; text: "Takes effect if this villain is pushed out of the city." }
     PanelNote { name: "feast"; title: "Feast"; text: "Devours the top card of a deck: that card is KO'd." }
     PanelNote { name: "portal"; title: "Portal"; text: "Jumps ahead to the empty city space nearest the exit." }
-    PanelNote { name: "incandescenator"; title: "Incandescenator"; text: "Feeds on the Guild Hall's heroes of one class, as the card says." }
+    PanelNote { name: "incandescenator"; title: "Incandescenator"; text: "Counts the heroes of one class in the Guild Hall: the more, the stronger." }
     PanelNote { name: "flying"; title: "Flying"; text: "When you recruit this hero, you may put it on top of your deck." }
     PanelNote { name: "focus"; title: "Focus"; text: "Once this card is played, select it and pay <sprite=9> for its effect, as often as you like." }
     PanelNote { name: "teleport"; title: "Teleport"; text: "Instead of playing this card, you may set it aside to join your next hand." }
@@ -48,8 +48,8 @@ ColumnGroup {
     PanelNote { name: "Town Crier"; title: "Town Crier"; text: "When rescued: you may move a villain to a neighbouring space." }
     PanelNote { name: "Clockmaker"; title: "Clockmaker"; text: "When rescued: copy one of your <sprite=0> cards." }
     PanelNote { name: "Herbalist"; title: "Herbalist"; text: "When rescued: you may KO a Wound from your hand or discard pile." }
-    PanelNote { name: "Card Sharp"; title: "Card Sharp"; text: "When rescued: guess at the top card of your deck for a reward." }
-    PanelNote { name: "Stargazer"; title: "Stargazer"; text: "When rescued: name a hero, and be rewarded if the stars agree." }
+    PanelNote { name: "Card Sharp"; title: "Card Sharp"; text: "When rescued: guess whether your top card costs 0, and draw it if you are right." }
+    PanelNote { name: "Stargazer"; title: "Stargazer"; text: "When rescued: name a hero. If it is among your top three cards, you draw one of them." }
 
     PanelNote { name: "attackInfo"; title: "Attack"; text: "Spend <sprite=10> equal to the red number to defeat this villain." }
     PanelNote { name: "attackMastermindInfo"; title: "Mastermind"; text: "Spend <sprite=10> equal to the red number to win one of its tactics. Win them all to win the match." }

@@ -107,7 +107,7 @@ SceneObject {
             RoundButton {
                 name: "Button_ClosePiles"
                 linkedTo: "MobileUIManager.pilesCloseButton"
-                anchors { right: frame.right; rightMargin: 20; verticalCenter: parent.verticalCenter; verticalCenterOffset: -378 }
+                anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter; verticalCenterOffset: -378 }
                 width: 64
                 icon: "cross-mark"
 
