@@ -41,7 +41,8 @@ void Component::SetEnabled(bool enabled) {
 void Component::Destroy() {
     FrameLoop::AtEndOfFrame(this, [this] {
         // The components declared inside this one go with it.
-        for (Component* component : findChildren<Component*>() << this) {
+        const QList<Component*> leaving = findChildren<Component*>() << this;
+        for (Component* component : leaving) {
             component->Finish();
             object_->components_.Remove(component);
         }
