@@ -123,7 +123,7 @@ Item {
             y: 240
             height: 230
             fallback: "Reorder your hand"
-            hint: "Hold a card and drag it to its place. Play All goes from left to right."
+            hint: "Hold a card and drag it to its place. Play All follows the numbers."
             done.active: false
 
             Button {

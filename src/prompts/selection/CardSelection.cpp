@@ -1,7 +1,8 @@
 #include "prompts/selection/CardSelection.h"
 
+#include "board/model/Card.h"
 #include "board/panel/MobileUIManager.h"
-#include "engine/core/Maths.h"
+#include "engine/stage/StageObject.h"
 #include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
 #include "prompts/selection/SelectionManager.h"
@@ -22,9 +23,9 @@ void CardSelection::Initialize(SceneObject* obj, const QString& state) {
     Object()->SetParent(card);
     if (!card) return states->OpenState("Off");
     Object()->SetSize(card->Size());
-    Object()->setProperty("halfTurned", card->property("halfTurned"));
     Object()->SetLocalScale({1, 1, 1});
-    Object()->SetLocalRotation({});
+    // Upright on a card, which is half turned, as on a deck, which is not.
+    Object()->SetLocalRotation(card.As<StageObject>()->halfTurned ? board::kFaceUp : QQuaternion());
     Object()->SetLocalPosition({});
     states->OpenState(state);
 }

@@ -69,7 +69,9 @@ void SelectionManager::OnStarted() {
 }
 
 void SelectionManager::OnDisabled() {
-    Log::Test({Object()->Name() + " disabled in " + ToText(currentLocation)}, Strings::feature_Allies);
+    if (currentLocation == location::Allies) {
+        Log::Test({Object()->Name() + " disabled in " + ToText(currentLocation)}, Strings::feature_Allies);
+    }
     SetHovered(false);
     DestroyCardSelection();
 }

@@ -25,7 +25,6 @@ StageObject {
         id: raised
         width: panel.width
         height: panel.height
-        halfTurned: panel.halfTurned
         localPosition: Qt.vector3d(0, 0.05, 0)
 
         Button {
