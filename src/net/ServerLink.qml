@@ -25,7 +25,7 @@ SceneObject {
     ServerErrorHandler {}
 
     Profile { totalLoginData: SOData {} }
-    OptInManager { soCanSpectate: SOData {} }
+    OptInManager { soCanSpectate: SOData { linkedTo: "UpdateUI.soCanSpectate" } }
     SendMessagesToServer {}
     AndroidPushNotifications {}
 

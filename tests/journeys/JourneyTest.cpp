@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "engine/widgets/Label.h"
+#include "foundation/features/FeatureInfoManager.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shell/Menu.h"
 #include "net/connection/Network.h"
@@ -56,6 +57,9 @@ void JourneyTest::Launch() {
     Start();
     launched_ = true;
     LoadScene("Menu");
+    if (showIntroductions) return;
+    const auto introductions = FeatureInfoManager::Reference;
+    for (const auto& feature : introductions->AllFeatures()) introductions->SetShowFeature(feature->featureName, 1);
 }
 
 standin::Account& JourneyTest::AccountOf(const QString& name) {

@@ -36,6 +36,8 @@ protected:
     /// The title and text of the message window, joined by " / "; empty while it is closed.
     static QString WindowText();
 
+    /// Off, every launch marks the feature introductions as seen, so that they cover nothing.
+    bool showIntroductions = false;
     standin::Options serverOptions;
     std::unique_ptr<standin::Server> server;
     /// What the stand-in has been sent on both connections, as compact JSON.

@@ -18,10 +18,10 @@ using Index = std::map<ResourceKind, QHash<QString, Entry>>;
 
 void AddFolder(Index& index, const QString& folder) {
     static const QHash<QString, ResourceKind> kKinds = {
-        {"png", ResourceKind::Picture}, {"jpg", ResourceKind::Picture}, {"webp", ResourceKind::Picture},
-        {"wav", ResourceKind::Sound},   {"txt", ResourceKind::Text},    {"json", ResourceKind::Text},
-        {"csv", ResourceKind::Text},    {"ttf", ResourceKind::Font},    {"woff", ResourceKind::Font},
-        {"qml", ResourceKind::Template}};
+        {"png", ResourceKind::Picture},  {"jpg", ResourceKind::Picture}, {"webp", ResourceKind::Picture},
+        {"wav", ResourceKind::Sound},    {"txt", ResourceKind::Text},    {"json", ResourceKind::Text},
+        {"csv", ResourceKind::Text},     {"ttf", ResourceKind::Font},    {"woff", ResourceKind::Font},
+        {"qml", ResourceKind::Template}, {"pdf", ResourceKind::Document}};
     for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const QString file = files.next();
         const auto kind = kKinds.find(file.section('.', -1));

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-enum class ResourceKind { Picture, Sound, Text, Font, Template };
+enum class ResourceKind { Picture, Sound, Text, Font, Template, Document };
 
 /// The packaged files. A path has no extension and ignores case: "CardBacks/10001". It is looked up in an index, never
 /// handed to the file system, so a path built from outside text cannot leave the pack.

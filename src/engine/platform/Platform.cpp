@@ -40,6 +40,12 @@ Addresses LoadAddresses(const QString& file, const QString& server) {
     return loaded;
 }
 
+bool OpenOutside(const QString& url) {
+    if (!current.openLink) return QDesktopServices::openUrl(QUrl(url));
+    current.openLink(url);
+    return true;
+}
+
 }  // namespace
 
 void Platform::Configure(const PlatformOptions& options) {
@@ -95,9 +101,12 @@ bool Platform::OpenLink(const QString& url) {
         qWarning().noquote() << "Not opening a link that is not http or https:" << url;
         return false;
     }
-    if (!current.openLink) return QDesktopServices::openUrl(QUrl(url));
-    current.openLink(url);
-    return true;
+    return OpenOutside(url);
+}
+
+bool Platform::OpenDocument(const QString& path) {
+    const QString file = Resources::Find(path, ResourceKind::Document);
+    return !file.isEmpty() && OpenOutside(QUrl::fromLocalFile(file).toString());
 }
 
 bool Platform::HasPermission(const QString& name) {

@@ -50,6 +50,8 @@ public:
     static void CopyToClipboard(const QString& text);
     /// Opens an http or https address in the browser; anything else is refused and logged.
     static bool OpenLink(const QString& url);
+    /// Opens a PDF of the resource pack in the system's viewer.
+    static bool OpenDocument(const QString& path);
 
     /// A desktop grants everything; a phone grants what has been requested.
     static bool HasPermission(const QString& name);

@@ -2,10 +2,13 @@
 
 #include "engine/platform/Platform.h"
 #include "foundation/audio/SoundController.h"
+#include "foundation/features/FeatureInfoManager.h"
+#include "foundation/log/Log.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "net/account/Profile.h"
 
 namespace {
 
@@ -21,6 +24,23 @@ void AdvanceQueue() {
     Menu::Reference->modalStates->GoToNextStateInStack();
 }
 
+void RefreshProfileAndClose() {
+    Profile::Reference->GetProfile();
+    CloseModals();
+}
+
+void LeaveInputForm() {
+    const auto feature = FeatureInfoManager::Reference->GetCurrentFeature();
+    Log::Test({Strings::feature_featureInfo}, "featureName: " + (feature ? feature->featureName : QString()));
+    FeatureInfoManager::Reference->ShowNextFeature();
+}
+
+void LeaveSlides() {
+    if (const auto onClosed = CloseButton::Reference->onClosed) return onClosed();
+    if (FeatureInfoManager::Reference->index >= 1) return FeatureInfoManager::Reference->ShowNextFeature();
+    Menu::Reference->OpenModal(Strings::modal_News);
+}
+
 void CloseAndForgetViewedItem() {
     CloseModals();
 }
@@ -29,16 +49,19 @@ void CloseAndForgetViewedItem() {
 const QHash<QString, void (*)()> kWaysOut = {
     {"SCORECALCULATOR", BackToLeaderboard},
     {"BUYITEM", CloseModals},
+    {"PRESTIGE", RefreshProfileAndClose},
+    {"CHEATS", RefreshProfileAndClose},
+    {"INPUTFORMS", LeaveInputForm},
+    {"SLIDES", LeaveSlides},
     {"ADDEMAIL", AdvanceQueue},
     {"SHOPCHANGES", AdvanceQueue},
 };
 
 const QStringList kPlainModals = {
-    "BUYHEROES",     "XPLEADERBOARD",    "CHANGEEMAIL",     "CUSTOMIZEINFO", "BUYPACKS",
-    "CHESTCONTENTS", "SOLORULES",        "BUYSQUIREMUSTER", "HEROPIECES",    "NEWS",
-    "ITEMVIEWER",    "CHESTPERCENTAGES", "CHOOSEHEROES",    "DISPLAYTEXT",   "BUYMASTERMIND",
-    "CREDITS",       "ENERGY",           "CAMPAIGNLEADERBOARD", "BUYHERO",   "RAIDREWARDRULES",
-    "REPORTPLAYER",  "SPECTATOR",        "SCORETRACKER",    "BUY3D"};
+    "BUYHEROES",    "XPLEADERBOARD",   "CHANGEEMAIL",   "CUSTOMIZEINFO", "BUYPACKS",     "CHESTCONTENTS",
+    "SOLORULES",    "BUYSQUIREMUSTER", "HEROPIECES",    "NEWS",          "ITEMVIEWER",   "CHESTPERCENTAGES",
+    "CHOOSEHEROES", "DISPLAYTEXT",     "BUYMASTERMIND", "CREDITS",       "ENERGY",       "CAMPAIGNLEADERBOARD",
+    "BUYHERO",      "RAIDREWARDRULES", "REPORTPLAYER",  "SPECTATOR",     "SCORETRACKER", "BUY3D"};
 
 }  // namespace
 
@@ -47,7 +70,8 @@ void CloseButton::CloseButtonPressed() {
     LogLine("INPUT: Close Button: " + state);
     if (MessageWindow::Reference->windowOpen) return MessageWindow::Reference->CloseWindow();
 
-    const auto close = kPlainModals.contains(state.toUpper()) ? CloseAndForgetViewedItem : kWaysOut.value(state.toUpper());
+    const auto close =
+        kPlainModals.contains(state.toUpper()) ? CloseAndForgetViewedItem : kWaysOut.value(state.toUpper());
     if (close) {
         close();
     } else if (Platform::IsDebugBuild()) {

@@ -4,9 +4,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/audio/SoundController.h"
+#include "foundation/settings/Settings.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "net/connection/Network.h"
+#include "net/signin/UpdateUI_Login.h"
 
 using namespace Strings;
 
@@ -40,6 +43,20 @@ void ToMainLeavingSpectators(bool) {
     Open(menu_Main);
 }
 
+void LeaveSettings(bool) {
+    Open(menu_Main);
+    Settings::Reference->ApplyScrollBarSensitivity();
+}
+
+void LeaveRegistration(bool) {
+    Open(menu_Login);
+    Network::Reference->NotNewAccount();
+}
+
+void ToSignInTab(bool) {
+    UpdateUI_Login::Reference->ChangeState("signin");
+}
+
 /// Where the back button leads, by the upper-cased menu state.
 const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
     {"MAIN", HideBackButton},
@@ -50,6 +67,9 @@ const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
     {"EXPANSIONS", ToShop},
     {"DEALS", ToShop},
     {"SLIDES", ToNews},
+    {"SETTINGS", LeaveSettings},
+    {"REGISTER", LeaveRegistration},
+    {"LOGIN", ToSignInTab},
     {"CHESTINVENTORY", ToMainLeavingSpectators},
     {"PROFILE", ToMainLeavingSpectators},
     {"ADDFRIENDS", ToMainLeavingSpectators},
@@ -59,8 +79,12 @@ const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
 };
 
 const QHash<QString, QString> kTitles = {
-    {"SOLOMATCH", "Training"},           {"MATCHOPTIONS", "VS Friends"}, {"MATCHLOBBY", "Match Lobby"},
-    {"ADDFRIENDS", "Friends"},           {"REGISTER", ""},               {"SETTINGS", "Settings"},
+    {"SOLOMATCH", "Training"},
+    {"MATCHOPTIONS", "VS Friends"},
+    {"MATCHLOBBY", "Match Lobby"},
+    {"ADDFRIENDS", "Friends"},
+    {"REGISTER", ""},
+    {"SETTINGS", "Settings"},
     {"INVITEFRIENDS", "Invite Friends"},
 };
 

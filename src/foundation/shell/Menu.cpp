@@ -1,12 +1,15 @@
 #include "foundation/shell/Menu.h"
 
 #include "foundation/audio/MusicController.h"
+#include "foundation/features/FeatureInfoManager.h"
 #include "foundation/log/Log.h"
+#include "foundation/main/UpdateUI_Main.h"
 #include "foundation/message/CloseButton.h"
 #include "foundation/message/ModalSlides.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/BackButton.h"
 #include "foundation/states/States.h"
+#include "net/account/OptInManager.h"
 
 using namespace Strings;
 
@@ -31,6 +34,7 @@ QString Menu::GetCurrentModalState() const {
 void Menu::OpenMenu(const QString& state) {
     LogLine("OPEN MENU: " + state);
     if (shine) shine->SetActive(false);
+    if (state != menu_Main) UpdateUI_Main::Reference->OpenTabWindowState("Off");
     OpenAndFill(state);
 
     if (const auto opened = menuStates->stateList.ValueOr(menuStates->currentStateIndex)) {
@@ -40,6 +44,7 @@ void Menu::OpenMenu(const QString& state) {
 }
 
 void Menu::OpenAndFill(const QString& state) {
+    if (state == menu_Settings) OptInManager::Reference->UpdateCanSpectateToggle();
     if (state == menu_MatchFinding) {
         timeInQueue = 0;
         timeInQueueTimer = 0;
@@ -52,6 +57,8 @@ void Menu::OpenAndFill(const QString& state) {
         menuStates->CloseLoading();
         menuStates->OpenState(state);
     }
+
+    if (state == menu_Main || state == menu_Play) FeatureInfoManager::Reference->StartShowFeatures(state);
 }
 
 void Menu::OpenModal(const QString& state) {
@@ -75,6 +82,7 @@ void Menu::OpenSlides(const QString& topic, std::function<void()> onClosed) {
 void Menu::OpenMainMenuOnLogin() {
     if (++openMenuCounter < 2) return;
     if (GetCurrentMenuState() != menu_Login && GetCurrentMenuState() != menu_Reconnecting) return;
+    FeatureInfoManager::Reference->StartShowFeatures("Registration");
     OpenMenu(menu_Main);
     MusicController::Reference->MenuMusic();
 }

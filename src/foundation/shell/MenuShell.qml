@@ -36,7 +36,8 @@ SceneObject {
 
             Spinner { anchors.centerIn: parent }
         },
-        MenuHeader { active: shell.hasHeader }
+        MenuHeader { active: shell.hasHeader },
+        ProfileBar { active: menus.shown !== null && menus.shown.hasBalances }
     ]
 
     resources: Menu { menuStates: menuStates }

@@ -17,6 +17,7 @@ ScreenLayer {
 
             States { fromChildren: true; linkedTo: "Menu.modalStates" }
             CloseButton {}
+            ButtonManager_Modals {}
         },
         Dimmer {
             name: "ConnectingCanvas"

@@ -6,6 +6,7 @@
 #include "foundation/audio/MusicController.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/message/MessageWindow.h"
+#include "foundation/settings/Settings.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
@@ -117,6 +118,7 @@ void GameScene::UnloadGameScene() {
     Menu::Reference->menuStates->CloseAll();
     ShowMenuObjects(true);
     MusicController::Reference->MenuMusic();
+    Settings::SetMenuReference();
     ServerErrorHandler::Reference->gameCrashed = false;
 }
 

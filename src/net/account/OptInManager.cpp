@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "foundation/message/MessageWindow.h"
+#include "foundation/settings/Settings.h"
 #include "foundation/shared/DeviceInfo.h"
 #include "foundation/shared/SOData.h"
 #include "foundation/shared/Strings.h"
@@ -68,7 +69,7 @@ void OptInManager::UpdateSettings(const ProfileSettings& settings) {
     ApplyOptIn(settings.pushOptin, pushOptIn, pushToggle);
     ApplyOptIn(settings.emailOptin, emailOptIn, emailToggle);
     emailString = settings.email;
-    if (emailText) emailText->SetText(emailString);
+    Settings::Reference->SetEmailVisibility();
     soCanSpectate->ChangeData(settings.canSpectate);
     UpdateCanSpectateToggle();
 }

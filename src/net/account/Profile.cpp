@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/log/Log.h"
+#include "foundation/main/UpdateUI.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/DeviceInfo.h"
 #include "foundation/shared/SOData.h"
@@ -11,7 +12,6 @@
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "net/account/AndroidPushNotifications.h"
-#include "net/account/OptInManager.h"
 #include "net/connection/Network.h"
 #include "net/signin/Login.h"
 
@@ -73,8 +73,7 @@ void Profile::GetEnergyTime() {
 void Profile::SetProfileData(const QString& message) {
     Login::Reference->UpdateLoginStates(LoginStatesEnum::HasProfile, true);
     profileDataStruct = json::Read<ProfileDataStruct>(message);
-    OptInManager::Reference->UpdateSettings(Data().settings);
-    Menu::Reference->OpenMainMenuOnLogin();
+    UpdateUI::Reference->SetUI();
     CardDataBase::SetOwnedCards(Data());
     totalLoginData->ChangeData(Data().totalLogin);
     AndroidPushNotifications::Reference->Register();
@@ -105,7 +104,7 @@ void Profile::OpenGauntletButton(const QString& state) {
 
 void Profile::EnergyReset(const QString& message) {
     OpenGauntletButton("Play");
-    Data().gold = json::Read<EnergyResetData>(message).gold;
+    UpdateUI::Reference->SetGold(json::Read<EnergyResetData>(message).gold);
     GetProfile();
     SoundController::Play(Strings::sound_RefreshEnergy, Mixers::menuSFX());
 }
@@ -114,6 +113,7 @@ void Profile::EnergyDebugCallback(const QString& message) {
     const auto timer = json::Read<DebugEnergyTimer>(message);
     Data().energy_timer = timer.energy_timer;
     profileDataStruct.energyRefillTime = timer.refillTime;
+    UpdateUI::Reference->SetUI();
 }
 
 void Profile::ExpansionsPurchaseSuccessful(const QString& message) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "foundation/audio/MusicController.h"
+#include "foundation/main/UpdateUI.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
@@ -102,6 +103,7 @@ void Network::PrepareLoginScreen() {
 }
 
 void Network::ResetMenuUI() {
+    UpdateUI::Reference->ResetUI();
     errorText->SetText({});
 }
 

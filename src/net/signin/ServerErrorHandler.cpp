@@ -1,7 +1,10 @@
 #include "net/signin/ServerErrorHandler.h"
 
+#include "engine/widgets/InputField.h"
+#include "foundation/main/UpdateUI.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
+#include "foundation/shell/ButtonManager_Modals.h"
 #include "foundation/shell/Menu.h"
 #include "net/connection/Network.h"
 #include "net/signin/UpdateUI_Login.h"
@@ -38,7 +41,8 @@ void OnTurnedAway(const QString& error) {
 void OnEmailTaken(const QString& error) {
     LogLine("error: email is already linked");
     const Ref<Menu> menu = Menu::Reference;
-    const bool addingEmail = menu->GetCurrentModalState() == Strings::modal_AddEmail;
+    const bool addingEmail = ButtonManager_Modals::Reference->addEmailInputField->IsLive();
+    if (addingEmail) UpdateUI::Reference->ShowAddEmailError(error);
     if (menu->GetCurrentMenuState() == Strings::menu_Settings) {
         menu->CloseModals();
         MessageWindow::Reference->DisplayMessage("That email is not available.", error.toUpper());

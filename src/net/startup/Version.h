@@ -22,5 +22,6 @@ public:
 
 private:
     void OnCreated() override { Reference = this; }
+    void OnStarted() override;
     void OnReply(const QString& reply);
 };

@@ -12,12 +12,17 @@ ScreenLayer {
         Log {}
         GameScene {}
         AnimationManager {}
-        DeviceInfo {}
+        DeviceInfo { linkedTo: "changeAspectRatio.deviceInfo" }
+        ChangeAspectRatio {}
+        UIAspectRatioMenu {}
+        Settings {}
+        UpdateUI {}
+        FeatureInfoManager {}
         PlayerPrefCheck {}
         ThemePalette {}
         Catalogue {}
     }
-    AudioDesk {}
+    AudioDesk { mixer.linkedTo: "Settings.masterMixer" }
     ServerLink {}
 
     // Full-screen menus: each is the state of Menu.menuStates that bears its name.
@@ -29,7 +34,8 @@ ScreenLayer {
         LoginScreen {}
         ReconnectingScreen {}
         LoadingScreen {}
-        Page { name: "Main" }
+        MainScreen {}
+        SettingsScreen {}
         Library {}
     }
 
@@ -38,6 +44,12 @@ ScreenLayer {
         DownloadAssetsModal {}
         ChangeEmailModal {}
         SlidesModal {}
+        TermsModal {}
+        EmailOptInModal {}
+        InputForms {}
+        FeatureCallout {}
+        CreditsModal {}
+        KeyWordsModal {}
     }
 
     MessageLayer {}

@@ -1,7 +1,9 @@
 // The profile and the account's settings.
 
 #include "engine/core/Scenes.h"
+#include "foundation/features/FeatureInfoManager.h"
 #include "foundation/log/Log.h"
+#include "foundation/main/UpdateUI.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
@@ -21,13 +23,20 @@ void NextModal() {
     Menu::Reference->modalStates->GoToNextStateInStack();
 }
 
+/// An answered form may be one of a run of introductions, which then goes on.
+void NextIntroduction() {
+    if (FeatureInfoManager::Reference->index > 0) FeatureInfoManager::Reference->ShowNextFeature();
+}
+
 void OnSettings(const QString& message) {
     OptInManager::Reference->UpdateSettings(message);
     NextModal();
+    NextIntroduction();
 }
 
 void OnSecuritySuccess() {
     NextModal();
+    NextIntroduction();
 }
 
 void OnEnergy(const energyData& data) {
@@ -47,6 +56,8 @@ const Routes kRoutes{
     {"emailOptin", Gate::None, [](auto&) { QueueModal("EmailOptIn"); }},
     {"profileData", Gate::None, To<&Profile::SetProfileData>},
     {"profileUpdate", Gate::None, To<&Profile::ProfileUpdate>},
+    {"goldUpdate", Gate::None, [](const QString& message) { UpdateUI::Reference->SetGold(message); }},
+    {"silverUpdate", Gate::None, [](const QString& message) { UpdateUI::Reference->SetSilver(message); }},
     {"energy", Gate::None, To<OnEnergy>},
     {"energyReset", Gate::None, To<&Profile::EnergyReset>},
     {"energyTimer", Gate::None, To<&Profile::EnergyDebugCallback>},

@@ -1,0 +1,127 @@
+import QtQuick
+import Tessaran
+
+// The hub that a sign-in leads to.
+MenuScreen {
+    id: screen
+
+    // A small round button at the side, whose icon an introduction can point at.
+    component SideButton: Button {
+        readonly property alias glyph: glyph
+        property alias symbol: glyph.icon
+
+        width: 88
+        height: width
+
+        Icon { id: glyph; anchors.centerIn: parent; width: 54 }
+    }
+
+    name: "Main"
+    backdrop: "Menu"
+    hasHeader: false
+    hasBalances: true
+
+    UpdateUI_Main {
+        callToActionStates: banner.machine
+        tabWindowStates: tabs.machine
+        dailyQuestNotifcationStates: questMarks
+        soNewGlobalMessage: SOData {}
+        newGlobalMessageNotification: chatMark
+    }
+
+    ProfilePlate { x: 24; y: 20 }
+    Heading {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 100
+        text: "TESSARAN"
+        fontSize: 104
+        outlined: true
+    }
+
+    Picture {
+        id: character
+        name: "Character"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220; bottom: play.top; bottomMargin: 10 }
+        width: 720
+        opacity: 0
+
+        MenuCharacterLoop { id: loop; image: character; onShownChanged: (shown ? fadeIn : fadeOut).restart() }
+        NumberAnimation { id: fadeIn; target: character; property: "opacity"; to: 1; duration: 500; onStarted: fadeOut.stop() }
+        NumberAnimation { id: fadeOut; target: character; property: "opacity"; to: 0; duration: 500; onFinished: loop._ChooseRandomCharacter() }
+    }
+    Button {
+        id: play
+        name: "Button_Play"
+        linkedTo: "ButtonManager_MainMenu.playButton"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: tiles.top; bottomMargin: 56 }
+        width: 400
+        height: 112
+        primary: true
+        fontSize: 56
+        text: "PLAY"
+    }
+    Row {
+        id: tiles
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        spacing: 16
+
+        TileButton { width: 186; text: "Shop"; icon: "shop"; linkedTo: "ButtonManager_MainMenu.shopButton" }
+        TileButton { width: 186; text: "Silver Shop"; icon: "two-coins"; linkedTo: "ButtonManager_MainMenu.silverShopButton" }
+        TileButton { width: 186; text: "Chests"; icon: "open-treasure-chest"; linkedTo: "ButtonManager_MainMenu.chestInventoryButton" }
+        TileButton { width: 186; text: "Collection"; icon: "card-random"; linkedTo: "ButtonManager_MainMenu.collectionsButton" }
+        TileButton { width: 186; text: "Library"; icon: "book-cover"; linkedTo: "ButtonManager_MainMenu.libraryButton" }
+        TileButton { width: 186; text: "Friends"; icon: "three-friends"; linkedTo: "ButtonManager_MainMenu.friendsButton" }
+        TileButton { width: 186; text: "Spectate"; icon: "all-seeing-eye"; linkedTo: "ButtonManager_MainMenu.spectatorButton" }
+    }
+    Row {
+        anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: tiles.verticalCenter }
+        spacing: 16
+
+        SideButton {
+            id: quests
+            name: "Button_Quests"
+            symbol: "checklist"
+            linkedTo: "ButtonManager_MainMenu.dailyQuestsButton"
+
+            States { id: questMarks; stateList: [State { sName: "On"; goState: [questMark] }, State { sName: "Off" }] }
+            NoticeMark { id: questMark; name: "Mark_Quests"; active: false }
+        }
+        SideButton {
+            id: chat
+            name: "Button_Chat"
+            symbol: "chat-bubble"
+            linkedTo: "ButtonManager_MainMenu.globalChatButton"
+
+            NoticeMark { id: chatMark; name: "Mark_Chat"; active: false }
+        }
+    }
+    Row {
+        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: tiles.verticalCenter }
+        spacing: 16
+
+        SideButton { name: "Button_News"; symbol: "newspaper"; linkedTo: "ButtonManager_MainMenu.newsButton" }
+        SideButton { name: "Button_Share"; symbol: "share"; linkedTo: "ButtonManager_MainMenu.shareButton" }
+    }
+
+    CallToAction { id: banner; anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter; verticalCenterOffset: -40 } }
+    TabWindow {
+        id: tabs
+        anchors { left: parent.left; top: parent.top; bottom: tiles.top; leftMargin: Theme.margin; topMargin: 150; bottomMargin: Theme.gap }
+    }
+
+    FeatureInfo { linkedTo: "FeatureInfoManager.mainMenuFeatures"; featureName: "ContinueGame"; displayType: FeatureInfo.Modal }
+    FeatureInfo { linkedTo: "FeatureInfoManager.mainMenuFeatures"; featureName: "Tutorial"; displayType: FeatureInfo.Modal }
+    FeatureInfo {
+        linkedTo: "FeatureInfoManager.mainMenuFeatures"
+        featureName: "AddEmail"
+        displayType: FeatureInfo.InputForm
+        playerPrefLogic: MainMenu_AddEmail {}
+    }
+    FeatureInfo {
+        linkedTo: "FeatureInfoManager.mainMenuFeatures"
+        featureName: "Quests"
+        originalImage: quests.glyph
+        overlaySprite: "Icons/checklist"
+        windowPosition: Qt.vector2d(-260, 20)
+    }
+}

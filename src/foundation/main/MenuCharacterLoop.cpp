@@ -1,0 +1,45 @@
+#include "foundation/main/MenuCharacterLoop.h"
+
+#include "engine/core/Maths.h"
+#include "engine/picture/Picture.h"
+
+namespace {
+constexpr float kSecondsOnShow = 3;
+}
+
+void MenuCharacterLoop::OnEnabled() {
+    _LoadCharacterResources();
+    _ChooseRandomCharacter();
+}
+
+void MenuCharacterLoop::_Wait() {
+    waiting = true;
+    CancelAllDelayed();
+    if (IsRunning()) After(kSecondsOnShow, [this] { FadeOut(); });
+}
+
+void MenuCharacterLoop::FadeOut() {
+    waiting = false;
+    setProperty("shown", false);
+}
+
+void MenuCharacterLoop::_ChooseRandomCharacter() {
+    if (characterSprites.empty()) return;
+    if (previousCharacters.size() >= characterSprites.size()) previousCharacters.clear();
+    int next = 0;
+    do {
+        next = RandomBelow(0, characterSprites.size());
+    } while (previousCharacters.Contains(next));
+
+    previousCharacters.push_back(next);
+    image->SetSprite(characterSprites[next]);
+    setProperty("shown", true);
+    _Wait();
+}
+
+void MenuCharacterLoop::_LoadCharacterResources() {
+    while (characterSprites.size() < characterCount) {
+        characterSprites.push_back(
+            Sprite::Load("MenuCharacters/character_" + QString::number(characterSprites.size())));
+    }
+}

@@ -1,0 +1,170 @@
+#include "foundation/main/UpdateUI.h"
+
+#include "engine/json/Json.h"
+#include "engine/picture/Picture.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/RichText.h"
+#include "foundation/log/Log.h"
+#include "foundation/main/UpdateUI_Main.h"
+#include "foundation/shared/DeviceInfo.h"
+#include "foundation/shared/SOData.h"
+#include "foundation/shared/Strings.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
+#include "net/account/OptInManager.h"
+#include "net/account/Profile.h"
+#include "net/startup/ABDownloader.h"
+
+namespace {
+
+constexpr int kCampaignWorlds = 4;
+
+struct GoldData {
+    int goldUpdate = 0;
+};
+BOOST_DESCRIBE_STRUCT(GoldData, (), (goldUpdate))
+
+struct SilverData {
+    int silver = 0;
+    int silverUpdate = 0;
+};
+BOOST_DESCRIBE_STRUCT(SilverData, (), (silver, silverUpdate))
+
+void Write(const List<Ref<Label>>& labels, const QString& text) {
+    for (const auto& label : labels) {
+        if (label) label->SetText(label->property("rich").toBool() ? RichText::Escape(text) : text);
+    }
+}
+
+void Write(const List<Ref<Label>>& labels, int number) {
+    Write(labels, QString::number(number));
+}
+
+void Show(const List<Ref<Picture>>& pictures, const QString& folder, int id) {
+    for (const auto& picture : pictures) {
+        if (picture) picture->SetSource(folder + '/' + QString::number(id));
+    }
+}
+
+void Fill(const List<Ref<Picture>>& bars, float fraction) {
+    for (const auto& bar : bars) {
+        if (bar) bar->SetFill(fraction);
+    }
+}
+
+}  // namespace
+
+void UpdateUI::SetUI() {
+    const profileStruct profile = Profile::Data();
+    FillLabels();
+    SetGold(profile.gold);
+    SetSilver(profile.silver);
+    UpdateUI_Main::Reference->SetNotificationFlag(profile.newQuests);
+    UpdateUI_Main::Reference->DailyQuestsNotificationCheck();
+    FillPictures();
+    RefreshWhatCostsEnergy();
+    OptInManager::Reference->UpdateSettings(profile.settings);
+    soCanSpectate->ChangeData(profile.canSpectate);
+    SetOwnedStates();
+    Menu::Reference->OpenMainMenuOnLogin();
+}
+
+void UpdateUI::FillLabels() {
+    const profileStruct& profile = Profile::Data();
+    Write(nameTMP, profile.displayname);
+    Write(levelText, profile.level);
+    Write(prestigeText, "PRESTIGE: " + QString::number(profile.prestige));
+    Write(vpText, profile.stat_total_vp);
+    Write(highestVPText, profile.stat_highest_vp);
+    Write(winText, profile.stat_win);
+    Write(loseText, profile.stat_lose);
+    Write(bystandersSavedText, profile.stat_bystanders_saved);
+    Write(maxAttackComboText, profile.stat_max_attack_combo);
+    Write(maxRecruitComboText, profile.stat_max_recruit_combo);
+    Write(xpText, QString("%1 / %2").arg(profile.xp).arg(profile.next_level_xp));
+    Write(campaignProgress, "LEVELS COMPLETED: " + profile.campaignProgress);
+}
+
+void UpdateUI::FillPictures() {
+    const profileStruct& profile = Profile::Data();
+    Fill(xpBar, profile.next_level_xp > 0 ? float(profile.xp) / profile.next_level_xp : 1);
+    Show(avatar, Strings::folder_Avatars, profile.avatar);
+    Show(avatarFrames, Strings::folder_AvatarFrames, profile.avatarFrames);
+}
+
+void UpdateUI::RefreshWhatCostsEnergy() {
+    Log::Test({Strings::feature_RemoveEnergy}, "menu: " + Menu::Reference->GetCurrentMenuState());
+}
+
+void UpdateUI::SetOwnedStates() {
+    if (!ownedStates) return;
+    ownedStates->CloseAll();
+    for (int world = 1; world <= kCampaignWorlds; ++world) {
+        if (Profile::Reference->removedEnergyForThisWorld(world)) ownedStates->AddOpenState(QString::number(world));
+    }
+}
+
+void UpdateUI::ResetUI() {
+    for (const auto* labels : {&nameText, &levelText, &vpText, &winText, &loseText, &bystandersSavedText,
+                               &maxAttackComboText, &maxRecruitComboText, &xpText}) {
+        Write(*labels, QString());
+    }
+    SetGold(Profile::Data().gold);
+    SetSilver(Profile::Data().silver);
+    RefreshWhatCostsEnergy();
+    Fill(xpBar, 0);
+}
+
+void UpdateUI::SetGold(const QString& message) {
+    SetGold(json::Read<GoldData>(message).goldUpdate);
+}
+
+void UpdateUI::SetGold(int gold) {
+    Write(goldText, gold);
+    Profile::Data().gold = gold;
+}
+
+void UpdateUI::SetSilver(const QString& message) {
+    Profile::Data().silver = json::Read<SilverData>(message).silverUpdate;
+    SetSilver(Profile::Data().silver);
+}
+
+void UpdateUI::SetSilver(int silver) {
+    Write(silverText, silver);
+}
+
+void UpdateUI::SetVersionText(int v) {
+    Write(versionText, 'v' + QString::number(v));
+}
+
+void UpdateUI::ResetSelectedOutline() {
+    selectedChestOutline->SetActive(false);
+    selectedChestOutline->SetParent(Object());
+}
+
+void UpdateUI::SetSelectedOutline(Ref<SceneObject> cell) {
+    selectedChestOutline->SetParent(cell, false);
+    selectedChestOutline->SetSize(cell->Size());
+    selectedChestOutline->SetLocalScale({1, 1, 1});
+    selectedChestOutline->SetLocalPosition({});
+    selectedChestOutline->SetActive(true);
+}
+
+void UpdateUI::DisplaySelectedChestItem(const QString& itemID, const QString& itemName) {
+    Log::Test({Strings::feature_ItemViewer}, "itemID: " + itemID);
+    const auto folder = Strings::GetFolderOfItemId(itemID);
+    const bool fromBundle =
+        folder == Strings::folder_GameBoards && DeviceInfo::Reference->platform == PlatformType::android;
+    const QString path = folder ? *folder + '/' + itemID : Strings::folder_RareThumbnails + '/' + itemName;
+    selectedChestItem->SetSprite(fromBundle ? ABDownloader::Reference->GetSprite(itemID) : Sprite::Load(path));
+    selectedChestItem->SetActive(true);
+}
+
+void UpdateUI::ShowAddEmailError(const QString& message) {
+    addEmailErrorText->SetActive(true);
+    addEmailErrorText->SetText(message);
+}
+
+void UpdateUI::HideAddEmailError() {
+    addEmailErrorText->SetActive(false);
+}

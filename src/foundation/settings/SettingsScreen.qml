@@ -1,0 +1,174 @@
+import QtQuick
+import Tessaran
+
+MenuScreen {
+    id: screen
+
+    component Section: Panel {
+        default property alias rows: column.data
+        property alias title: heading.text
+
+        width: (parent.width - 2 * parent.spacing) / 3
+        height: parent.height
+
+        children: Column {
+            id: column
+            anchors { fill: parent; margins: 32 }
+            spacing: 22
+
+            Heading { id: heading }
+        }
+    }
+
+    component SliderRow: SceneObject {
+        property alias caption: caption.text
+        readonly property alias slider: slider
+        readonly property alias figure: figure
+
+        width: parent.width
+        height: 92
+
+        Label { id: caption }
+        Label { id: figure; anchors.right: parent.right; bold: true; color: Theme.gold }
+        Slider { id: slider; anchors.bottom: parent.bottom; width: parent.width }
+    }
+
+    // Looks like a toggle, but its tick follows the server's answer rather than the click.
+    component OptIn: Button {
+        id: optIn
+
+        property alias caption: caption.text
+        readonly property alias tick: tick
+
+        width: parent.width
+        height: 52
+        bare: true
+
+        TickBox {
+            anchors.verticalCenter: parent.verticalCenter
+            lit: optIn.hovered
+
+            Icon { id: tick; anchors.centerIn: parent; active: false; width: 30; icon: "check-mark" }
+        }
+        Label { id: caption; x: 60; anchors.verticalCenter: parent.verticalCenter }
+    }
+
+    component Half: Button {
+        width: (parent.width - parent.spacing) / 2
+        height: 64
+        fontSize: 24
+    }
+
+    name: "Settings"
+    displayName: "Settings"
+
+    ButtonManager_Settings {
+        id: buttons
+        soundEffectsSlider: effects.slider
+        musicSlider: music.slider
+        gameAnimationSpeedSlider: speed.slider
+        scrollSensitivitySlider: scrolling.slider
+        resolutionDropDown: resolution
+        fullScreenToggle: fullScreen
+    }
+    SteamObjects { steamOnObjects: [desktopOnly, exit] }
+
+    Row {
+        anchors { left: screen.area.left; right: screen.area.right; top: screen.area.top }
+        height: Math.min(screen.area.height, 910)
+        spacing: 28
+
+        Section {
+            title: "Sound and display"
+
+            SliderRow {
+                id: effects
+                caption: "Sound effects"
+                slider { name: "Slider_Effects"; minValue: -60; maxValue: 10; linkedTo: "Settings.effectsVolume" }
+                figure.linkedTo: "Settings.effectsVolumeText"
+            }
+            SliderRow {
+                id: music
+                caption: "Music"
+                slider { name: "Slider_Music"; minValue: -60; maxValue: 10; linkedTo: "Settings.musicVolume" }
+                figure.linkedTo: "Settings.musicVolumeText"
+            }
+            SliderRow {
+                id: speed
+                caption: "Animation speed"
+                slider { name: "Slider_Speed"; minValue: 0.5; maxValue: 2; step: 0.05; linkedTo: "Settings.gameAnimationSpeed" }
+                figure.linkedTo: "Settings.animationSpeedText"
+            }
+            SliderRow {
+                id: scrolling
+                active: false
+                caption: "Scroll sensitivity"
+                slider { name: "Slider_Scrolling"; minValue: 5; maxValue: 55; step: 1; linkedTo: "Settings.scrollSensitivity" }
+                figure.linkedTo: "Settings.scrollSensitivityText"
+            }
+            ColumnGroup {
+                id: desktopOnly
+                width: parent.width
+
+                Label { text: "Resolution" }
+                Dropdown { id: resolution; name: "Dropdown_Resolution"; width: parent.width; linkedTo: "DeviceInfo.dropdown" }
+                Toggle { id: fullScreen; text: "Full screen"; linkedTo: "Network.fullScreen" }
+            }
+        }
+
+        Section {
+            title: "Account"
+
+            Label { text: "Email"; color: Theme.muted }
+            Label { name: "Text_Email"; width: parent.width; height: 40; maxLines: 1; fit: true; linkedTo: "OptInManager.emailText" }
+            Row {
+                width: parent.width
+                spacing: 16
+
+                Half {
+                    linkedTo: "ButtonManager_Settings.showEmailButton"
+
+                    Heading { anchors.centerIn: parent; fontSize: 24; color: Theme.paper; linkedTo: "Settings.emailHideText" }
+                }
+                Half { text: "Change"; linkedTo: "ButtonManager_Settings.changeEmail" }
+            }
+            Item { width: 1; height: 12 }
+            OptIn { caption: "Email notifications"; linkedTo: "ButtonManager_Settings.emailOptInToggle"; tick.linkedTo: "OptInManager.emailToggle" }
+            OptIn { caption: "Push notifications"; linkedTo: "ButtonManager_Settings.pushNotificationsToggle"; tick.linkedTo: "OptInManager.pushToggle" }
+            OptIn { caption: "Let others watch my matches"; linkedTo: "ButtonManager_Settings.canSpectateButton"; tick.linkedTo: "OptInManager.spectatorToggle" }
+            Item { width: 1; height: 12 }
+            Button { width: parent.width; text: "Log out"; icon: "key"; linkedTo: "ButtonManager_Settings.logOutButton" }
+            Button { id: exit; width: parent.width; text: "Exit game"; icon: "exit-door"; linkedTo: "ButtonManager_Settings.exitGameButton" }
+        }
+
+        Section {
+            title: "Learn and follow"
+
+            Flow {
+                width: parent.width
+                spacing: 16
+
+                Half { text: "Tutorials"; linkedTo: "ButtonManager_Settings.tutorialsButton" }
+                Half { text: "Rule book"; linkedTo: "ButtonManager_Settings.ruleBookButton" }
+                Half { text: "Keywords"; Listener { target: buttons; method: "OpenKeyWordsModal" } }
+                Half { text: "Credits"; linkedTo: "ButtonManager_Settings.creditsButton" }
+                Half { text: "Terms"; linkedTo: "ButtonManager_Settings.termsOfServiceButton" }
+                Half { text: "Privacy"; linkedTo: "ButtonManager_Settings.privacyPolicyButton" }
+            }
+            Label { text: "Find us"; color: Theme.muted }
+            Flow {
+                width: parent.width
+                spacing: 16
+
+                Half { text: "Website"; linkedTo: "ButtonManager_Settings.followWebsiteButton" }
+                Half { text: "Discord"; linkedTo: "ButtonManager_Settings.followDiscordButton" }
+                Half { text: "Twitter"; linkedTo: "ButtonManager_Settings.followTwitterButton" }
+                Half { text: "Facebook"; linkedTo: "ButtonManager_Settings.followFacebookButton" }
+                Half { text: "Twitch"; linkedTo: "ButtonManager_Settings.followTwitchButton" }
+                Half { text: "YouTube"; linkedTo: "ButtonManager_Settings.followYoutubeButton" }
+            }
+            Button { width: parent.width; text: "Share the game"; icon: "share"; linkedTo: "ButtonManager_Settings.shareButton" }
+            Label { width: parent.width; centered: true; fontSize: Theme.small; color: Theme.muted; linkedTo: "UpdateUI.versionText" }
+        }
+    }
+}
