@@ -12,7 +12,7 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
-#include "net/account/ProfileData.h"
+#include "net/account/Profile.h"
 #include "net/connection/Network.h"
 
 namespace {
@@ -60,6 +60,8 @@ void ApplyOptIn(const QString& value, bool& isOn, SceneObject* mark) {
 
 void OptInManager::UpdateSettings(const QString& message) {
     UpdateSettings(json::Read<SettingsData>(message).settings);
+    // Or the player would be asked for an address again, until the next profile.
+    Profile::Data().email = emailString;
     Menu::Reference->CloseModals();
 }
 
