@@ -80,7 +80,7 @@ void ClientTest::OnError(const QString& what) {
 
 void ClientTest::Start() {
     Platform::Configure(platform);
-    if (kShotFolder.isEmpty()) renderControl_ = std::make_unique<QQuickRenderControl>();
+    if (!realWindow) renderControl_ = std::make_unique<QQuickRenderControl>();
     window_ = renderControl_ ? std::make_unique<QQuickWindow>(renderControl_.get()) : std::make_unique<QQuickWindow>();
     window_->setColor(Qt::black);
     window_->resize(Screen::kDesignSize);
@@ -141,6 +141,7 @@ void ClientTest::Step() {
     } else {
         LayOut(*window_->contentItem());
     }
+    AfterFrame();
 }
 
 void ClientTest::Wait(float seconds) {

@@ -59,6 +59,7 @@ protected:
     void ExpectError(const QString& text) { expectedErrors_.append(text); }
     /// Runs before each frame, for a fixture that has servers to run.
     virtual void BeforeFrame() {}
+    virtual void AfterFrame() {}
 
     QTemporaryDir dataDir;
     PlatformOptions platform;
@@ -67,6 +68,8 @@ protected:
     bool hasQuit = false;
     /// Longer frames make a long journey quicker.
     float frameSeconds;
+    /// Start() opens a window that can draw, which needs a display.
+    bool realWindow = qEnvironmentVariableIsSet("TESSARAN_SHOTS");
 
 private:
     void OnError(const QString& what);

@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
+#include "match/state/GameState.h"
 #include "net/connection/Network.h"
 
 namespace {
@@ -35,9 +36,12 @@ void Log::Test(const QStringList& logs, const QString& extra) {
     for (const QString& tag : logs) LogLine("TEST LOG: " + tag + ' ' + extra);
 }
 
-void Log::SendToServer(const QString& message, bool) {
-    const QString record = json::Write(ClientLog{.message = MaskSecrets(message)});
-    if (Network::Reference) Network::Reference->Send(record);
+void Log::SendToServer(const QString& message, bool addMatchId) {
+    ClientLog record{.message = MaskSecrets(message)};
+    if (addMatchId && GameState::Reference) {
+        record.message += QString(" matchId: %1").arg(GameState::Reference->gameStateData.matchId);
+    }
+    if (Network::Reference) Network::Reference->Send(json::Write(record));
 }
 
 void Log::AddInputHistory(const QString& input) {

@@ -133,7 +133,7 @@ void GameState::RevealCard(const RevealData& data) {
 }
 
 void GameState::ShowReveal(const RevealData& data) {
-    ShowOnRevealPage("revealCard", data.revealCard.value_or(""));
+    ShowOnRevealPage("revealCard", data.revealCard.value_or(""), Qt::BottomEdge);
 }
 
 void GameState::_ShowNextReveal() {
@@ -142,9 +142,13 @@ void GameState::_ShowNextReveal() {
     ShowReveal(revealStack.back());
 }
 
-void GameState::ShowOnRevealPage(const QString& page, const QString& cardName) {
+void GameState::ShowOnRevealPage(const QString& page, const QString& cardName, Qt::Edge from) {
+    // The page slides its content back from there.
+    constexpr float kOffScreen = 4000;
     revealStates->OpenState(page);
-    revealStates->GetObjectFromCurrentState(0)->FindBelow<CardTexture>()->Initialize(cardName);
+    revealStates->GetObjectFromCurrentState("revealedCard")->Find<CardTexture>()->Initialize(cardName);
+    revealStates->GetObjectFromCurrentState("content")->SetAnchoredPosition(
+        {0, from == Qt::TopEdge ? kOffScreen : -kOffScreen});
 }
 
 void GameState::CloseProfilePage() {

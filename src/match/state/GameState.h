@@ -100,6 +100,8 @@ public:
     Q_INVOKABLE void EndTurn(bool restChoice);
     void AttackResponse(const ARData& data);
     void RecruitResponse(const RRData& data);
+    /// For points that are shown at once: a step queued earlier must not put older ones back. Negative means unknown.
+    void SupersedeQueuedPoints(const Numbers& points);
     void GameOver(const ::GameOver& data);
     void ShowMatchResults(const ::GameOver& data);
 
@@ -151,7 +153,7 @@ private:
     void RefuseRecruit(const RRData& data);
     void TakeRecruitedCard(const RRData& data);
 
-    void ShowOnRevealPage(const QString& page, const QString& cardName);
+    void ShowOnRevealPage(const QString& page, const QString& cardName, Qt::Edge from);
     void CloseProfilePage();
 
     void UpdateControls();

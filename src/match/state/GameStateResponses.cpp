@@ -102,9 +102,18 @@ void GameState::ApplyMastermindAttack(const ARData& data) {
         if (!player->isMyTurn()) player->attackedVillain = mastermind;
         if (gameStateData.isSpectator) CreatePrompts::Reference->AttackFXSpectator(mastermind, -1, "mastermind");
     }
-    ShowOnRevealPage("tacticCard", data.abilityData);
+    ShowOnRevealPage("tacticCard", data.abilityData, Qt::TopEdge);
     if (promptManager->IsCurrentPrompt(step::ChooseTactic)) promptManager->PromptDone();
     if (const auto selection = SelectionOf(gameBoard->mastermind)) selection->remainingTactics = data.tacticsCount;
+}
+
+void GameState::SupersedeQueuedPoints(const Numbers& points) {
+    for (const auto& prompt : promptManager->promptList) {
+        if (prompt->prompt != step::VictoryPoints || !prompt->victory) continue;
+        for (int seat = 0; seat < prompt->victory->size(); ++seat) {
+            if (points.ValueOr(seat, -1) >= 0) (*prompt->victory)[seat] = points[seat];
+        }
+    }
 }
 
 void GameState::RecruitResponse(const RRData& data) {

@@ -47,7 +47,9 @@ void OnGuildVillains(const UpdateGuildVillains& data) {
 }
 
 void OnVictoryPoints(const VictoryPoints& data) {
-    if (data.victoryPoints) Gameboard::Reference->SetVictoryPointsForAllPlayers(data);
+    if (!data.victoryPoints) return;
+    GameState::Reference->SupersedeQueuedPoints(*data.victoryPoints);
+    Gameboard::Reference->SetVictoryPointsForAllPlayers(data);
 }
 
 void OnEvilWinsStatus(const EvilWinsData& data) {

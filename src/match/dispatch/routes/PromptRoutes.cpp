@@ -38,7 +38,9 @@ void OnEndOfPrompts(const QString& message) {
 
 void OnAddToVictory(const AddToVictory& data) {
     CreatePrompts::Reference->AddToVictoryPrompt(data);
-    if (data.victory) Gameboard::Reference->UpdatePlayerVictoryPoints(*data.victory);
+    if (!data.victory) return;
+    GameState::Reference->SupersedeQueuedPoints(*data.victory);
+    Gameboard::Reference->UpdatePlayerVictoryPoints(*data.victory);
 }
 
 void OnBystandersPrompt(const DebugBystanderData& data) {

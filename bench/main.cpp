@@ -1,0 +1,16 @@
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "engine/core/Templates.h"
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawing on this thread lets a frame be timed from its start to its swap.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("ALSOFT_DRIVERS", "null");
+    benchmark::Initialize(&argc, argv);
+    QGuiApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    CloseQmlEngine();
+}
