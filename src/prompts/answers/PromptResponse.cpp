@@ -13,7 +13,9 @@ namespace {
 
 bool MayAnswer(const Prompt& prompt) {
     const auto summary = LocalPlayer().gameSummaryMenu;
-    return LocalPlayer().canRequest && prompt.iterations >= 1 && !(summary && summary->IsLive());
+    // Closing a message sends nothing, so it need not wait for a reply that the message itself may be holding up.
+    const bool isMessage = prompt.prompt == step::Message || prompt.prompt == step::FocusResponse;
+    return (LocalPlayer().canRequest || isMessage) && prompt.iterations >= 1 && !(summary && summary->IsLive());
 }
 
 void Spend(Prompt& prompt) {
@@ -26,7 +28,6 @@ void AnswerStep(const Pick& pick) {
         case step::Message:
         case step::FocusResponse:
             Queue().PromptDone();
-            LocalPlayer().canRequest = true;
             break;
         case step::ChooseTactic:
             LocalPlayer().AttackMasterMind();

@@ -132,7 +132,7 @@ void ShowVictoryPoints(Prompt& prompt) {
 }
 
 void ShowScoreChange(Prompt& prompt) {
-    Stat_Score::Reference->StartPrompt(json::Read<scoreData>(prompt.additionalData));
+    if (Stat_Score::Reference) Stat_Score::Reference->StartPrompt(json::Read<scoreData>(prompt.additionalData));
 }
 
 }  // namespace
