@@ -26,7 +26,7 @@ SceneObject {
     }
 
     PlayMat {}
-    Table { anchors.fill: parent; foreground: raisedCards; discardCount: piles.discardCount }
+    Table { anchors.fill: parent; foreground: raisedCards }
     BoardArea {
         SeatRow { id: seatRow; width: parent.width }
         TurnControls { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 1080 }
@@ -49,10 +49,10 @@ SceneObject {
                 linkedTo: "GameState.viewGameboardButton, MobileUIManager.viewGameBoardButton"
                 active: false
                 anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter; verticalCenterOffset: -490 }
-                width: 260
+                width: 232
                 height: 60
-                text: "Hold: Board"
-                icon: "semi-closed-eye"
+                text: "See Board"
+                icon: "spyglass"
                 fontSize: 24
 
                 Listener { event: "onPress"; call: "ViewPiles._ViewGameBoardButtonDown" }

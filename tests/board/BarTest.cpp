@@ -2,6 +2,7 @@
 #include "board/bar/InGameItem.h"
 #include "board/piles/ViewPiles.h"
 #include "engine/stage/Camera.h"
+#include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "match/state/GameState.h"
 #include "prompts/queue/PromptManager.h"
@@ -98,8 +99,10 @@ TEST_F(BarTest, APowerUpTileAsksTheServerForItsUse) {
 TEST_F(BarTest, EachWindowOpensAndCloses) {
     snapshot.enablePowerUp = true;
     Resume();
-    for (const auto& [button, title] : {std::pair{"Button_Learn", "How to Play"}, {"Button_Summary", "Match Summary"},
-                                        {"Button_PowerUps", "Power-Ups"}, {"Button_Settings", "match id: 12"}}) {
+    for (const auto& [button, title] : {std::pair{"Button_Learn", "How to Play"},
+                                        {"Button_Summary", "Match Summary"},
+                                        {"Button_PowerUps", "Power-Ups"},
+                                        {"Button_Settings", "match id: 12"}}) {
         Click(button);
         Wait(0.3f);
         EXPECT_TRUE(driver.Shows(title)) << title;
@@ -108,6 +111,8 @@ TEST_F(BarTest, EachWindowOpensAndCloses) {
         EXPECT_FALSE(driver.Shows(title)) << title;
     }
     Click("Button_Settings");
+    Click("Slider_MatchSpeed");
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("AnimationSpeed"), 1.25f);
     Click("Button_Quit");
     EXPECT_THAT(WindowText().toStdString(), HasSubstr("Quit Game?"));
 }

@@ -151,7 +151,8 @@ TEST_F(SidePanelTest, EveryCardAndButtonIsWithinReachOnEveryShapeOfScreen) {
         Shot("board-" + shape);
 
         const QRectF table(0, 0, Panel().mobile->Area().left(), Panel().mobile->height());
-        for (const auto& card : {Board().mastermind, Board().villainDeckSlot, Board().hand[2].obj, Board().usernames[4]})
+        for (const auto& card :
+             {Board().mastermind, Board().villainDeckSlot, Board().hand[2].obj, Board().usernames[4]})
             EXPECT_TRUE(table.contains(card->ScreenRect().normalized())) << qPrintable(card->Name());
         for (const char* control : {"Button_EndTurn", "PlayAll", "Button_Allies", "View Piles Button", "Button_Deck",
                                     "actionButton", "Button_Settings", "Button_Score"})

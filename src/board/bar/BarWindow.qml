@@ -19,11 +19,9 @@ SceneObject {
         Dialog {
             id: dialog
             width: 820
-            trim: RoundButton {
+            trim: DismissButton {
                 name: "Button_Close"
                 anchors { right: parent.right; top: parent.top; margins: 18 }
-                width: 64
-                icon: "cross-mark"
                 onActivated: window.closeRequested()
             }
         }

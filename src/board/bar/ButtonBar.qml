@@ -31,14 +31,14 @@ SceneObject {
             Listener { call: "ViewPiles.ToggleViewMenu"; argument: "victory" }
             Listener { call: "UIGameButtons.ButtonSound" }
         }
-        RoundButton { name: "Button_Summary"; icon: "checklist"; onActivated: bar.summaryRequested(); Listener { call: "UIGameButtons.ButtonSound" } }
+        RoundButton { name: "Button_Summary"; icon: "scroll-quill"; onActivated: bar.summaryRequested(); Listener { call: "UIGameButtons.ButtonSound" } }
         RoundButton { name: "Button_Chat"; linkedTo: "UIGameButtons.chatButton"; icon: "chat-bubble" }
         RoundButton { name: "Button_Learn"; linkedTo: "UIGameButtons.learnButton, Gameboard.helpButton"; icon: "open-book" }
         RoundButton {
             name: "Button_Spectators"
             linkedTo: "UIGameButtons.viewSpectatorsButton"
             active: false
-            icon: "semi-closed-eye"
+            icon: "spyglass"
             onActivated: bar.spectatorsRequested()
 
             Rectangle { anchors.fill: watchers; radius: width / 2; color: Theme.cost; border { width: 2; color: Theme.paper } }

@@ -5,7 +5,7 @@ BarWindow {
     name: "settings"
     linkedTo: "UIGameButtons.settingsMenuObj"
     title: "Settings"
-    windowHeight: 560
+    windowHeight: 720
 
     // The dot is green on the chosen side and red on the other.
     component SideButton: Button {
@@ -20,10 +20,22 @@ BarWindow {
         Listener { call: "UIGameButtons.ButtonSound" }
     }
 
+    component SliderRow: RowGroup {
+        property alias caption: caption.text
+        readonly property alias slider: slider
+
+        Label { id: caption; width: 300; height: slider.height; valign: Text.AlignVCenter }
+        Slider { id: slider; width: 420 }
+    }
+
+    MatchSliders { effects: effects.slider; music: music.slider; speed: speed.slider }
     ColumnGroup {
         width: parent.width
-        spacing: 28
+        spacing: 26
 
+        SliderRow { id: effects; caption: "Sound effects" }
+        SliderRow { id: music; caption: "Music" }
+        SliderRow { id: speed; caption: "Animation speed"; slider.name: "Slider_MatchSpeed" }
         RowGroup {
             height: 64
 

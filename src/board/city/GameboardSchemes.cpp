@@ -5,6 +5,7 @@
 #include "catalogue/cards/SchemeNumbers.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
+#include "engine/stage/Space.h"
 #include "foundation/states/States.h"
 #include "match/records/GSData.h"
 #include "prompts/queue/PromptManager.h"
@@ -86,8 +87,11 @@ void Gameboard::SetUpDarkPortals(const std::optional<List<int>>& portals) {
     darkPortals = *portals;
     for (int place = 0; place <= board::kMastermindIndex; ++place) {
         if (darkPortals.ValueOr(place) == 0) continue;
-        const QVector3D position = place == board::kMastermindIndex ? kMastermindPortal : citySlots[place]->Position();
-        darkPortalsList.push_back(PlaceMarker("Prefabs/Dark Portal", position));
+        const bool isMasterminds = place == board::kMastermindIndex;
+        const auto portal =
+            PlaceMarker("Prefabs/Dark Portal", isMasterminds ? kMastermindPortal : citySlots[place]->Position());
+        if (isMasterminds) portal->SetLocalScale(Uniform(board::kSmallCardScale / board::kCardScale));
+        darkPortalsList.push_back(portal);
     }
 }
 

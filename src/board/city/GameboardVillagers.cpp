@@ -26,7 +26,8 @@ QVector3D Gameboard::BystanderOffset(float step, int index) {
 }
 
 List<QString>& Gameboard::CityVillagers(int space) {
-    return *List<List<QString>*>{&city0Villagers, &city1Villagers, &city2Villagers, &city3Villagers, &city4Villagers}[space];
+    return *List<List<QString>*>{&city0Villagers, &city1Villagers, &city2Villagers, &city3Villagers,
+                                 &city4Villagers}[space];
 }
 
 List<QString>& Gameboard::HQVillagers(int slot) {

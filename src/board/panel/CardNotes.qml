@@ -27,7 +27,7 @@ ColumnGroup {
     SceneObject {
         name: "capturedCard"
         width: parent.width
-        height: 340
+        height: 200
 
         Picture { anchors.fill: parent; CardTexture { linkedTo: "MobileUIManager.capturedCard" } }
     }

@@ -58,6 +58,7 @@ Page {
             y: selectedCardRect.y
             width: selectedCardRect.width
             height: selectedCardRect.height
+            onSpriteChanged: scroller.SetOffset(0)
 
             CardShadow { radius: 24 }
             CardTexture { linkedTo: "MobileUIManager.selectedCard"; forceDontChangeName: true }
@@ -113,6 +114,7 @@ Page {
             }
         }
         ScrollView {
+            id: scroller
             anchors { left: parent.left; right: parent.right; top: actions.bottom; bottom: parent.bottom; leftMargin: 24; rightMargin: 8 }
 
             CardNotes {

@@ -7,15 +7,12 @@ SceneObject {
 
     property list<SeatButton> seats
     property bool asking: false
-    readonly property alias discardCount: discardTab.count
     readonly property alias area: camera.area
 
     anchors.fill: parent
 
     component PileTab: Button {
-        id: tab
         readonly property alias label: badge.label
-        readonly property alias count: badge.text
 
         width: 290
         height: 68
@@ -56,7 +53,15 @@ SceneObject {
         koParent: ko
         escapeParent: escaped
         victoryParent: victory
-        cardCell: Component { SceneObject { name: "cardCell"; width: parent ? parent.parent.pitch.width : 0; height: parent ? parent.parent.pitch.height : 0 } }
+        cardCell: Component {
+            SceneObject {
+                name: "cardCell"
+                width: discard.pitch.width
+                height: discard.pitch.height
+                // The card fills as much of its cell as it can.
+                scale: Math.min(width / 166, height / 228)
+            }
+        }
         machine: views
         scrollView: window
         scrollRect: scroller
@@ -104,12 +109,10 @@ SceneObject {
             active: !viewer.asking
 
             Heading { id: pilesTitle; linkedTo: "MobileUIManager.pilesTitle"; anchors { centerIn: parent; verticalCenterOffset: -378 } fontSize: 44 }
-            RoundButton {
+            DismissButton {
                 name: "Button_ClosePiles"
                 linkedTo: "MobileUIManager.pilesCloseButton"
                 anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter; verticalCenterOffset: -378 }
-                width: 64
-                icon: "cross-mark"
 
                 Listener { target: piles; method: "CloseMenu"; argument: true }
             }

@@ -29,7 +29,7 @@ SceneObject {
             height: 38
             spacing: 10
 
-            Glyph { width: 36; icon: "semi-closed-eye" }
+            Glyph { width: 36; icon: "spyglass" }
             Label { linkedTo: "Gameboard.spectatorsCountText"; text: "0" }
             Glyph { width: 36; icon: "hourglass" }
             Label { linkedTo: "Gameboard.spectatorTimerText"; bold: true }

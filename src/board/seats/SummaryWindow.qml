@@ -7,7 +7,7 @@ BarWindow {
     linkedTo: "Player.gameSummaryMenu"
     active: false
     title: "Match Summary"
-    windowHeight: 640
+    windowHeight: lines.height + 160
     onCloseRequested: active = false
 
     component Line: SceneObject {
@@ -34,6 +34,7 @@ BarWindow {
         currentUser: currentUser.label
     }
     ColumnGroup {
+        id: lines
         width: parent.width
         spacing: 14
 

@@ -1,13 +1,12 @@
 import QtQuick
 import Tessaran
 
-// The deck and the discard pile of the seat on view, on the felt.
+// The player's deck and discard pile, on the felt. Only the server can count them, so each asks it when pressed.
 SceneObject {
     id: piles
 
     property vector3d deckAt
     property vector3d discardAt
-    property string discardCount
     property color ink
 
     component Caption: Heading {
@@ -21,7 +20,6 @@ SceneObject {
         height: 227
 
         DeckStack { topCard.linkedTo: "GameState.cardBacks" }
-        CountBadge { id: deckSize; anchors { horizontalCenter: parent.right; bottom: parent.bottom } label.linkedTo: "ViewPiles.playerDeck" }
         Caption { text: "Deck"; color: piles.ink }
         Button {
             name: "Button_Deck"
@@ -29,22 +27,31 @@ SceneObject {
             bare: true
 
             DeckCheck { deckInfo: deckInfo }
+            Listener { event: "onPress"; call: "ViewPiles._GetPileData" }
             Listener { event: "onPress"; target: deckInfo; method: "SetActive"; argument: true }
         }
         StageObject {
             id: deckInfo
             name: "DeckInfo"
             active: false
-            worldPosition: Qt.vector3d(-4.6, 3, -2.6)
+            worldPosition: Qt.vector3d(-4.4, 3, -2.6)
             width: 440
             height: 150
 
             Plate { anchors.fill: parent }
+            RowGroup {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 14
+                spacing: 12
+
+                Heading { text: "Cards to draw:" }
+                Heading { linkedTo: "ViewPiles.playerDeck" }
+            }
             Label {
-                anchors { fill: parent; margins: 16 }
-                text: "Cards to draw: " + deckSize.text + ". When the deck runs out, the discard pile is shuffled into a new one."
+                anchors { fill: parent; margins: 16; topMargin: 56 }
+                text: "When they run out, your discard pile is shuffled into a new deck."
                 centered: true
-                fontSize: 25
+                fontSize: 24
             }
         }
     }
@@ -59,13 +66,12 @@ SceneObject {
             id: discard
             name: "View Piles Button"
             anchors.fill: parent
-            icon: "card-discard"
+            icon: "card-random"
 
             Listener { call: "ViewPiles._GetPileData" }
             Listener { call: "ViewPiles.ToggleViewMenu"; argument: "discard" }
             ClipPlayer { Clip { Track { target: discard.parent; property: "scale"; keys: [[0, 1], [0.12, 1.15], [0.3, 1]] } } }
         }
-        CountBadge { anchors { horizontalCenter: parent.right; bottom: parent.bottom } text: piles.discardCount }
         Caption { text: "Discard"; color: piles.ink }
     }
 }

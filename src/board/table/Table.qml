@@ -5,7 +5,6 @@ import Tessaran
 Camera {
     id: table
 
-    property string discardCount
     readonly property real cityZ: 5.25
     readonly property real hqZ: 1.05
     readonly property real leftX: -9.5
@@ -35,9 +34,9 @@ Camera {
     HQSlot { localPosition: table.spot(table.slotX(3), table.hqZ) }
     HQSlot { localPosition: table.spot(table.slotX(4), table.hqZ) }
 
-    StageObject { id: mastermindSlot; linkedTo: "Gameboard.mastermindSlot"; localPosition: table.spot(table.leftX, 5.95) }
-    StageObject { id: schemeSlot; linkedTo: "Gameboard.schemeSlot"; localPosition: table.spot(table.leftX, 3.3) }
-    StageObject { id: officerSlot; name: "OfficerSlot"; linkedTo: "Gameboard.officerSlot"; localPosition: table.spot(table.leftX, 0.62) }
+    StageObject { id: mastermindSlot; linkedTo: "Gameboard.mastermindSlot"; localPosition: table.spot(table.leftX, 5.82) }
+    StageObject { id: schemeSlot; linkedTo: "Gameboard.schemeSlot"; localPosition: table.spot(table.leftX, 3.2) }
+    StageObject { id: officerSlot; name: "OfficerSlot"; linkedTo: "Gameboard.officerSlot"; localPosition: table.spot(table.leftX, 0.56) }
     StageObject { linkedTo: "Gameboard.mastermindGameOverSlot"; localPosition: Qt.vector3d(0, 6, 0) }
     StageObject { linkedTo: "Gameboard.handSlot, MobileUIManager.handSlot"; localPosition: table.spot(0, -4.35) }
     StageObject { linkedTo: "Gameboard.playedSlot"; localPosition: table.spot(-6.4, -2.4) }
@@ -137,7 +136,7 @@ Camera {
 
         FeltItem {
             id: alliesButton
-            at: table.spot(table.leftX, -1.25)
+            at: table.spot(table.leftX, -1.3)
             width: 196
             height: 80
 
@@ -152,7 +151,7 @@ Camera {
                 fontSize: 34
             }
         }
-        OwnPiles { deckAt: deckSlot.localPosition; discardAt: discardSlot.localPosition; discardCount: table.discardCount; ink: table.ink }
-        RealityShiftMarker { at: table.spot(4.6, -1.45) }
+        OwnPiles { deckAt: deckSlot.localPosition; discardAt: discardSlot.localPosition; ink: table.ink }
+        RealityShiftMarker { at: table.spot(4.55, -1.4) }
     }
 }

@@ -184,7 +184,7 @@ void GameState::BuildTable(const GSData& data) {
     gameBoard->SetSpectator(data.isSpectator);
     SpawnMastermind();
     SpawnScheme();
-    gameBoard->officer = PlaceFixedCard(data.officer, *gameBoard->officerSlot, kOfficerScale, Euler(36, 180, 0));
+    gameBoard->officer = PlaceFixedCard(data.officer, *gameBoard->officerSlot, kOfficerScale, board::kFaceUp);
 
     player->playedId = 0;
     player->turn = data.turn;
