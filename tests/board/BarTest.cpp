@@ -111,6 +111,7 @@ TEST_F(BarTest, EachWindowOpensAndCloses) {
         EXPECT_FALSE(driver.Shows(title)) << title;
     }
     Click("Button_Settings");
+    Wait(0.3f);
     Click("Slider_MatchSpeed");
     EXPECT_FLOAT_EQ(Preferences::GetFloat("AnimationSpeed"), 1.25f);
     Click("Button_Quit");

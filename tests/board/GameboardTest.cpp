@@ -174,6 +174,7 @@ TEST_F(GameboardTest, CountsItsSpectators) {
     for (const char* name : {"Dag", "Eve", "Dag"})
         Board().UpdateSpectators(QString(R"({"join": true, "username": "%1"})").arg(name));
     EXPECT_FALSE(Board().helpButton->IsActive());
+    Step();
     Click("Button_Spectators");
     EXPECT_TRUE(WaitForText("You have 2 spectators"));
 

@@ -22,12 +22,17 @@ void OpenWebsitePage(const QString& path) {
 
 }  // namespace
 
-void ButtonManager_Settings::OnStarted() {
+// A match works these sliders too, whether or not this screen has ever been shown.
+void ButtonManager_Settings::OnCreated() {
     using Self = ButtonManager_Settings;
     scrollSensitivitySlider->onValueChanged.AddListener(this, &Self::ScrollSensitivity);
     musicSlider->onValueChanged.AddListener(this, &Self::MusicVolume);
     soundEffectsSlider->onValueChanged.AddListener(this, &Self::SoundEffectsVolume);
     gameAnimationSpeedSlider->onValueChanged.AddListener(this, &Self::AnimationSpeed);
+}
+
+void ButtonManager_Settings::OnStarted() {
+    using Self = ButtonManager_Settings;
     resolutionDropDown->onValueChanged.AddListener(this, &Self::ChangeResolution);
     fullScreenToggle->SetOnQuietly(Screen::IsFullScreen());
     fullScreenToggle->onValueChanged.AddListener(this, &Self::FullScreenToggle);

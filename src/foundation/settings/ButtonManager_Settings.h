@@ -43,6 +43,7 @@ public:
     Q_INVOKABLE void OpenKeyWordsModal();
 
 protected:
+    void OnCreated() override;
     void OnStarted() override;
 
 private:

@@ -50,10 +50,9 @@ void ChooseMastermindAndScheme(const GSData& data) {
     UISchemeManager::Reference->currentScheme = UISchemeManager::GetMasterSchemeByIntValue(data.scheme);
 }
 
-Ref<SceneObject> PlaceFixedCard(const QString& name, const SceneObject& slot, float scale,
-                                const QQuaternion& rotation = board::kFaceUp) {
+Ref<SceneObject> PlaceFixedCard(const QString& name, const SceneObject& slot, float scale) {
     const auto card = Gameboard::Reference->MakeCard(name, slot.Position());
-    SelectionOf(card)->Initialize(slot.Position(), Uniform(scale), rotation, true);
+    SelectionOf(card)->Initialize(slot.Position(), Uniform(scale), board::kFaceUp, true);
     return card;
 }
 
@@ -184,7 +183,7 @@ void GameState::BuildTable(const GSData& data) {
     gameBoard->SetSpectator(data.isSpectator);
     SpawnMastermind();
     SpawnScheme();
-    gameBoard->officer = PlaceFixedCard(data.officer, *gameBoard->officerSlot, kOfficerScale, board::kFaceUp);
+    gameBoard->officer = PlaceFixedCard(data.officer, *gameBoard->officerSlot, kOfficerScale);
 
     player->playedId = 0;
     player->turn = data.turn;
