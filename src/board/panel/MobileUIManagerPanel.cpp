@@ -113,6 +113,10 @@ void MobileUIManager::SetSelectedCard(SelectionManager* selection, bool interact
 
     const bool isNamedByItsRecord = selection->currentLocation == location::PromptUI && selection->card;
     panel.selectedCard->InitializeCheckEquipped(isNamedByItsRecord ? selection->card->cardName : NameOf(*selection));
+    // A city space has no face of its own.
+    if (selection->currentLocation == location::citySlot) {
+        Picture::Of(panel.selectedCard->Object())->SetSprite(GameState::Reference->currCardBack);
+    }
     if (interactWithCard || !GameState::Reference->isTutorialGame) panel.Describe(*selection);
 }
 

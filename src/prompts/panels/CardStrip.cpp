@@ -7,7 +7,9 @@
 #include "prompts/selection/SelectionManager.h"
 
 namespace {
-constexpr int kCellsInView = 6;
+constexpr float kCellsInView = 6;
+/// The half card shows that there is more to scroll to.
+constexpr float kMostCellsInView = 8.5f;
 }  // namespace
 
 // When the whole scene goes, the cards go with it.
@@ -15,9 +17,15 @@ void CardStrip::OnDisabled() {
     if (!Object()->IsActive()) Reset();
 }
 
+void CardStrip::MakeRoomFor(int cardCount) {
+    shrink_ = kCellsInView / std::clamp<float>(cardCount, kCellsInView, kMostCellsInView);
+    emit shrinkChanged();
+    AdjustPosition(cardCount);
+}
+
 void CardStrip::AdjustPosition(int cardCount) {
-    const float x =
-        ConvertRange::Convert(std::min(cardCount, kCellsInView), 1, kCellsInView, minMaxPos.y(), minMaxPos.x());
+    const float x = ConvertRange::Convert(std::min(cardCount * shrink_, kCellsInView), 1, kCellsInView, minMaxPos.y(),
+                                          minMaxPos.x());
     Object()->SetAnchoredPosition({x, Object()->AnchoredPosition().y()});
 }
 
@@ -39,7 +47,7 @@ Ref<SceneObject> CardStrip::SpawnCell(const Card& card) {
 void CardStrip::PlaceInCell(SceneObject& card, SceneObject& cell) const {
     card.SetParent(&cell);
     card.SetLocalPosition({0, 0, -0.1f});
-    card.SetLocalScale(Uniform(cardScale));
+    card.SetLocalScale(Uniform(cardScale * shrink_));
     card.SetRotation(board::kFaceUp);
 }
 

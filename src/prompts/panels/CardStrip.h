@@ -9,6 +9,8 @@ class QQmlComponent;
 class CardStrip : public Component {
     Q_OBJECT
     QML_ANONYMOUS
+    /// A factor on the size of cards and cells, below 1 where that saves scrolling.
+    Q_PROPERTY(float shrink MEMBER shrink_ NOTIFY shrinkChanged)
 public:
     LINK(QQmlComponent, cardCell);
     /// Holds the cells. A cell's first child is its card.
@@ -22,13 +24,17 @@ public:
     virtual void Reset() = 0;
     void PlaceInCell(SceneObject& card, SceneObject& cell) const;
 
+signals:
+    void shrinkChanged();
+
 protected:
     using Cells = List<Ref<SceneObject>>;
 
     void OnEnabled() override { Setup(); }
     void OnDisabled() override;
 
-    void AdjustPosition(int cardCount);
+    /// Sizes and centres the strip for the cells about to be made.
+    void MakeRoomFor(int cardCount);
     /// Makes a cell, and puts the card in it if there is one.
     Ref<SceneObject> SpawnCell(const Card& card);
     /// Detaches the card and sends it to its origin.
@@ -36,4 +42,9 @@ protected:
     static void SetCardsActive(const List<Card>& cards, bool active);
     void RemoveCell(Cells& cells, int index);
     static void DestroyCells(Cells& cells);
+
+private:
+    void AdjustPosition(int cardCount);
+
+    float shrink_ = 1;
 };

@@ -1,7 +1,7 @@
 import QtQuick
 import Tessaran
 
-// The look of the hand strip and the played strip: six cells in view, and more by scrolling.
+// The look of the hand strip and the played strip: six cells at full size, then smaller ones, then scrolling.
 SceneObject {
     id: strip
 
@@ -10,6 +10,7 @@ SceneObject {
     property alias cell: cellTemplate
     property bool fromTheRight: false
     property string emptyText
+    property real shrink: 1
     readonly property real pitch: 224
     readonly property real cardScale: 1.04
     // The strip's left edge is that of six cards, and fewer are centred by moving it.
@@ -21,7 +22,7 @@ SceneObject {
     width: 6 * pitch
     height: 390
 
-    Component { id: cellTemplate; SceneObject { width: strip.pitch; height: 374 } }
+    Component { id: cellTemplate; SceneObject { width: strip.pitch * strip.shrink; height: 374 } }
 
     Plate {
         anchors { fill: view; margins: -10 }

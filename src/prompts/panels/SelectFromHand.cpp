@@ -33,7 +33,7 @@ void SetHoldTime(SceneObject& card, float seconds) {
 
 void SelectFromHand::Setup() {
     ShowHandCards();
-    AdjustPosition(Hand().size());
+    MakeRoomFor(Hand().size());
     MoveHandToCells();
     SetCardsActive(Gameboard::Reference->played, false);
 }

@@ -1,5 +1,6 @@
 #include "prompts/panels/SelectFromLocation.h"
 
+#include "board/panel/MobileUIManager.h"
 #include "board/piles/ViewPiles.h"
 #include "engine/widgets/Button.h"
 #include "foundation/looks/LookAnimators.h"
@@ -22,6 +23,7 @@ void SelectFromLocation::ReorderHand(bool on) {
     PromptManager& prompts = *PromptManager::Reference;
     if (on) {
         if (std::exchange(reorderHand, true)) return;
+        MobileUIManager::ClearSidePanelButtons();
         prompts.AddPrompt(Prompt(step::ReorderHand));
         return states->OpenState("HAND");
     }

@@ -6,7 +6,7 @@
 void SelectFromPlayed::Setup() {
     const List<Card> played = Gameboard::Reference->played;
     ShowPlayedCards();
-    AdjustPosition(played.size());
+    MakeRoomFor(played.size());
     Cells oldCells = std::exchange(playedCells, {});
     for (const Card& card : played) playedCells.push_back(SpawnCell(card));
     DestroyCells(oldCells);

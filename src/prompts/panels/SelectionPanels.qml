@@ -25,6 +25,7 @@ ScreenLayer {
             id: handStrip
             name: "HandStrip"
             fromTheRight: true
+            shrink: hand.shrink
             emptyText: "Your hand is empty."
 
             SelectFromHand {
@@ -39,6 +40,7 @@ ScreenLayer {
         CardStripView {
             id: playedStrip
             name: "PlayedStrip"
+            shrink: played.shrink
             emptyText: "You have played no cards this turn."
 
             SelectFromPlayed {

@@ -20,6 +20,7 @@
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
 #include "prompts/answers/PromptResponse.h"
+#include "prompts/gestures/Swipe.h"
 #include "prompts/panels/SelectFromLocation.h"
 #include "prompts/queue/PromptManager.h"
 #include "prompts/selection/CardSelection.h"
@@ -34,7 +35,7 @@ constexpr float kUnitsPerSecond = 25, kHandDegreesPerSecond = 70;
 const QQuaternion kPlayedAskew = Euler(0, 180, 2);
 
 // A selected card that grows or rises must stay under the pointer, or the second click of a double click would miss.
-constexpr QVector3D kOfficerLift{0.5f, 0.6f, 0}, kOfficerPromptLift{0, 0, 0.9f}, kHandLift{0, 0.3f, 0.5f};
+constexpr QVector3D kOfficerLift{0.8f, 0.6f, 0}, kOfficerPromptLift{0, 0, 0.9f}, kHandLift{0, 0, 0.7f};
 
 bool IsPile(location place) {
     return place == location::Discard || place == location::KO || place == location::Victory;
@@ -166,7 +167,8 @@ void SelectionManager::LogInput(const char* gesture) const {
 }
 
 void SelectionManager::_aSingleClick() {
-    if (isDragging || IsAnimated()) return;
+    // Sliding onto a card selects it, but a flick of another card only passes over it.
+    if (isDragging || IsAnimated() || (Input::MouseHeld() && Swipe::aCardIsBeingSwiped())) return;
     LogInput("INPUT: Single Click ");
     if (currentLocation == location::Prompt) {
         if (!RespondingToPrompt()) return;
@@ -212,7 +214,7 @@ void SelectionManager::Select(bool interactWithCard) {
 void SelectionManager::RaiseSelected() {
     SceneObject& object = *Object();
     if (currentLocation == location::Hand && !IsInStrip()) {
-        // Out from under its neighbours in the fan.
+        // Drawn out of the fan, but not over its neighbours, which must stay within reach.
         object.SetPosition(originalPos + kHandLift);
     } else if (currentLocation == location::Mayor && RespondingToPrompt()) {
         object.SetPosition(object.Position() + kOfficerPromptLift);
@@ -227,7 +229,11 @@ void SelectionManager::Deselect(bool returnToOrigin) {
     if (!isDragging) {
         if (const auto callback = std::exchange(onReachedOrigin, {})) callback();
         DestroyCardSelection();
-        if (currentlySelectedCard == this && player->isMyTurn()) currentlySelectedCard = nullptr;
+        if (currentlySelectedCard == this && player->isMyTurn()) {
+            currentlySelectedCard = nullptr;
+            // The card stays on the side panel to be read, but its buttons would act on nothing.
+            MobileUIManager::ClearSidePanelButtons();
+        }
         currentState = NotSelected;
 
         if (currentLocation == location::City) Object()->SetPosition(originalPos);
@@ -377,7 +383,7 @@ void SelectionManager::SetZoom() {
 }
 
 void SelectionManager::CreateCardSelection() {
-    MobileUIManager::SetSelectedCard(this, true);
+    if (!ReorderingHand()) MobileUIManager::SetSelectedCard(this, true);
     if (!cardSelection) return AddCardSelection();
     cardSelection->Find<CardSelection>()->Initialize(Object(), "selection");
 }
