@@ -40,9 +40,10 @@ public:
         ReadItem(*root, *root);
         for (QObject* object : declared_) LinkFromAfar(*object);
         for (QObject* object : declared_) CheckLinks(*object);
-        if (!faults.isEmpty()) throw StepError(faults.join('\n'));
+        ThrowIfFaulty();
         for (SceneObject* object : nested_) object->OnAttached(true);
         for (Component* component : components_) component->OnLinked();
+        ThrowIfFaulty();
         return std::unique_ptr<SceneObject>(static_cast<SceneObject*>(made.release()));
     }
 
@@ -51,6 +52,10 @@ public:
     QStringList faults;
 
 private:
+    void ThrowIfFaulty() const {
+        if (!faults.isEmpty()) throw StepError(faults.join('\n'));
+    }
+
     void ReadItem(QQuickItem& item, SceneObject& owner) {
         if (&item == &owner) declared_.push_back(&item);
         ReadData(item, owner, owner);
