@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         ClientTest::SetUp();
         Show(R"(ScreenLayer {
-            States { id: pages; stateList: [State { sName: "one" }, State { sName: "two words" }]; loadingOverlay: open }
+            States { id: pages; loadingOverlay: open; stateList: [State { sName: "one" }, State { sName: "two words" }] }
             component Opener: Button { Listener { target: pages; method: "OpenState"; argument: "one" } }
             Opener { id: open; text: "Open it" }
             Opener { y: 100; text: "Disabled"; interactable: false }

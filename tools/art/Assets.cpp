@@ -11,9 +11,21 @@ namespace {
 
 QString packages;
 
+/// Plain interface signs, which the illustrations draw too fancifully to be read at a glance.
+const QHash<QString, QString> kOwnStrokes = {
+    {"cross-mark", "M112 112L400 400M400 112L112 400"}, {"return-arrow", "M232 88L64 256L232 424M72 256H456"},
+    {"previous-button", "M336 72L152 256L336 440"},     {"next-button", "M176 72L360 256L176 440"},
+    {"check-mark", "M60 280L196 412L452 108"},
+};
+
 QByteArray IconSvg(const QString& name) {
     static const QJsonObject kIcons = ReadJson(packages + "/@iconify-json/game-icons/icons.json")["icons"].toObject();
     QString body = kIcons[name]["body"].toString();
+    if (kOwnStrokes.contains(name)) {
+        body =
+            R"(<path fill="none" stroke="#fff" stroke-width="76" stroke-linecap="round" stroke-linejoin="round" d=")" +
+            kOwnStrokes[name] + "\"/>";
+    }
     if (body.isEmpty()) throw Error("there is no illustration \"" + name + "\"");
     return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512">)" +
            body.replace("currentColor", "#fff").toUtf8() + "</svg>";

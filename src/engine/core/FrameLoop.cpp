@@ -71,8 +71,9 @@ void FrameLoop::RunInRealTime() {
 void FrameLoop::UseSteppedClock() {
     Clock::steppedEpoch_ = SystemUtc() - Clock::time_;
     if (steppedAnimations) return;
-    steppedAnimations = new SteppedAnimations(qApp);
+    steppedAnimations = new SteppedAnimations;
     steppedAnimations->install();
+    qAddPostRoutine([] { delete steppedAnimations; });
 }
 
 bool FrameLoop::IsStepped() {
