@@ -12,7 +12,7 @@ SceneObject {
     ShaderEffectSource {
         id: shrunk
         sourceItem: blur.visible ? blur.subject : null
-        textureSize: Qt.size(blur.width / blur.strength, blur.height / blur.strength)
+        textureSize: Qt.size(blur.width / blur.strength, blur.height / blur.strength) // qmllint disable type
         visible: false
     }
     ShaderEffect {

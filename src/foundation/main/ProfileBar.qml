@@ -3,19 +3,6 @@ import Tessaran
 
 // The balances and the settings button, at the top right of most menus.
 SceneObject {
-    component Balance: Plate {
-        property alias icon: glyph.icon
-        property alias tint: glyph.color
-        readonly property alias amount: amount
-
-        width: 180
-        height: 62
-        radius: height / 2
-
-        Icon { id: glyph; x: 16; anchors.verticalCenter: parent.verticalCenter; width: 40 }
-        Label { id: amount; anchors { fill: parent; leftMargin: 60; rightMargin: 18 } bold: true; centered: true; maxLines: 1; fit: true }
-    }
-
     name: "ProfileBar"
     anchors { right: parent.right; rightMargin: 24 }
     y: 30

@@ -8,7 +8,7 @@ MenuScreen {
         default property alias rows: column.data
         property alias title: heading.text
 
-        width: (parent.width - 2 * parent.spacing) / 3
+        width: (parent.width - 2 * 28) / 3
         height: parent.height
 
         children: Column {
@@ -20,41 +20,8 @@ MenuScreen {
         }
     }
 
-    component SliderRow: SceneObject {
-        property alias caption: caption.text
-        readonly property alias slider: slider
-        readonly property alias figure: figure
-
-        width: parent.width
-        height: 92
-
-        Label { id: caption }
-        Label { id: figure; anchors.right: parent.right; bold: true; color: Theme.gold }
-        Slider { id: slider; anchors.bottom: parent.bottom; width: parent.width }
-    }
-
-    // Looks like a toggle, but its tick follows the server's answer rather than the click.
-    component OptIn: Button {
-        id: optIn
-
-        property alias caption: caption.text
-        readonly property alias tick: tick
-
-        width: parent.width
-        height: 52
-        bare: true
-
-        TickBox {
-            anchors.verticalCenter: parent.verticalCenter
-            lit: optIn.hovered
-
-            Icon { id: tick; anchors.centerIn: parent; active: false; width: 30; icon: "check-mark" }
-        }
-        Label { id: caption; x: 60; anchors.verticalCenter: parent.verticalCenter }
-    }
-
     component Half: Button {
-        width: (parent.width - parent.spacing) / 2
+        width: (parent.width - 16) / 2
         height: 64
         fontSize: 24
     }
@@ -81,25 +48,25 @@ MenuScreen {
         Section {
             title: "Sound and display"
 
-            SliderRow {
+            SettingsSlider {
                 id: effects
                 caption: "Sound effects"
                 slider { name: "Slider_Effects"; minValue: -60; maxValue: 10; linkedTo: "Settings.effectsVolume" }
                 figure.linkedTo: "Settings.effectsVolumeText"
             }
-            SliderRow {
+            SettingsSlider {
                 id: music
                 caption: "Music"
                 slider { name: "Slider_Music"; minValue: -60; maxValue: 10; linkedTo: "Settings.musicVolume" }
                 figure.linkedTo: "Settings.musicVolumeText"
             }
-            SliderRow {
+            SettingsSlider {
                 id: speed
                 caption: "Animation speed"
                 slider { name: "Slider_Speed"; minValue: 0.5; maxValue: 2; step: 0.05; linkedTo: "Settings.gameAnimationSpeed" }
                 figure.linkedTo: "Settings.animationSpeedText"
             }
-            SliderRow {
+            SettingsSlider {
                 id: scrolling
                 active: false
                 caption: "Scroll sensitivity"
@@ -133,9 +100,9 @@ MenuScreen {
                 Half { text: "Change"; linkedTo: "ButtonManager_Settings.changeEmail" }
             }
             Item { width: 1; height: 12 }
-            OptIn { caption: "Email notifications"; linkedTo: "ButtonManager_Settings.emailOptInToggle"; tick.linkedTo: "OptInManager.emailToggle" }
-            OptIn { caption: "Push notifications"; linkedTo: "ButtonManager_Settings.pushNotificationsToggle"; tick.linkedTo: "OptInManager.pushToggle" }
-            OptIn { caption: "Let others watch my matches"; linkedTo: "ButtonManager_Settings.canSpectateButton"; tick.linkedTo: "OptInManager.spectatorToggle" }
+            OptInButton { caption: "Email notifications"; linkedTo: "ButtonManager_Settings.emailOptInToggle"; tick.linkedTo: "OptInManager.emailToggle" }
+            OptInButton { caption: "Push notifications"; linkedTo: "ButtonManager_Settings.pushNotificationsToggle"; tick.linkedTo: "OptInManager.pushToggle" }
+            OptInButton { caption: "Let others watch my matches"; linkedTo: "ButtonManager_Settings.canSpectateButton"; tick.linkedTo: "OptInManager.spectatorToggle" }
             Item { width: 1; height: 12 }
             Button { width: parent.width; text: "Log out"; icon: "key"; linkedTo: "ButtonManager_Settings.logOutButton" }
             Button { id: exit; width: parent.width; text: "Exit game"; icon: "exit-door"; linkedTo: "ButtonManager_Settings.exitGameButton" }

@@ -7,7 +7,7 @@ Modal {
     width: 860
     height: 400
 
-    InputFieldNavigation { fields: address.field; confirmButton: confirm }
+    InputFieldNavigation { fields: [address.field]; confirmButton: confirm }
     FormRow {
         id: address
         caption: "New address"

@@ -7,7 +7,7 @@ Modal {
     width: 900
     height: 580
 
-    InputFieldNavigation { fields: answer.field; confirmButton: choices.accept }
+    InputFieldNavigation { fields: [answer.field]; confirmButton: choices.accept }
     Column {
         width: parent.width
         spacing: Theme.gap

@@ -11,7 +11,7 @@ TitleScreen {
         name: "Menu_NoConnection"
         anchors.fill: parent
 
-        States { stateList: State { sName: "retrybutton"; goState: retry } }
+        States { stateList: State { sName: "retrybutton"; goState: [retry] } }
         CheckConnection {
             id: check
             Listener { event: "onSuccess"; call: "StartTheGame.StartGame" }

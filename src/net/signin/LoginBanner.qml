@@ -28,12 +28,12 @@ SceneObject {
         // Steps from the middle of the fan.
         property int place
 
-        x: (parent.width - width) / 2 + place * 112 * parent.spread
-        y: 400 + place * place * 4 * parent.spread
+        x: (parent.width - width) / 2 + place * 112 * banner.spread
+        y: 400 + place * place * 4 * banner.spread
         width: 310
         height: 439
         transformOrigin: Item.Bottom
-        rotation: place * 10 * parent.spread
+        rotation: place * 10 * banner.spread
         color: Qt.darker("white", 1 + Math.abs(place) * 0.12)
     }
     FannedCard { place: -2; source: "CardTextures/Far Sight" }

@@ -10,7 +10,7 @@ MenuScreen {
     States {
         id: tabStates
         initial: "signin"
-        stateList: [State { sName: "signin"; goState: signInTab }, State { sName: "register"; goState: registerTab }]
+        stateList: [State { sName: "signin"; goState: [signInTab] }, State { sName: "register"; goState: [registerTab] }]
     }
     ButtonManager_Login {
         signInButton: signIn
