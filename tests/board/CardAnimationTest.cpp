@@ -163,6 +163,15 @@ TEST_F(CardAnimationTest, AnAnimationCutShortLeavesNothingBehind) {
     ExpectLiesAt(waiting, Board().hqSlots[0]->Position());
 }
 
+TEST_F(CardAnimationTest, ACardSentHomeDuringItsEffectStaysUnderIt) {
+    const auto hero = Board().hqList[3].obj;
+    hero->Add<AttackRecruitFX>()->Initialize("130000", nullptr);
+    hero->Find<SelectionManager>()->Deselect(true);
+    Wait(0.3);
+    EXPECT_LT(Distance(hero->Position(), Board().hqSlots[3]->Position()), 0.4);
+    EXPECT_LT(AngleBetween(hero->Rotation(), board::kFaceUp), 1);
+}
+
 TEST_F(CardAnimationTest, AVillagerTiltsItsCaptorAndIsThenShownUnderIt) {
     const auto villager = AtVillainDeck("Villager");
     villager->Add<CardPlaceBystander>()->InitializeMastermind(2);

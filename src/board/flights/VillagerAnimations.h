@@ -40,8 +40,6 @@ public:
     void AnimationEvent() override;
 
 protected:
-    /// The rig turns the card face up, however its caller has turned it.
-    void OnStarted() override { Object()->SetLocalRotation({}); }
     void OnFinished() override;
 };
 

@@ -93,6 +93,13 @@ void CardAnimation::OnFrame() {
     if (anim && !anim->IsPlaying()) Finished();
 }
 
+// A card that is deselected or sent home meanwhile takes its place on the table for its place in the rig.
+void CardAnimation::OnLateFrame() {
+    if (!cardAnimation || !Object()->Parent()->IsInside(cardAnimation)) return;
+    Object()->SetLocalPosition({});
+    Object()->SetLocalRotation({});
+}
+
 void CardAnimation::Finished() {
     if (std::exchange(finished_, true)) return;
     anim = nullptr;

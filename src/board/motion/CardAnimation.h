@@ -47,6 +47,7 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroyed() override;
 
     /// What `Finished` does; by default `Release`.

@@ -121,6 +121,8 @@ void StageObject::OnReordered() {
 }
 
 void StageObject::OnShownChanged() {
+    // Inside a flat template, it could not know while loading that the template would be put on the board.
+    if (IsLive() && !carrier_ && !camera_) return Settle();
     Draw();
 }
 
