@@ -82,7 +82,10 @@ Ref<SceneObject> AttackRecruitFX::Slot() const {
             return table.citySlots.ValueOr(spectating ? prompts.GetCurrentPrompt()->index : selection->currentIndex);
         }
         case location::HQ: return table.hqSlots.ValueOr(selection->currentIndex);
-        case location::Allies: return table.hqSlots.ValueOr(board::kSlots - 1 - table.GetIndex(Object()));
+        case location::Allies:
+            // While the piles are put away, their places show other heroes.
+            if (!Object()->IsLive()) return table.officerSlot;
+            return table.hqSlots.ValueOr(board::kSlots - 1 - table.GetIndex(Object()));
         case location::Mastermind:
             return prompts.IsCurrentPrompt(step::DestroyMastermind) ? table.mastermindGameOverSlot
                                                                     : table.mastermindSlot;
