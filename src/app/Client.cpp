@@ -1,7 +1,7 @@
 #include "app/Client.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -82,7 +82,9 @@ int RunClient(int argc, char** argv, BuildKind build) {
     QCoreApplication::setApplicationVersion(kVersion);
     const Options options = ReadOptions(argc, argv, build);
     if (!options.platform.dataDir.isEmpty()) {
-        qputenv("XDG_CACHE_HOME", QFileInfo(options.platform.dataDir + "/cache").absoluteFilePath().toLocal8Bit());
+        const QString caches = QDir(options.platform.dataDir).absoluteFilePath("cache");
+        QDir().mkpath(caches);
+        qputenv("XDG_CACHE_HOME", caches.toLocal8Bit());
     }
 
     QGuiApplication application(argc, argv);
