@@ -64,6 +64,8 @@ endfunction()
 # Packs the QML and the shaders of every subsystem into screens.rcc, so that editing a screen links nothing.
 function(add_screens_pack)
     get_property(files GLOBAL PROPERTY client_files)
+    set(shader_includes ${files})
+    list(FILTER shader_includes INCLUDE REGEX "\\.glsl$")
     set(module ${PROJECT_BINARY_DIR}/qml/Tessaran)
     set(qmldir "module Tessaran\ntypeinfo Tessaran.qmltypes\ndepends QtQuick\n")
     set(entries "<file alias=\"qml/Tessaran/qmldir\">${module}/qmldir</file>\n")
@@ -87,7 +89,7 @@ function(add_screens_pack)
             add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${alias}
                 COMMAND Qt6::qsb --batchable --glsl "100 es,120,150" --hlsl 50 --msl 12
                     -o ${PROJECT_BINARY_DIR}/${alias} ${file}
-                DEPENDS ${file} VERBATIM)
+                DEPENDS ${file} ${shader_includes} VERBATIM)
             set(file ${PROJECT_BINARY_DIR}/${alias})
         else()
             continue()
