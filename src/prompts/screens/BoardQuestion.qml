@@ -9,7 +9,7 @@ QuestionPage {
 
     stateVariables: [textSlot, cardSlot, titleSlot, doneSlot]
     shade: 0
-    panel { y: 660; height: 350; hint: "Tap a card or a marked space in the lit area, then confirm." }
+    panel { y: 660; height: 350; hint: city ? "Tap a villain or a marked space, then confirm." : "Tap a card in the Guild Hall, then confirm." }
 
     TableLights { id: lights }
 }

@@ -13,6 +13,9 @@ QuestionPage {
 
     stateVariables: [textSlot, cardSlot, titleSlot, placeSlot, doneSlot]
     panel {
+        // Between the buttons at the top and the pile viewer, which both keep to the display's upper edge.
+        y: (page.y > 0 ? 156 : 92) - page.y
+        height: Math.min(378, MatchLayout.piles.y - 12 - page.y - panel.y)
         hint: panel.pickHint
         actions: [
             PlaceTab { place: "HAND"; icon: "poker-hand"; switcher: placeSwitch; active: page.offers(place) },

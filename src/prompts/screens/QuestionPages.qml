@@ -21,7 +21,7 @@ Item {
     QuestionPage {
         name: "ChooseFromCardArray"
         stateVariables: [textSlot, cardSlot, doneSlot]
-        panel { height: 350; hint: panel.done.active ? "Tap cards to tick them, then press Done." : panel.pickHint }
+        panel { height: 300; hint: panel.done.active ? "Tap cards to tick them, then press Done." : panel.pickHint }
     }
     QuestionPage {
         id: listPage
@@ -31,7 +31,7 @@ Item {
 
         Panel {
             x: listPage.panel.x
-            y: MatchLayout.piles.y
+            y: 486
             width: listPage.panel.width
             height: 420
 

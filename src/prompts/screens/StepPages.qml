@@ -124,7 +124,7 @@ Item {
             height: 230
             fallback: "Reorder your hand"
             hint: "Hold a card and drag it to its place. Play All follows the numbers."
-            done.active: false
+            timed: false
 
             Button {
                 name: "FinishReorder"

@@ -47,7 +47,7 @@ void ShowCardsJoiningDeck(Prompt& prompt) {
     prompt.timer = 0;
     OpenOwnState(prompt);
     screen::Part("Card Grid")->setProperty("spacing", kDeckAdditionSpacing);
-    screen::Part("displayText")->Parent()->Find<ClipPlayer>()->speed = AnimationManager::Reference->animationSpeed;
+    screen::Part("displayText")->FindAbove<ClipPlayer>()->speed = AnimationManager::Reference->animationSpeed;
 
     const Names names = prompt.cardNames.value_or(Names());
     for (int i = 0; i < kDeckAdditionCells; ++i) {

@@ -12,27 +12,34 @@ PromptPage {
     property bool low: false
     property real ribbonY: low ? 610 : 170
 
-    Rectangle {
-        id: ribbon
-        y: page.ribbonY
-        width: parent.width
-        height: 100
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0.04; color: Qt.alpha(page.tone, 0) }
-            GradientStop { position: 0.28; color: Qt.darker(page.tone, 1.5) }
-            GradientStop { position: 0.72; color: Qt.darker(page.tone, 1.5) }
-            GradientStop { position: 0.96; color: Qt.alpha(page.tone, 0) }
+    // Cards fly over it.
+    ScreenLayer {
+        order: 21
+        opacity: page.opacity
+
+        Rectangle {
+            id: ribbon
+            x: page.x
+            y: page.y + page.ribbonY
+            width: page.width
+            height: 100
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.04; color: Qt.alpha(page.tone, 0) }
+                GradientStop { position: 0.28; color: Qt.darker(page.tone, 1.5) }
+                GradientStop { position: 0.72; color: Qt.darker(page.tone, 1.5) }
+                GradientStop { position: 0.96; color: Qt.alpha(page.tone, 0) }
+            }
         }
-    }
-    Heading {
-        id: label
-        anchors { fill: ribbon; leftMargin: 160; rightMargin: 160 }
-        scale: 1.2 - 0.2 * page.presence
-        color: Theme.paper
-        fontSize: Theme.title
-        centered: true
-        fit: true
-        outlined: true
+        Heading {
+            id: label
+            anchors { fill: ribbon; leftMargin: 160; rightMargin: 160 }
+            scale: 1.2 - 0.2 * page.presence
+            color: Theme.paper
+            fontSize: Theme.title
+            centered: true
+            fit: true
+            outlined: true
+        }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Tessaran
 
-// One state of the prompt screen.
+// One state of the prompt screen. On a tall display it stays centred, as the table does.
 BoardArea {
     id: page
 
@@ -11,6 +11,8 @@ BoardArea {
     property real shade: 0
     property real presence: 1
 
+    y: (MatchLayout.board.height - height) / 2
+    height: 1080
     opacity: MatchLayout.peeking ? 0 : presence
     onAppeared: easeIn.restart()
 

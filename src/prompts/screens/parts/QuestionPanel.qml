@@ -19,6 +19,7 @@ Panel {
     // Room between the text and the buttons.
     property real widgetHeight: 0
     property real textRightMargin: 140
+    property bool timed: true
     property bool ringOnCorner: false
     property bool keepsContent: false
     readonly property real textX: card.active && card.hasSprite ? card.x + card.width + 32 : 40
@@ -83,5 +84,5 @@ Panel {
         text: "Done"
         primary: true
     }
-    CountdownRing { x: panel.width - (panel.ringOnCorner ? 60 : 120); y: panel.ringOnCorner ? -76 : 24 }
+    CountdownRing { opacity: panel.timed ? 1 : 0; x: panel.width - (panel.ringOnCorner ? 60 : 120); y: panel.ringOnCorner ? -76 : 24 }
 }
