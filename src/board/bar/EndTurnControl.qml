@@ -20,6 +20,8 @@ SceneObject {
         // The clock stays readable while the button is out of use.
         opacity: interactable || !primary ? 1 : 0.7
         interactable: false
+        // Most prompts last a frame or two, which would make it flicker.
+        Behavior on opacity { NumberAnimation { duration: Theme.ease; easing.type: Easing.InQuad } }
 
         component Caption: Heading {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 8 }

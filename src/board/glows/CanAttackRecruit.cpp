@@ -7,6 +7,8 @@
 #include "catalogue/lists/UISchemeManager.h"
 #include "engine/core/Templates.h"
 #include "engine/stage/Space.h"
+#include "foundation/log/Log.h"
+#include "foundation/shared/Strings.h"
 #include "foundation/states/States.h"
 #include "match/player/Player.h"
 #include "prompts/queue/PromptManager.h"
@@ -94,8 +96,14 @@ bool CanAttackRecruit::CanRecruit(SceneObject* card) {
     const int flag = Gameboard::Reference->GetIndex(card) + (place == location::Allies ? board::kSlots : 0);
     const bool can = canRecruitList.HasIndex(flag) && canRecruit.ValueOr(flag);
     if (place == location::Allies) ShowOfficerGlow(can);
-    if (can) Light(canRecruitList[flag], card, kRecruit);
-    return can;
+    if (!can) return false;
+
+    Light(canRecruitList[flag], card, kRecruit);
+    if (place == location::Allies) {
+        Log::Test({"destroy card glow"}, Strings::feature_Allies);
+        if (!canRecruitList[flag]->IsActive()) Log::Test({"turn off card glow"}, Strings::feature_Allies);
+    }
+    return true;
 }
 
 void CanAttackRecruit::Light(Ref<SceneObject>& glow, SceneObject* card, const QString& type) {

@@ -3,14 +3,10 @@ import Tessaran
 
 // The light under a card that can be used. It fits the card at a local scale of 1.4.
 StageObject {
-    id: glow
-
     property alias color: halo.color
 
     width: 200 / 1.4
     height: 283.4 / 1.4
-    onLiveChanged: if (live) kindle.restart()
 
     Halo { id: halo; reach: 16; radius: 7 }
-    NumberAnimation { id: kindle; target: halo; property: "opacity"; from: 0.3; to: 1; duration: Theme.ease }
 }

@@ -66,7 +66,7 @@ SceneObject {
             id: discard
             name: "View Piles Button"
             anchors.fill: parent
-            icon: "card-random"
+            icon: "card-discard"
 
             Listener { call: "ViewPiles._GetPileData" }
             Listener { call: "ViewPiles.ToggleViewMenu"; argument: "discard" }

@@ -5,7 +5,11 @@ import Tessaran
 SceneObject {
     linkedTo: "MobileUIManager.foregroundElements"
 
-    component SideButton: Button { anchors.fill: parent; fontSize: 26 }
+    component SideButton: Button {
+        anchors.fill: parent
+        fontSize: 26
+        Behavior on opacity { NumberAnimation { duration: Theme.ease; easing.type: Easing.InQuad } }
+    }
 
     ColumnGroup {
         anchors { left: parent.left; bottom: parent.bottom; margins: 18 }
