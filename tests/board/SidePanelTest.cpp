@@ -56,6 +56,8 @@ TEST_F(SidePanelTest, SaysWhatCanBeDoneWithACardOrWhyNot) {
         for (const QString& text : texts) EXPECT_TRUE(driver.Shows(text)) << qPrintable(text);
         EXPECT_EQ(Panel().vorrak->IsLive(), card->Name() == "Bog Ogre");
     }
+    // The officer is still lifted, and its own button must not lie over this one.
+    EXPECT_TRUE(driver.CanClick("Button_Allies"));
 }
 
 TEST_F(SidePanelTest, HasANoteForEveryVillager) {

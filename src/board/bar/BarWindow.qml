@@ -19,9 +19,11 @@ SceneObject {
         Dialog {
             id: dialog
             width: 820
-            trim: DismissButton {
+            trim: RoundButton {
                 name: "Button_Close"
                 anchors { right: parent.right; top: parent.top; margins: 18 }
+                width: 64
+                icon: "cross-mark"
                 onActivated: window.closeRequested()
             }
         }

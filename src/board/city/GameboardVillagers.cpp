@@ -144,7 +144,7 @@ Routine Gameboard::SpawnMultipleBystanders(List<multipleBystanders> arrivals) {
     for (const multipleBystanders& one : arrivals) ++(one.location == "city" ? inCity : inHQ)[one.index];
 
     for (const multipleBystanders& one : arrivals) {
-        const auto card = MakeCard(one.villagerName, villainDeckSlot->Position(), board::kFaceDown);
+        const auto card = TakeFromVillainDeck(one.villagerName);
         if (one.location == "city") {
             const auto flight = card->Add<CardPlaceBystander>();
             flight->Initialize(one.index, inCity);

@@ -35,5 +35,7 @@ inline const QQuaternion kFaceUp = Euler(0, 180, 0);
 inline const QQuaternion kFaceDown = Euler(0, 180, 180);
 
 inline const QString kCardTemplate = "Prefabs/DebugCard";
+/// The villain deck wears no player's sleeve.
+inline const QString kVillainBack = "CardBacks/Villain";
 
 }  // namespace board

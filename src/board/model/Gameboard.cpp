@@ -92,6 +92,12 @@ Ref<SceneObject> Gameboard::MakeCard(const QString& cardName, QVector3D position
     return card;
 }
 
+Ref<SceneObject> Gameboard::TakeFromVillainDeck(const QString& cardName) {
+    const auto card = MakeCard(cardName, villainDeckSlot->Position(), board::kFaceDown);
+    card->setProperty("back", board::kVillainBack);
+    return card;
+}
+
 Ref<SceneObject> Gameboard::SpawnCard(const QString& cardName, QVector3D spawnPos, QVector3D scale,
                                       const QQuaternion& rotation) {
     const auto card = MakeCard(spawnPos, board::kFaceDown);

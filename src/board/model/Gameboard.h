@@ -127,6 +127,8 @@ public:
     /// The same with the plain face of that name.
     Ref<SceneObject> MakeCard(const QString& cardName, QVector3D position, const QQuaternion& rotation = board::kFaceUp,
                               float scale = board::kCardScale);
+    /// The same, face down on the villain deck.
+    Ref<SceneObject> TakeFromVillainDeck(const QString& cardName);
     /// A card in the local player's skin, resting where it is made.
     Ref<SceneObject> SpawnCard(const QString& cardName, QVector3D spawnPos, QVector3D scale,
                                const QQuaternion& rotation);

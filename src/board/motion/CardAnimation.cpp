@@ -1,5 +1,6 @@
 #include "board/motion/CardAnimation.h"
 
+#include "board/model/Card.h"
 #include "board/motion/AnimationManager.h"
 #include "board/motion/CardRig.h"
 #include "catalogue/faces/GameResourceManager.h"
@@ -82,7 +83,9 @@ Ref<SceneObject> CardAnimation::GetParent() const {
 
 void CardAnimation::SetCardBack() {
     if (!cardAnimation || !Player::Reference || !GameResourceManager::Reference) return;
-    const Sprite sleeve = GameResourceManager::Reference->cardBackList.ValueOr(Player::Reference->turn);
+    const Sprite sleeve = Object()->property("back") == board::kVillainBack
+                              ? Sprite::Load(board::kVillainBack)
+                              : GameResourceManager::Reference->cardBackList.ValueOr(Player::Reference->turn);
     if (!sleeve) return;
     for (const auto& part : cardAnimation->FindAll<SceneObject>(true)) {
         if (part->Name().toUpper() == "CARDBACK") Picture::Of(part)->SetSprite(sleeve);

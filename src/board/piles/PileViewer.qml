@@ -109,10 +109,12 @@ SceneObject {
             active: !viewer.asking
 
             Heading { id: pilesTitle; linkedTo: "MobileUIManager.pilesTitle"; anchors { centerIn: parent; verticalCenterOffset: -378 } fontSize: 44 }
-            DismissButton {
+            RoundButton {
                 name: "Button_ClosePiles"
                 linkedTo: "MobileUIManager.pilesCloseButton"
                 anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter; verticalCenterOffset: -378 }
+                width: 64
+                icon: "cross-mark"
 
                 Listener { target: piles; method: "CloseMenu"; argument: true }
             }

@@ -6,7 +6,9 @@
 #include "board/panel/MobileUIManager.h"
 #include "board/piles/ViewPiles.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "foundation/audio/SoundController.h"
 #include "foundation/log/Log.h"
+#include "foundation/shared/Strings.h"
 #include "match/player/CardObjects.h"
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
@@ -158,9 +160,14 @@ void GameState::RefuseRecruit(const RRData& data) {
 void GameState::TakeRecruitedCard(const RRData& data) {
     const bool fromPile = CardDataBase::GetCardUID(data.cardName) == kAllyUid;
     const int index = fromPile ? gameBoard->GetAlliesIndex(data.cardName) : data.index;
-    // A card whose pile is not on the board comes from the officer's place, without the effect.
-    const Card recruited =
+    Card recruited =
         fromPile ? gameBoard->alliesList.ValueOr(index, {nullptr, false, data.cardName}) : gameBoard->hqList[index];
+    // A card whose pile is not on view comes from the officer's place: its effect would fall on a hero of the HQ.
+    if (fromPile && !(recruited.obj && recruited.obj->IsActive())) {
+        recruited.obj = nullptr;
+        if (const auto officer = SelectionOf(gameBoard->officer)) officer->RecruitParticles();
+        SoundController::Play(Strings::sound_CardRecruit, Mixers::cardFX());
+    }
 
     if (const auto selection = SelectionOf(recruited.obj); selection && !promptManager->isCurrentPromptServer()) {
         selection->SetIndex();

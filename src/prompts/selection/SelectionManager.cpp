@@ -35,7 +35,7 @@ constexpr float kUnitsPerSecond = 25, kHandDegreesPerSecond = 70;
 const QQuaternion kPlayedAskew = Euler(0, 180, 2);
 
 // A selected card that grows or rises must stay under the pointer, or the second click of a double click would miss.
-constexpr QVector3D kOfficerLift{0.8f, 0.6f, 0}, kOfficerPromptLift{0, 0, 0.9f}, kHandLift{0, 0, 0.7f};
+constexpr QVector3D kOfficerLift{0.8f, 0.6f, 1}, kOfficerPromptLift{0, 0, 0.9f}, kHandLift{0, 0, 0.7f};
 
 bool IsPile(location place) {
     return place == location::Discard || place == location::KO || place == location::Victory;

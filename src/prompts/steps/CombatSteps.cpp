@@ -117,9 +117,12 @@ void RecruitEffect(Prompt& prompt) {
 }
 
 void EndRecruitEffect(Prompt& prompt) {
+    // The ally piles count from the other end of the row.
+    const bool isAlly = prompt.obj && Board().GetLocationEnum(prompt.obj) == location::Allies;
+    const int slot = isAlly ? board::kSlots - 1 - prompt.index : prompt.index;
     FinishEffect(prompt.obj);
     LetCardGo(prompt);
-    Celebrate("Particles/RecruitSuccess", Board().hqSlots.ValueOr(prompt.index));
+    Celebrate("Particles/RecruitSuccess", Board().hqSlots.ValueOr(slot));
 }
 
 void Feast(Prompt& prompt) {

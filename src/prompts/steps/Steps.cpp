@@ -45,7 +45,7 @@ void PlayMovementSound(const QString& name) {
 }
 
 Ref<SceneObject> MakeOnVillainDeck(const QString& cardName) {
-    return Board().MakeCard(cardName, Board().villainDeckSlot->Position(), board::kFaceDown);
+    return Board().TakeFromVillainDeck(cardName);
 }
 
 void LetCardGo(Prompt& prompt) {
