@@ -62,6 +62,8 @@ protected:
     void Flick(const Object& card, QPointF shift) {
         Press(PointOn(card));
         MoveBy(shift, 8);
+        // As a real hand does, it stops just before it lets go.
+        Step();
         Release();
     }
     void Hold(const Object& card, float seconds) {

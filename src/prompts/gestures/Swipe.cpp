@@ -4,6 +4,11 @@
 #include "foundation/log/Log.h"
 #include "match/state/GameState.h"
 
+namespace {
+/// A mouse does not report in every frame, and a hand stops a moment before it lets go.
+constexpr float kPauseSeconds = 0.1f;
+}  // namespace
+
 bool Swipe::aCardIsBeingSwiped() {
     return currentlySwipedCard && (currentlySwipedCard->swipedDown || currentlySwipedCard->swipedUp);
 }
@@ -17,11 +22,15 @@ void Swipe::OnPointerPressed() {
 // One fast frame begins a stroke, which lasts for as long as the pointer keeps moving that way.
 void Swipe::OnPointerDragged() {
     const float rise = Input::MousePosition().y() - std::exchange(lastMousePos, Input::MousePosition()).y();
+    stillSeconds_ = rise == 0 ? stillSeconds_ + Clock::FrameTime() : 0;
+    if (rise == 0 && stillSeconds_ < kPauseSeconds) return;
     swipedUp = rise > (swipedUp ? 0 : swipeThreshold);
     swipedDown = -rise > (swipedDown ? 0 : swipeThreshold);
 }
 
 void Swipe::OnPointerReleased() {
+    // A slow frame can hold the whole stroke.
+    if (Input::MousePosition() != lastMousePos) OnPointerDragged();
     currentlySwipedCard = nullptr;
     if (std::exchange(swipedDown, false)) OnSwipeDown();
     if (std::exchange(swipedUp, false)) OnSwipeUp();

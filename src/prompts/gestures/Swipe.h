@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-/// Recognises a flick up or down that begins on its card. The pointer must still be moving when it is released.
+/// Recognises a flick up or down that begins on its card. A pause before the release cancels it.
 class Swipe : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -29,4 +29,5 @@ private:
     /// Pixels in one frame.
     float swipeThreshold = 7;
     bool swipedDown = false, swipedUp = false;
+    float stillSeconds_ = 0;
 };
