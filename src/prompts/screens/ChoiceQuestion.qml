@@ -8,24 +8,14 @@ QuestionPage {
     // The name of the second card's picture, where there is one.
     property string secondCard
 
-    component Choice: AnswerButton {
-        id: choice
-
-        property alias label: label
-
-        width: 250
-
-        Heading { id: label; anchors { fill: parent; margins: 10 } color: choice.ink; fontSize: 28; centered: true; fit: true }
-    }
-
     panel {
         y: 290
         height: 480
         textRightMargin: second.active ? second.width + 56 : 140
         ringOnCorner: second.active
         actions: [
-            Choice { name: "CHOICE1"; label.name: "choice1Text" },
-            Choice { name: "CHOICE2"; label.name: "choice2Text"; primary: true }
+            ChoiceButton { name: "CHOICE1"; label.name: "choice1Text" },
+            ChoiceButton { name: "CHOICE2"; label.name: "choice2Text"; primary: true }
         ]
     }
 

@@ -14,15 +14,6 @@ QuestionPage {
         return hq ? Qt.vector3d((5.4 - 2.9 * i) * 6.55 / 14.5, 8.45, -0.5) : Qt.vector3d(2.5 * (i - (labels.length - 1) / 2), 8.45, -1.85)
     }
 
-    component Entry: OrderingPlate {
-        property int place
-        property Item row
-
-        localPosition: row.placeOf(place)
-        zoom: row.hq ? 0.6 : 1
-        label: row.labels[place]
-    }
-
     stateVariables: [textSlot, cardSlot, confirmSlot]
     shade: hq ? 0 : 1
     panel {
@@ -44,7 +35,17 @@ QuestionPage {
             cardSelection: mark
         }
         OnOff { Listener { event: "onEnable"; target: controller; method: "AnimateSelectionObjects" } }
-        Repeater { model: page.labels.length; Entry { required property int index; row: page; place: index } }
+        Repeater {
+            model: page.labels.map((label, i) => ({ label: label, place: page.placeOf(i), zoom: page.hq ? 0.6 : 1 }))
+
+            OrderingPlate {
+                required property var modelData
+
+                label: modelData.label
+                localPosition: modelData.place
+                zoom: modelData.zoom
+            }
+        }
     }
     StageObject {
         id: mark

@@ -104,7 +104,7 @@ Item {
             method: "ChangeAmount"
 
             ChooseAmount { id: amount; buttonStates: amountButtons; amountText: stepper.amount }
-            States { id: amountButtons; stateList: [State { sName: "All"; goState: stepper.more }, State { sName: "Limit" }] }
+            States { id: amountButtons; stateList: [State { sName: "All"; goState: [stepper.more] }, State { sName: "Limit" }] }
         }
     }
     WidgetQuestion {
