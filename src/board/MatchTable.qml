@@ -28,7 +28,7 @@ SceneObject {
     PlayMat {}
     Table { anchors.fill: parent; foreground: raisedCards }
     BoardArea {
-        SeatRow { id: seatRow; width: parent.width }
+        SeatRow { id: seatRow; width: parent.width; showsScore: !peek.active }
         TurnControls { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 1080 }
         TurnBanner { anchors { centerIn: parent; verticalCenterOffset: 112 } }
     }
@@ -48,9 +48,9 @@ SceneObject {
                 name: "Button_ViewBoard"
                 linkedTo: "GameState.viewGameboardButton, MobileUIManager.viewGameBoardButton"
                 active: false
-                anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter; verticalCenterOffset: -490 }
+                anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter; verticalCenterOffset: -486 }
                 width: 232
-                height: 60
+                height: 54
                 text: "See Board"
                 icon: "spyglass"
                 fontSize: 24

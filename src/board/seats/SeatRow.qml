@@ -3,6 +3,8 @@ import Tessaran
 
 // The top edge of the board: the seats, whose turn it is, and the score.
 SceneObject {
+    // The corner of the score is needed while the server asks a question.
+    property alias showsScore: score.active
     readonly property list<SeatButton> seats: [seat0, seat1, seat2, seat3, seat4]
 
     height: 76
