@@ -1,6 +1,7 @@
 #include "journeys/MatchJourney.h"
 
 #include "board/model/Gameboard.h"
+#include "board/motion/CardAnimation.h"
 #include "board/piles/ViewPiles.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
@@ -8,6 +9,7 @@
 #include "engine/stage/Space.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "match/player/CardObjects.h"
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
@@ -151,6 +153,7 @@ void MatchJourney::PlayToTheEnd() {
 }
 
 void MatchJourney::Move() {
+    while (ClickAnyOf({"Button_NextReveal"})) Wait(kPauseSeconds);
     Wait(kPauseSeconds);
     const auto advice = Match().Advice(Player::Reference->id);
     if (!advice) return;
@@ -169,6 +172,8 @@ void MatchJourney::Move() {
 void MatchJourney::Act(const boost::json::object& advice) {
     const Gameboard& board = *Gameboard::Reference;
     const int index = Number(advice, "index");
+    // The allies stay in the place of the HQ until they are put away.
+    if (board.showAlliesSelectionWindow) Click("UIGameButtons.alliesSelectionButton");
     if (advice.contains("playCard")) return Use(board.hand[Number(advice, "cardIndex")].obj);
     if (advice.contains("attackVillain")) return Use(board.cityList[index].obj);
     if (advice.contains("attackVillainGuild")) return Use(board.hqList[index].obj);
@@ -225,7 +230,7 @@ void MatchJourney::Answer(const boost::json::object& advice) {
 
     // The other questions take any answer on offer, and the stand-in's table follows it.
     if (advice.contains("done") && ClickAnyOf({"Done", "CHOICE1", "SKIP"})) return;
-    if (ClickAnyOf({Text(advice, "location"), QString::number(Number(advice, "playerIndex")), "CHOICE2"})) return;
+    if (ClickAnyOf({Text(advice, "location"), QString::number(Number(advice, "playerIndex", -1)), "CHOICE2"})) return;
     const List<Card>& offered = PromptManager::Reference->promptCardList;
     const auto named = std::ranges::find(offered, Text(advice, "cardName"), &Card::name);
     if (named != offered.end()) return Pick(named->obj);
@@ -263,7 +268,7 @@ void MatchJourney::Use(const Ref<SceneObject>& card) {
 
 void MatchJourney::Pick(const Ref<SceneObject>& card) {
     driver.Click(PointOn(card));
-    Click("Button_Offer");
+    Click("actionButton");
 }
 
 QPointF MatchJourney::PointOn(const Ref<SceneObject>& card) {
@@ -276,10 +281,16 @@ QPointF MatchJourney::PointOn(const Ref<SceneObject>& card) {
         }
         return false;
     };
+    if (const auto strip = card->FindAbove<ScrollView>()) {
+        for (int notch = 0; notch < 100 && !isUncovered(); ++notch) {
+            const QPointF middle = Driver::CentreOf(strip), way = Driver::CentreOf(card) - middle;
+            driver.TurnWheel(middle, (strip->IsHorizontal() ? way.x() : way.y()) > 0 ? -1 : 1);
+        }
+    }
     // It may still be on its way there.
     QVector3D last(0, -1, 0);
     const auto isAtRest = [&] { return Distance(std::exchange(last, card->Position()), card->Position()) < 0.001f; };
-    if (WaitUntil([&] { return isAtRest() && isUncovered(); }, 3)) return point;
+    if (WaitUntil([&] { return isAtRest() && !card->Find<CardAnimation>() && isUncovered(); }, 3)) return point;
     Shot("card-covered");
     throw StepError(card->Name() + " cannot be reached");
 }

@@ -182,7 +182,11 @@ void Gameboard::RefreshTwins() {
 }
 
 void Gameboard::Vacate(Card& entry) {
-    if (entry.obj) entry.obj->Destroy();
+    if (entry.obj) {
+        // Stopped at once, or an animation that ends in this frame would put the card back in its list.
+        entry.obj->SetActive(false);
+        entry.obj->Destroy();
+    }
     entry.Clear();
 }
 
