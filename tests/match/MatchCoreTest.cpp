@@ -39,10 +39,11 @@ protected:
         MatchJourney::SetUp();
         SignIn();
         AnimationManager::Reference->SetAnimationSpeed(2);
-        rig = [](standin::MatchSetup& setup) {
+        rig = [this](standin::MatchSetup& setup) {
+            setup.allies = {"Gunnvar"};
             setup.rig.stacked = true;
             setup.customDecks.villainDeck = QStringList(9, "Bog Ogre");
-            setup.customDecks.startingDeck = {"Stockel", "Parlan", "Gate Breaker", "Long Shot", "Parlan", "Stockel"};
+            setup.customDecks.startingDeck = deck;
         };
         Network::Reference->onSent.AddListener(Network::Reference.Get(), [this](const QString& text) {
             if (text.contains("\"game\"") && !text.contains("getPiles")) sent << text;
@@ -59,6 +60,7 @@ protected:
         return names;
     }
 
+    QStringList deck{"Stockel", "Parlan", "Gate Breaker", "Long Shot", "Parlan", "Stockel"};
     /// Byte for byte.
     QStringList sent;
 };
@@ -113,6 +115,25 @@ TEST_F(MatchCore, PlayAllPlaysTheWholeHand) {
     ASSERT_TRUE(WaitForOwnMove());
     EXPECT_TRUE(Player::Reference->isHandEmpty());
     ExpectTidyTable();
+}
+
+TEST_F(MatchCore, AQuestionDuringPlayAllCanBeAnswered) {
+    deck = QStringList{"Parlan", "Far Sight"} + QStringList(10, "Stockel");
+    Deal();
+    Click("Player.playAllButton");
+    ASSERT_TRUE(WaitUntil([] { return PromptManager::Reference->isCurrentPromptServer(); }));
+    Move();
+    ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_TRUE(Player::Reference->isHandEmpty());
+}
+
+TEST_F(MatchCore, AnAllyThatWasRecruitedUnseenCanStillBeRecruited) {
+    Deal();
+    Receive(R"({"messageId":"recruitResponse","recruitResponse":true,"cardName":"Gunnvar"})");
+    Settle();
+    Click("UIGameButtons.alliesSelectionButton");
+    driver.DoubleClick(PointOn(Gameboard::Reference->alliesList[1].obj));
+    EXPECT_EQ(sent.last(), R"({"game": true, "recruit": true, "name": "Gunnvar"})");
 }
 
 TEST_F(MatchCore, EachIndexOfARemovalCountsInWhatIsLeft) {

@@ -26,6 +26,12 @@ void ShowRefusal(const QString& reason) {
     BadActionMessage::Reference->ShowMessage("Prompt", reason, kRefusalSeconds);
 }
 
+/// A card that has never been shown or touched does not know where it lies, and its effect goes by that.
+void NotePlace(SelectionManager& selection) {
+    selection.currentLocation = Gameboard::Reference->GetLocationEnum(selection.Object());
+    selection.SetIndex();
+}
+
 void EndOwnAction() {
     SelectionManager::currentlyPlayedCard = nullptr;
     MobileUIManager::ClearSidePanelButtons();
@@ -87,7 +93,7 @@ void GameState::ApplyCityAttack(const ARData& data) {
 
     if (!player->isMyTurn()) {
         player->attackedVillain = gameBoard->cityList[data.cardIndex].obj;
-        if (const auto selection = SelectionOf(player->attackedVillain)) selection->SetIndex();
+        if (const auto selection = SelectionOf(player->attackedVillain)) NotePlace(*selection);
     } else if (player->attackedVillain) {
         for (const auto& child : player->attackedVillain->Children()) {
             if (child->Name().startsWith("CardGlowAttack")) child->Destroy();
@@ -170,7 +176,7 @@ void GameState::TakeRecruitedCard(const RRData& data) {
     }
 
     if (const auto selection = SelectionOf(recruited.obj); selection && !promptManager->isCurrentPromptServer()) {
-        selection->SetIndex();
+        NotePlace(*selection);
         selection->RecruitParticles();
         CreatePrompts::Reference->RecruitFX(recruited.obj, index);
     }

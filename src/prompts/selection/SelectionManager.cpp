@@ -133,8 +133,10 @@ bool SelectionManager::IsInStrip() const {
 
 bool SelectionManager::CanInteractWithThisCard(SceneObject* object) {
     const auto selection = object->Find<SelectionManager>();
+    // Playing the whole hand waits for the questions that its cards raise.
+    if (Player::Reference->playAll && !selection->RespondingToPrompt()) return false;
     // A card on its way to the allies' stack is in no list, and would be stranded if it forgot its place.
-    if (Player::Reference->playAll || selection->currentLocation == location::Stack) return false;
+    if (selection->currentLocation == location::Stack) return false;
     const location place = selection->currentLocation = Gameboard::Reference->GetLocationEnum(object);
     selection->SetIndex();
 
