@@ -14,12 +14,17 @@ SceneObject {
     readonly property real pageHeight: view.height - 16
     property alias spacing: row.spacing
     property bool numbered: true
+    // Off for a screen that has arrows of its own.
+    property bool arrows: true
+    readonly property bool hasPrevious: turns && previous.active
+    readonly property bool hasNext: turns && next.active
+    readonly property real arrowRoom: pager.arrows ? next.width + 12 : 0
     readonly property bool turns: row.width > view.width + 1
 
     ScrollView {
         id: view
         name: "Pages"
-        anchors { fill: parent; leftMargin: previous.width + 12; rightMargin: next.width + 12; bottomMargin: pager.numbered ? 36 : 0 }
+        anchors { fill: parent; leftMargin: pager.arrowRoom; rightMargin: pager.arrowRoom; bottomMargin: pager.numbered ? 36 : 0 }
         horizontal: true
         // A swipe carries about one page.
         Component.onCompleted: flickable.flickDeceleration = 5000
@@ -52,7 +57,7 @@ SceneObject {
     }
     Item {
         anchors { left: parent.left; right: parent.right; top: view.top; bottom: view.bottom }
-        visible: pager.turns
+        visible: pager.turns && pager.arrows
 
         Button {
             id: previous
@@ -91,14 +96,14 @@ SceneObject {
         ]
     }
     States {
-        id: arrows
+        id: arrowStates
         stateList: [
             State { sName: "HidePrevious"; goState: [next] },
             State { sName: "HideNext"; goState: [previous] },
             State { sName: "Both"; goState: [previous, next] }
         ]
     }
-    Paging { id: snapping; contentParent: row; scrollBar: view; states: travel; buttonStates: arrows; pageNumText: number }
+    Paging { id: snapping; contentParent: row; scrollBar: view; states: travel; buttonStates: arrowStates; pageNumText: number }
 
     component Chevron: Item {
         width: 20

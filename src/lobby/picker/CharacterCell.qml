@@ -1,0 +1,50 @@
+import QtQuick
+import Tessaran
+
+// A character to choose, or a slot that holds one. Code relies on the order of its children.
+ButtonBase {
+    id: cell
+
+    readonly property bool marked: fixed.active || chosen.active
+
+    width: 134
+    height: 186
+    scale: pressed ? 0.96 : 1
+
+    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+
+    Label { anchors { fill: parent; topMargin: cell.width + 2 } fontSize: 18; centered: true; maxLines: 2; color: cell.marked ? Theme.goldLight : Theme.paper }
+    Marker { id: fixed; icon: "pin"; color: Theme.attack }
+    Marker { id: chosen; icon: "check-mark"; color: Theme.strength }
+    SceneObject {
+        z: 1
+        anchors.fill: portrait
+        active: false
+
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: "#a0070812" }
+        Glyph { anchors.centerIn: parent; width: 60; icon: "padlock" }
+    }
+    Portrait {
+        id: portrait
+
+        x: 3
+        y: 3
+        width: cell.width - 6
+        opacity: cell.interactable ? 1 : 0.55
+        rim: cell.marked || cell.hovered && cell.interactable ? Theme.goldLight : Theme.line
+    }
+
+    component Marker: SceneObject {
+        property alias icon: glyph.icon
+        property alias color: disc.color
+
+        z: 2
+        x: cell.width - width
+        width: 42
+        height: width
+        active: false
+
+        Rectangle { id: disc; anchors.fill: parent; radius: width / 2; border { width: 2; color: Theme.paper } }
+        Glyph { id: glyph; anchors.centerIn: parent; width: 26; color: "white" }
+    }
+}

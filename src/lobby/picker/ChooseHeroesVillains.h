@@ -1,0 +1,90 @@
+#pragma once
+
+#include "catalogue/cards/CatalogueEnums.h"
+#include "engine/core/Component.h"
+
+class PrivateMatchSettings;
+class QQmlComponent;
+class States;
+struct Character;
+
+/// The heroes, villain groups, henchmen and allies that the host asks for. The server fills what is left open.
+class ChooseHeroesVillains : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline Ref<ChooseHeroesVillains> Reference;
+
+    /// Display names, in the order chosen.
+    SETTINGS(QString, selectedHeroNames);
+    SETTINGS(QString, selectedVillainNames);
+    SETTINGS(QString, selectedHenchmenNames);
+    SETTINGS(QString, selectedAlliesNames);
+    /// The groups that the mastermind and the scheme impose.
+    List<QString> required;
+
+    // A "selection" is the row of slots, a "content" the full list.
+    LINK(SceneObject, heroSelectionParent);
+    LINK(SceneObject, heroContentParent);
+    LINK(SceneObject, villainSelectionParent);
+    LINK(SceneObject, villainContentParent);
+    LINK(SceneObject, henchmenSelectionParent);
+    LINK(SceneObject, henchmenContentParent);
+    LINK(SceneObject, alliesContentParent);
+    /// A button whose children are its name, the fixed marker, the chosen marker, the lock and the portrait.
+    LINK(QQmlComponent, characterCell);
+    /// "normal" for two slots, "extra" for three.
+    LINK(States, henchmenPlayerStates);
+    LINK(States, heroesVillainsStates);
+    OPTIONAL_LINK(States, modalStates);
+    OPTIONAL_LINK(States, shopStates);
+    /// Without them the rows are not built.
+    Ref<PrivateMatchSettings> matchSettings;
+
+    // These list what the profile allows.
+    void SetUpHeroes();
+    void SetUpVillains();
+    void SetUpHenchmen();
+    void SetUpAllies();
+
+    Q_INVOKABLE void _SetPrivateMatchSettings(SceneObject* obj);
+    /// Resets the villains and henchmen if they were chosen for another match.
+    Q_INVOKABLE void _ChooseNewMastermindScheme();
+    Q_INVOKABLE void Reset();
+    Q_INVOKABLE void _ResetHeroes();
+    Q_INVOKABLE void _ViewExpansionMessage(const QString& expansion);
+
+    int AmountOfHenchmen() const;
+    bool isRequired(const QString& name) const { return required.Contains(name); }
+
+protected:
+    void OnCreated() override { Reference = this; }
+
+private:
+    using Cells = List<Ref<SceneObject>>;
+
+    /// One of the four kinds, with what has been built for it.
+    struct Group {
+        List<QString>& chosen;
+        Ref<SceneObject>& listParent;
+        /// Null for allies, who have neither a row nor a limit.
+        Ref<SceneObject>* rowParent;
+        Cells cells{}, row{};
+    };
+
+    Ref<SceneObject> SpawnCell(SceneObject* parent, const QString& name, const QString& portrait);
+    /// With an `offer`, the cell is locked and a tap leads to the store.
+    void AddToList(Group& group, kzrCharacter member, const QString& name, const std::function<void()>& offer = {});
+    int SlotsOf(const Group& group) const;
+    List<QString> FixedIn(const Group& group) const;
+    void Refresh(Group& group);
+    void Toggle(Group& group, const QString& name);
+
+    Group heroes{selectedHeroNames, heroContentParent, &heroSelectionParent};
+    Group villains{selectedVillainNames, villainContentParent, &villainSelectionParent};
+    Group henchmen{selectedHenchmenNames, henchmenContentParent, &henchmenSelectionParent};
+    Group allies{selectedAlliesNames, alliesContentParent, nullptr};
+    /// The match for which villains and henchmen were chosen.
+    QString currentMastermind, currentScheme;
+    bool currentSolo = false;
+};

@@ -1,0 +1,14 @@
+#include "lobby/private/SeatCells.h"
+
+#include "engine/picture/Picture.h"
+#include "engine/widgets/Label.h"
+#include "foundation/states/States.h"
+
+void ShowSeats(const List<Ref<States>>& cells, const List<QString>& names, const List<QString>& avatars) {
+    for (int seat = 0; seat < cells.size(); ++seat) {
+        States& cell = *cells[seat];
+        cell.OpenState(names.HasIndex(seat) ? "Player" : "Open");
+        cell.GetObject("TMP_name").As<Label>()->SetText(names.ValueOr(seat));
+        cell.GetObject("Image_Avatar").As<Picture>()->SetSource("Avatars/" + avatars.ValueOr(seat));
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import Tessaran
+
+// The wait for a co-op or gauntlet match.
+MenuScreen {
+    id: screen
+
+    name: "MatchFinding"
+    displayName: "Finding a match"
+    description: "Go back to leave the queue."
+    backdrop: "Town"
+
+    PlayersInLobby { states: panels; gauntletStates: gauntlet.counts; quickMatchStates: coop.counts; timeText: [countdown] }
+
+    Panel {
+        anchors.centerIn: screen.area
+        width: 1200
+        height: 720
+
+        SceneObject {
+            anchors.fill: parent
+
+            States { id: panels; fromChildren: true }
+            Seats { id: gauntlet; name: "Gauntlet"; title: "Gauntlet"; seats: 3 }
+            Seats { id: coop; name: "QuickMatch"; title: "Co-op"; seats: 5 }
+        }
+        Heading { y: 220; width: parent.width; active: !gauntlet.active && !coop.active; text: "Joining the queue"; centered: true }
+        Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: 420; width: 64 }
+        Heading { id: countdown; name: "Text_Countdown"; y: 500; width: parent.width; fontSize: 44; color: Theme.paper; centered: true }
+        Button {
+            name: "Button_LeaveQueue"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+            width: 360
+            text: "Leave queue"
+
+            Listener { call: "BackButton.BackButtonPressed"; argument: false }
+        }
+    }
+
+    component Seats: Page {
+        id: panel
+
+        property string title
+        property int seats
+        readonly property int waiting: [one, two, three, four, five].findIndex(count => count.active) + 1
+        readonly property alias counts: counts
+
+        Heading { y: 36; width: parent.width; text: panel.title; fontSize: 56; centered: true }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 140
+            spacing: 36
+
+            Repeater {
+                model: panel.seats
+
+                Rectangle {
+                    required property int index
+                    readonly property bool taken: index < panel.waiting
+
+                    width: 170
+                    height: width
+                    radius: width / 2
+                    color: taken ? Theme.line : Theme.well
+                    border { width: 4; color: taken ? Theme.gold : Theme.line }
+
+                    Glyph { anchors.centerIn: parent; width: 104; icon: parent.taken ? "visored-helm" : "hourglass"; color: parent.taken ? Theme.gold : Theme.line }
+                }
+            }
+        }
+        SceneObject {
+            y: 340
+            width: parent.width
+
+            States { id: counts; fromChildren: true }
+            Label { id: one; name: "1"; width: parent.width; centered: true; text: "Only you so far" }
+            Label { id: two; name: "2"; width: parent.width; centered: true; text: "2 players are ready" }
+            Label { id: three; name: "3"; width: parent.width; centered: true; text: "3 players are ready" }
+            Label { id: four; name: "4"; width: parent.width; centered: true; text: "4 players are ready" }
+            Label { id: five; name: "5"; width: parent.width; centered: true; text: "5 players are ready" }
+        }
+    }
+}

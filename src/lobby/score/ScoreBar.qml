@@ -1,0 +1,35 @@
+import QtQuick
+import Tessaran
+
+// A bar of 0 to 100 with the three stars standing on it.
+ProgressBar {
+    id: bar
+
+    property real starSize: 48
+    // How far above the bar's middle the stars' middles are.
+    property real starLift: (starSize + height) / 2 + 8
+    readonly property list<States> stars: [first.look, second.look, third.look]
+    readonly property list<LabelBase> thresholds: [first.threshold, second.threshold, third.threshold]
+
+    height: 28
+
+    // Stat_Score moves each star to the left and 40 up, so the rail is mirrored and the stars start that much lower.
+    SceneObject {
+        name: "Stars"
+        z: 1
+        anchors.fill: parent
+        transform: Scale { xScale: -1 }
+
+        Star { id: first }
+        Star { id: second }
+        Star { id: third }
+    }
+
+    component Star: ScoreStar {
+        anchors { horizontalCenter: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 - bar.starLift }
+        width: bar.starSize
+        active: false
+        captionGap: bar.height + 14
+        threshold.transform: Scale { xScale: -1; origin.x: threshold.width / 2 }
+    }
+}

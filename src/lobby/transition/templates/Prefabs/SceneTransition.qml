@@ -1,0 +1,137 @@
+import QtQuick
+import Tessaran
+
+// The switches draw nothing themselves: the picture follows them, so that it can ease out as well as in.
+ScreenLayer {
+    name: "SceneTransition"
+    order: 150
+
+    StartGameTransition {
+        sequence: steps
+        transitionSwitch: covered; vsSwitch: facing; loadingSwitch: loading
+        mastermindSwitch: evil; playerSwitch: good
+        villains: villains; heroes: heroes
+    }
+    StateSequence { id: steps }
+    States { stateList: [State { sName: "pictures"; goState: [good, evil] }] }
+
+    SceneObject { id: covered; name: "Cover"; anchors.fill: parent; active: false; blocking: true }
+    SceneObject { id: facing; name: "Versus"; active: false }
+    SceneObject { id: loading; name: "Returning"; active: false }
+
+    Picture {
+        anchors.fill: parent
+        source: "Backdrops/Dusk"
+        fit: "cover"
+        opacity: covered.active ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: 280 } }
+    }
+
+    Item {
+        id: stage
+
+        property real entered: facing.active ? 1 : 0
+
+        anchors.fill: parent
+        opacity: entered
+
+        Behavior on entered { NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
+
+        Side {
+            id: good
+
+            name: "Players"
+            direction: -1
+            title: "The Defenders"
+            tone: Theme.cost
+
+            Flow {
+                readonly property int seated: [p0, p1, p2, p3, p4].filter(seat => seat.active).length
+                readonly property int size: seated <= 1 ? 280 : seated === 2 ? 240 : seated === 3 ? 180 : 108
+
+                id: seats
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 270 - height / 2
+                spacing: 18
+
+                Portrait { id: p0; name: "player_avatar_0"; width: seats.size; round: true; source: "Avatars/70000" }
+                Portrait { id: p1; name: "player_avatar_1"; width: seats.size; round: true; active: false }
+                Portrait { id: p2; name: "player_avatar_2"; width: seats.size; round: true; active: false }
+                Portrait { id: p3; name: "player_avatar_3"; width: seats.size; round: true; active: false }
+                Portrait { id: p4; name: "player_avatar_4"; width: seats.size; round: true; active: false }
+            }
+            Trio { id: heroes; kind: "hero"; caption: "Heroes" }
+        }
+        Side {
+            id: evil
+
+            name: "Mastermind"
+            direction: 1
+            title: "The Menace"
+            tone: Theme.attack
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 130
+                spacing: 30
+
+                Portrait { name: "mm_avatar"; width: 280; source: "HeroProfilePics/Random" }
+                Portrait { name: "scheme_avatar"; width: 280; source: "HeroProfilePics/Random" }
+            }
+            Trio { id: villains; kind: "villain"; caption: "Villains" }
+        }
+        Column {
+            anchors.centerIn: parent
+            scale: 2 - stage.entered
+
+            Glyph { icon: "crossed-swords"; width: 170 }
+            Heading { width: 170; text: "VS"; fontSize: 84; centered: true; outlined: true }
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 30
+        opacity: loading.active ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+
+        Spinner { anchors.horizontalCenter: parent.horizontalCenter; active: parent.opacity > 0 }
+        Heading { text: "Leaving the table"; fontSize: Theme.title }
+    }
+
+    component Side: SceneObject {
+        id: side
+
+        property int direction
+        property string title
+        property color tone
+
+        anchors { centerIn: parent; horizontalCenterOffset: direction * (520 + 500 * (1 - stage.entered)) }
+        width: 720
+        height: 760
+
+        Plate { anchors.fill: parent; topColor: Qt.darker(side.tone, 1.9) }
+        Heading { y: 30; width: parent.width; text: side.title; fontSize: Theme.title; centered: true }
+    }
+    component Trio: SceneObject {
+        id: trio
+
+        property string kind
+        property string caption
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 50 }
+        height: 250
+
+        Heading { width: parent.width; text: trio.caption; color: Theme.paper; centered: true }
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            spacing: 25
+
+            Portrait { name: trio.kind + "_avatar_0"; width: 180; source: "HeroProfilePics/Random" }
+            Portrait { name: trio.kind + "_avatar_1"; width: 180; source: "HeroProfilePics/Random" }
+            Portrait { name: trio.kind + "_avatar_2"; width: 180; source: "HeroProfilePics/Random" }
+        }
+    }
+}
