@@ -13,7 +13,8 @@ SceneObject {
             "Sorrelin", "FennickSlipcloak", "Kiyora", "RavindelStarmarked", "Harlowe"
         ]
     }
-    UIMasterMindManager {}
-    UISchemeManager {}
+    // A paged list finds its source by the name of the object that carries it.
+    SceneObject { name: "ActiveMasterminds"; UIMasterMindManager {} }
+    SceneObject { name: "ActiveSchemes"; UISchemeManager {} }
     CharacterLoreStrings {}
 }

@@ -9,6 +9,7 @@
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "lobby/results/MatchResults.h"
+#include "lobby/score/ScoreTracker.h"
 #include "match/state/GameState.h"
 #include "net/health/ConnectionControls.h"
 
@@ -85,6 +86,7 @@ void UIGameButtons::ExitSpectatorGame() {
 }
 
 void UIGameButtons::ShowScore() {
+    if (!GameState::Reference->isTutorialGame) return Data_ScoreTracker::Reference->GetScore();
     Menu::Reference->OpenModal(Strings::modal_ScoreTracker);
 }
 

@@ -41,6 +41,8 @@ SceneObject {
         active: false
         anchors { left: parent.left; leftMargin: 290; right: score.left; rightMargin: 30 }
         height: parent.height
+
+        VictoryBar {}
     }
     Button {
         id: score
@@ -50,8 +52,7 @@ SceneObject {
         y: 9
         width: 176
         height: 60
-        text: "Score"
-        icon: "trophy"
-        fontSize: 24
+
+        ScoreGauge {}
     }
 }

@@ -3,6 +3,8 @@
 #include "catalogue/cards/TessaranCards.h"
 #include "catalogue/lists/UIMasterMindManager.h"
 #include "catalogue/lists/UISchemeManager.h"
+#include "lobby/options/PrivateMatchSettings.h"
+#include "lobby/picker/ChooseHeroesVillains.h"
 #include "net/account/ProfileData.h"
 
 namespace {
@@ -70,6 +72,13 @@ void CardDataBase::SetOwnedCards(const profileStruct& data) {
 
     UIMasterMindManager::Reference->SetActiveMasterminds();
     UISchemeManager::Reference->SetActiveSchemes();
+    if (PrivateMatchSettings::Reference) PrivateMatchSettings::Reference->FollowOwnership();
+    if (const Ref<ChooseHeroesVillains> picker = ChooseHeroesVillains::Reference) {
+        picker->SetUpHeroes();
+        picker->SetUpVillains();
+        picker->SetUpHenchmen();
+        picker->SetUpAllies();
+    }
 }
 
 QStringList CardDataBase::OrderedNames() const {

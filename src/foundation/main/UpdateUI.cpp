@@ -11,6 +11,8 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "lobby/options/MatchOptions.h"
+#include "lobby/play/UpdateUI_Play.h"
 #include "net/account/OptInManager.h"
 #include "net/account/Profile.h"
 #include "net/startup/ABDownloader.h"
@@ -62,9 +64,11 @@ void UpdateUI::SetUI() {
     UpdateUI_Main::Reference->SetNotificationFlag(profile.newQuests);
     UpdateUI_Main::Reference->DailyQuestsNotificationCheck();
     FillPictures();
+    UpdateUI_Play::Reference->EnergyCheck();
     RefreshWhatCostsEnergy();
     OptInManager::Reference->UpdateSettings(profile.settings);
     soCanSpectate->ChangeData(profile.canSpectate);
+    UpdateUI_MatchOptions::Reference->Set3DOwnedState();
     SetOwnedStates();
     Menu::Reference->OpenMainMenuOnLogin();
 }
@@ -94,6 +98,7 @@ void UpdateUI::FillPictures() {
 
 void UpdateUI::RefreshWhatCostsEnergy() {
     Log::Test({Strings::feature_RemoveEnergy}, "menu: " + Menu::Reference->GetCurrentMenuState());
+    if (Menu::Reference->GetCurrentMenuState() == Strings::menu_Play) UpdateUI_Play::Reference->ReopenCurrentState();
 }
 
 void UpdateUI::SetOwnedStates() {

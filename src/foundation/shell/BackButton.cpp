@@ -4,10 +4,15 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/audio/SoundController.h"
+#include "foundation/paging/CellSpawner.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "lobby/options/PrivateMatchSettings.h"
+#include "lobby/play/UpdateUI_Play.h"
+#include "lobby/tournament/TournamentManager.h"
+#include "net/account/Profile.h"
 #include "net/connection/Network.h"
 #include "net/signin/UpdateUI_Login.h"
 
@@ -57,6 +62,29 @@ void ToSignInTab(bool) {
     UpdateUI_Login::Reference->ChangeState("signin");
 }
 
+void LeaveMatchOptions(bool) {
+    Open(menu_Play);
+    BackButton::Reference->schemeCellSpawner->bSpawned = false;
+}
+
+void LeaveLobby(bool) {
+    const QString page = BackButton::Reference->vsFriendsStates->currentState.toUpper();
+    if (page == "MATCHOPTIONS") Open(menu_Play);
+    if (page == "INVITEFRIENDS") PrivateMatchSettings::Reference->ClosePrivateMatch();
+    if (page == "MATCHLOBBY") PrivateMatchSettings::Reference->LeavePrivateMatch();
+}
+
+void LeaveQueue(bool stayQueued) {
+    Open(menu_Play);
+    if (!stayQueued) Network::Reference->StopSearch();
+    if (Profile::Data().gauntletCost != 0) UpdateUI_Play::Reference->EnergyCheck();
+}
+
+void LeaveTournament(bool) {
+    if (ButtonManager_TournamentDev::Reference->HasTable()) return PrivateMatchSettings::Reference->ClosePrivateMatch();
+    Open(menu_Play);
+}
+
 /// Where the back button leads, by the upper-cased menu state.
 const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
     {"MAIN", HideBackButton},
@@ -64,6 +92,10 @@ const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
     {"COLLECTION", ToMain},
     {"SOLOMATCH", ToPlay},
     {"RAIDS", ToPlay},
+    {"MATCHOPTIONS", LeaveMatchOptions},
+    {"PRIVATEMATCH", LeaveLobby},
+    {"MATCHFINDING", LeaveQueue},
+    {"TOURNAMENTDEV", LeaveTournament},
     {"EXPANSIONS", ToShop},
     {"DEALS", ToShop},
     {"SLIDES", ToNews},

@@ -10,6 +10,7 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "lobby/play/SavedGameManager.h"
 #include "match/scene/GameScene.h"
 #include "net/account/OptInManager.h"
 #include "net/connection/Network.h"
@@ -34,6 +35,8 @@ void ButtonManager_Modals::OnStarted() {
         {emailOptOutButton, &Self::EmailOptOut},
         {acceptTermsButton, &Self::AcceptTerms},
         {declineTermsButton, &Self::DeclineTerms},
+        {confirmContinueButton, &Self::AcceptContinue},
+        {declineContinueButton, &Self::DeclineContinue},
         {securityOptInButton, &Self::ConfirmSecurityOptin},
         {denySecurityOptInButton, &Self::DenySecurityOptin},
         {confirmAddEmailButton, &Self::ConfirmAddEmail},
@@ -64,6 +67,16 @@ void ButtonManager_Modals::DeclineTerms() {
     Menu::Reference->modalStates->CloseAllAndClearStack();
     Play(Strings::sound_PromptCancel);
     Network::Reference->LogOut(false);
+}
+
+void ButtonManager_Modals::AcceptContinue() {
+    SavedGameManager::Reference->ConfirmContinue();
+    Play(Strings::sound_PromptConfirm);
+}
+
+void ButtonManager_Modals::DeclineContinue() {
+    SavedGameManager::Reference->DenyContinue();
+    Play(Strings::sound_PromptCancel);
 }
 
 void ButtonManager_Modals::ConfirmSecurityOptin() {

@@ -29,6 +29,8 @@ public:
     LINK(Button, confirmAddEmailButton);
     LINK(Button, denyAddEmailButton);
     LINK(Button, dontShowAgainButton);
+    LINK(Button, confirmContinueButton);
+    LINK(Button, declineContinueButton);
 
     void EmailOptIn();
     void EmailOptOut();
@@ -41,6 +43,8 @@ public:
 
     void ConfirmAddEmail();
     void DenyAddEmail();
+    void AcceptContinue();
+    void DeclineContinue();
 
 protected:
     void OnCreated() override { Reference = this; }

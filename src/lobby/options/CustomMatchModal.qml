@@ -27,7 +27,7 @@ Modal {
 
         name: "CustomMastermind"
         title: "Mastermind"
-        listObject: "Masterminds"
+        listObject: "ActiveMasterminds"
         nameField: "name"
 
         CardTexture { id: face; rend: mastermind.card; forceDontChangeName: true }
@@ -39,7 +39,7 @@ Modal {
         name: "CustomScheme"
         x: 440
         title: "Scheme"
-        listObject: "Schemes"
+        listObject: "ActiveSchemes"
         nameField: "cardName"
 
         Listener { source: scheme.random; target: settings; method: "ToggleRandomScheme" }

@@ -50,7 +50,7 @@ MenuScreen {
             width: 900
             height: 804
 
-            CardChooser { id: mastermind; name: "Mastermind"; x: 20; y: 22; title: "Mastermind"; listObject: "Masterminds"; nameField: "name" }
+            CardChooser { id: mastermind; name: "Mastermind"; x: 20; y: 22; title: "Mastermind"; listObject: "ActiveMasterminds"; nameField: "name" }
             CardChooser {
                 id: scheme
 
@@ -58,7 +58,7 @@ MenuScreen {
                 x: 460
                 y: 22
                 title: "Scheme"
-                listObject: "Schemes"
+                listObject: "ActiveSchemes"
                 nameField: "cardName"
                 spawner.linkedTo: "BackButton.schemeCellSpawner"
             }

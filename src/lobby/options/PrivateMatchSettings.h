@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "foundation/states/States.h"
 
 class Button;
 class Paging;
 class Picture;
-class States;
 struct CardDB;
 struct Character;
 struct LevelSetup;

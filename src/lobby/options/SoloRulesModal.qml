@@ -5,7 +5,6 @@ Modal {
     name: "SoloRules"
     title: "Solo rules"
     height: 560
-    closeCall: "Menu.CloseModals"
 
     Column {
         width: parent.width

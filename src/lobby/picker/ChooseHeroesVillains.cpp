@@ -95,7 +95,8 @@ void ChooseHeroesVillains::AddToList(Group& group, kzrCharacter member, const QS
     const auto cell = SpawnCell(group.listParent, name, ToText(member));
     cell->SetName("Cell_" + name);
     cell->Child(kLock)->SetActive(bool(offer));
-    cell.As<Button>()->onClick.AddListener(this, offer ? offer : [this, &group, name] { Toggle(group, name); });
+    cell.As<Button>()->onClick.AddListener(
+        this, offer ? offer : [this, &group, name] { Toggle(group, name); });
     group.cells.push_back(cell);
 }
 
@@ -180,9 +181,9 @@ void ChooseHeroesVillains::_SetPrivateMatchSettings(SceneObject* obj) {
 
 void ChooseHeroesVillains::_ChooseNewMastermindScheme() {
     if (!matchSettings) return;
-    const auto now = std::make_tuple(matchSettings->mastermind ? matchSettings->mastermind->name : QString(),
-                                     matchSettings->scheme ? matchSettings->scheme->cardName : QString(),
-                                     matchSettings->solo);
+    const auto now =
+        std::make_tuple(matchSettings->mastermind ? matchSettings->mastermind->name : QString(),
+                        matchSettings->scheme ? matchSettings->scheme->cardName : QString(), matchSettings->solo);
     auto recorded = std::tie(currentMastermind, currentScheme, currentSolo);
     if (recorded == now) return;
     recorded = now;

@@ -36,13 +36,10 @@ void MatchInvitation::LogInFlow(const QString& server) {
             invitationBar->Object()->SetActive(false);
             return network.JoinPrivateMatch(fromUser);
         case kReachServer:
-            if (network.gameSocketConnection->server == server) LogInFlow(server);
+            if (network.gameSocketConnection->serverAddress == server) LogInFlow(server);
             return;
-        case kJoinLobby:
-            return network.JoinPrivateLobby(lobbyId);
-        case kShowLobby:
-            states->OpenState("MatchLobby");
-            flowStarted = false;
+        case kJoinLobby: return network.JoinPrivateLobby(lobbyId);
+        case kShowLobby: states->OpenState("MatchLobby"); flowStarted = false;
     }
 }
 

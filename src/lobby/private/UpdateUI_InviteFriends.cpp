@@ -34,6 +34,10 @@ void UpdateUI_InviteFriends::EndFlow() {
     if (Reference) Reference->flowStarted = false;
 }
 
+void UpdateUI_InviteFriends::Forget() {
+    if (Reference) Reference->isHost = Reference->flowStarted = false;
+}
+
 void UpdateUI_InviteFriends::StartInvitation(const QString& userName, const QString& lobby) {
     if (Scenes::IsLoaded(GameScene::kMatchScene)) return;
     fromUser = userName;

@@ -32,6 +32,8 @@ public:
 
     static bool IsFlowRunning() { return Reference && Reference->flowStarted; }
     static void EndFlow();
+    /// The player is in no lobby any more, neither as its host nor as a guest.
+    static void Forget();
 
     void StartInvitation(const QString& userName, const QString& lobby);
     Q_INVOKABLE void AcceptInvitation();

@@ -7,7 +7,6 @@ Modal {
     title: "Score"
     width: 1100
     height: 860
-    closeCall: "Menu.CloseModals"
 
     ModalState_ScoreInfo {
         currentScoreObj: current

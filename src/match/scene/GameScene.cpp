@@ -10,6 +10,8 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "lobby/play/UpdateUI_Play.h"
+#include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/transition/StartGameTransition.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/state/GameState.h"
@@ -65,7 +67,10 @@ void GameScene::ContinueWithoutMatch() {
     }
     if (Network::Reference->reconnectInfo.PrivateMatch()) return;
     const QStringList settingUpMatch{Strings::menu_PrivateMatch, Strings::menu_SoloMatch, Strings::menu_MatchFinding};
-    if (!settingUpMatch.contains(menu.GetCurrentMenuState())) menu.OpenMainMenuOnLogin();
+    const QString screen = menu.GetCurrentMenuState();
+    if (!settingUpMatch.contains(screen) && !UpdateUI_InviteFriends::IsFlowRunning()) menu.OpenMainMenuOnLogin();
+    if (screen == Strings::menu_PrivateMatch)
+        Network::Reference->JoinPrivateLobby(UpdateUI_InviteFriends::Reference->lobbyId);
 }
 
 void GameScene::LoadGameSceneAdditive() {
@@ -80,6 +85,7 @@ void GameScene::OnGameSceneLoaded() {
     if (playButton) playButton->SetActive(true);
     inGame = true;
     loadingGameScene = false;
+    UpdateUI_InviteFriends::EndFlow();
     MusicController::Reference->StopMenuMusic();
     gState = GameState::Reference;
 
@@ -119,6 +125,8 @@ void GameScene::UnloadGameScene() {
     ShowMenuObjects(true);
     MusicController::Reference->MenuMusic();
     Settings::SetMenuReference();
+    UpdateUI_Play::Reference->EnergyCheck();
+    UpdateUI_InviteFriends::Forget();
     ServerErrorHandler::Reference->gameCrashed = false;
 }
 

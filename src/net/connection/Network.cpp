@@ -13,6 +13,8 @@
 #include "foundation/shared/DeviceInfo.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
+#include "lobby/private/UpdateUI_InviteFriends.h"
+#include "lobby/transition/StartGameTransition.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
@@ -93,6 +95,7 @@ void Network::OnFocusChanged(bool hasFocus) {
             }
         } else {
             focusTime = Clock::UtcNow();
+            UpdateUI_InviteFriends::EndFlow();
             InternetChecker::Reference->SetInternetConnectionType();
         }
     }
@@ -201,6 +204,9 @@ void Network::ResetForReconnect() {
     }
     Menu::Reference->OpenMenu(Strings::menu_Reconnecting);
     reconnectErrorCode.clear();
+    // A seat in a lobby does not outlast its connection.
+    UpdateUI_InviteFriends::Forget();
+    if (StartGameTransition::Reference) StartGameTransition::Reference->Destroy();
 }
 
 void Network::ConnectAndStartGame() {

@@ -2,12 +2,12 @@
 
 #include "engine/json/Json.h"
 #include "foundation/message/MessageWindow.h"
+#include "lobby/options/LobbyType.h"
+#include "lobby/private/OnlineFriends.h"
 #include "net/connection/Network.h"
 #include "net/signin/Login.h"
 
 namespace {
-
-enum LobbyType { kQuickMatchLobby = 0, kPrivateLobby = 1, kGauntletLobby = 2 };
 
 struct QuickMatchSettings {
     QString players = "5";
@@ -96,6 +96,7 @@ void Network::StartPrivateMatch() {
 }
 
 void Network::StopPrivateMatch() {
+    if (OnlineFriends::Reference) OnlineFriends::Reference->ResetUI();
     SendToGameServer(R"({"privateMatch": "true", "close": "true"})");
     reconnectInfo.SetPrivateMatch(false);
     joinPrivateMatch = false;

@@ -10,6 +10,8 @@
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
+#include "lobby/private/OnlineFriends.h"
+#include "lobby/private/UpdateUI_InviteFriends.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/scene/GameScene.h"
 #include "net/connection/Network.h"
@@ -58,6 +60,8 @@ void Network::LogOut(bool clearLoginInfo) {
     OpenLoginScreen();
     MessageWindow::Reference->CloseWindow();
     ResetMenuUI();
+    UpdateUI_InviteFriends::Forget();
+    if (OnlineFriends::Reference) OnlineFriends::Reference->friends.clear();
 
     if (clearLoginInfo) ForgetCredentials();
     email.clear();

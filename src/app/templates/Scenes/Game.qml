@@ -11,4 +11,5 @@ ScreenLayer {
     MatchCore {}
     SelectionPanels {}
     PromptScreens {}
+    ResultsScreen {}
 }

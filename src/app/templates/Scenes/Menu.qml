@@ -21,6 +21,7 @@ ScreenLayer {
         PlayerPrefCheck {}
         ThemePalette {}
         Catalogue {}
+        Data_ScoreTracker {}
     }
     AudioDesk { mixer.linkedTo: "Settings.masterMixer" }
     ServerLink {}
@@ -37,6 +38,11 @@ ScreenLayer {
         MainScreen {}
         SettingsScreen {}
         Library {}
+        PlayScreen {}
+        QueueScreen {}
+        MatchOptionsScreen {}
+        PrivateLobbyScreen {}
+        TournamentScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
@@ -50,6 +56,11 @@ ScreenLayer {
         FeatureCallout {}
         CreditsModal {}
         KeyWordsModal {}
+        SavedMatchModal {}
+        SoloRulesModal {}
+        CustomMatchModal {}
+        ScoreModal {}
+        RateModal {}
     }
 
     MessageLayer {}

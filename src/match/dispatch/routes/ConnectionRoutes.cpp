@@ -5,6 +5,7 @@
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
+#include "lobby/private/UpdateUI_InviteFriends.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/dispatch/Routes.h"
 #include "match/scene/GameScene.h"
@@ -68,6 +69,7 @@ void OnGameLogin() {
 
 void OnServer(const ServerData& data) {
     Completed(LoginStatesEnum::HasGameServer);
+    if (UpdateUI_InviteFriends::IsFlowRunning()) return;
     Completed(LoginStatesEnum::TryLogInGame);
     Network::Reference->gameSocketConnection->TryToConnect(data.server);
 }
@@ -110,7 +112,7 @@ void OnDisconnected() {
 }
 
 void OnDisconnectedFromGame() {
-    if (!MessageHandler::Reference->forceLogout) OnDisconnected();
+    if (!MessageHandler::Reference->forceLogout && !UpdateUI_InviteFriends::IsFlowRunning()) OnDisconnected();
 }
 
 void OnRefreshGameState() {

@@ -5,6 +5,7 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "lobby/options/LobbyType.h"
+#include "lobby/play/SavedGameManager.h"
 #include "lobby/private/OnlineFriends.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/queue/PlayersInLobby.h"
@@ -78,6 +79,7 @@ const Routes kRoutes{
     {"privateMatchUpdate", Gate::None, To<OnSeats>},
     {"privateInviteExpired", Gate::None, To<OnInvitationExpired>},
     {"privateLobbyFull", Gate::None, nullptr},
+    {"continueSaveGame", Gate::None, To<&SavedGameManager::ContinueGame>},
     {"friendOnline", Gate::None, To<&OnlineFriends::FriendIsOnline>},
     {"friendOffline", Gate::None, To<&OnlineFriends::FriendIsOffline>},
     {"scoreTracker", Gate::None, To<&Data_ScoreTracker::SetScoreData>},
