@@ -1,3 +1,7 @@
+#include "standin/economy/Chests.h"
+#include "standin/economy/Expansions.h"
+#include "standin/economy/Inventory.h"
+#include "standin/economy/Shop.h"
 #include "standin/lobby/Lobbies.h"
 #include "standin/lobby/Matches.h"
 #include "standin/lobby/Queues.h"
@@ -26,8 +30,8 @@ std::vector<std::unique_ptr<Topic>> Make(Server& server) {
 
 std::vector<std::unique_ptr<Topic>> MakeTopics(Server& server) {
     // The queues settle who won a gauntlet, the career pays for it, and the league counts what was paid.
-    return Make<Profiles, AccountSettings, Matches, Spectators, Queues, Lobbies, Energy, Career, League, Raids, Friends,
-                Chat, News>(server);
+    return Make<Profiles, AccountSettings, Inventory, Chests, Expansions, Shop, Matches, Spectators, Queues, Lobbies,
+                Energy, Career, League, Raids, Friends, Chat, News>(server);
 }
 
 }  // namespace standin

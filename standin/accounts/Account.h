@@ -6,6 +6,8 @@
 #include <boost/describe/class.hpp>
 #include <limits>
 
+#include "standin/economy/Belongings.h"
+
 namespace standin {
 
 /// A password or a security answer, kept only as a salted hash.
@@ -61,6 +63,7 @@ struct StoredProfile {
     int attackEffects = 120000;
     int recruitEffects = 130000;
     QList<int> emotes{60000, 60001, 60002, 60003, 60004, 60005};
+    QList<int> equippedCards;
 
     int plusOneAttack = 1;
     int plusOneRecruit = 1;
@@ -72,8 +75,8 @@ BOOST_DESCRIBE_STRUCT(StoredProfile, (),
                        hasPlayedTutorial, level, xp, prestige, gold, silver, energy_available, max_energy,
                        removedAllEnergy, stat_win, stat_lose, stat_total_vp, stat_highest_vp, stat_cards_played,
                        stat_bystanders_saved, stat_max_attack_combo, stat_max_recruit_combo, card_back, game_board,
-                       avatar, avatarFrames, attackEffects, recruitEffects, emotes, plusOneAttack, plusOneRecruit,
-                       plusOneDraw, newHand))
+                       avatar, avatarFrames, attackEffects, recruitEffects, emotes, equippedCards, plusOneAttack,
+                       plusOneRecruit, plusOneDraw, newHand))
 
 /// One player's complaint about another's chat.
 struct ChatReport {
@@ -95,6 +98,7 @@ struct Account {
     bool HasToken(const QString& token) const;
 
     StoredProfile profile;
+    Belongings belongings;
 
     Secret password;
     Secret securityAnswer;
@@ -118,8 +122,8 @@ struct Account {
     QList<ChatReport> reports;
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
-                      (profile, password, securityAnswer, tokenHashes, wrongGuesses, lockedUntil, bannedUntil,
-                       termsAccepted, emailOptin, pushOptin, askEmailOptinAt, nextEnergyAt, leagueWeek, leagueXp,
-                       friends, friendRequests, chatBannedUntil, reports))
+                      (profile, belongings, password, securityAnswer, tokenHashes, wrongGuesses, lockedUntil,
+                       bannedUntil, termsAccepted, emailOptin, pushOptin, askEmailOptinAt, nextEnergyAt, leagueWeek,
+                       leagueXp, friends, friendRequests, chatBannedUntil, reports))
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include "standin/lobby/HostedMatch.h"
 
 #include "standin/Server.h"
+#include "standin/economy/Inventory.h"
 #include "standin/wire/Json.h"
 
 namespace standin {
@@ -38,6 +39,7 @@ HostedMatch::Player* HostedMatch::PlayerAt(int seat) {
 
 void HostedMatch::Send(const Account& account, json::object message) const {
     if (Text(message, "messageId") == "gameSetup") {
+        server.Send(account, Link::Game, Inventory::EquipmentAt(*this));
         json::array& watching = message["spectators"].emplace_array();
         for (const Account* spectator : spectators)
             watching.push_back(Object({{"leave", false}, {"join", true}, {"username", spectator->Name()}}));

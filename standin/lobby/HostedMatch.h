@@ -33,7 +33,7 @@ struct HostedMatch {
     Player* PlayerOf(const Account& account);
     Player* PlayerAt(int seat);
 
-    /// A start record gets the list of spectators on its way out.
+    /// A start record gets the list of spectators on its way out, and the card skins go ahead of it.
     void Send(const Account& account, boost::json::object message) const;
     void SendToSpectators(const boost::json::object& message) const;
     void SendToAll(const boost::json::object& message) const;

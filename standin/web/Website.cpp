@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 
 #include "standin/Server.h"
+#include "standin/economy/Shop.h"
 #include "standin/social/News.h"
 #include "standin/web/Bundles.h"
 #include "standin/web/Pages.h"
@@ -101,8 +102,8 @@ WebReply Website::Get(const QString& path) const {
     if (kPages.contains(path)) return WebPage(kPages[path]);
     if (kBundles.contains(path))
         return {BuildBundle(server_.options.packDir, kBundles[path]), "application/octet-stream"};
-    if (const QString picture = News::PictureAt(path); !picture.isEmpty())
-        return PackPicture(server_.options.packDir + '/' + picture);
+    for (const QString& picture : {News::PictureAt(path), Shop::PictureAt(path)})
+        if (!picture.isEmpty()) return PackPicture(server_.options.packDir + '/' + picture);
     return MissingPage();
 }
 
