@@ -134,7 +134,8 @@ const List<Case> kButtons{
     {77, kSent, "ChooseSkillType", "Grey Ward", "Ranged", "Magic", ", 'type': 'Magic'"},
     {78, "'choiceLimit': 3, " + kSent, "ChooseAmount", "Grey Ward", "0/3", "More_Amount, More_Amount, More_Amount, Less_Amount, Done", ", 'choiceAmount': 2"},
     {82, "'iterations': 0", kChoices, "Card Sharp", "NOT ZERO", "CHOICE2", kSecond},
-    {83, "'iterations': 0", "ChooseHeroName", "Stargazer", "Choose a Hero name.", "Done", ", 'heroName': 'Brannoc Wardmantle'"},
+    {83, "'iterations': 0", "ChooseHeroName", "Stargazer", "Choose a Hero name.", "HeroNames, Fizzwhistle, Done", ", 'heroName': 'Fizzwhistle'"},
+    {83, "", "ChooseHeroName", "Stargazer", "Choose a Hero name.", "Done", ", 'heroName': 'Brannoc Wardmantle'"},
     {88, "'cardName': 'Gunnvar'", kChoices, "Gunnvar", "Draw 2 cards and return Gunnvar to the stack?", "YES", ""},
 };
 
@@ -258,8 +259,10 @@ TEST_F(QuestionTest, TheOldestQuestionsAlsoWorkWhenFilledPartByPart) {
 
 TEST_F(QuestionTest, APickThatIsNotAcceptedCostsNothing) {
     Sit();
+    requests.clear();
     Ask(5, "'from': 'discard', 'discard': ['Wound', 'Parlan']");
     Wait(0.5f);
+    EXPECT_THAT(requests.filter("getPiles"), IsEmpty());
     for (const auto& cell : List(ViewPiles::Reference->discardCards)) {
         Select(cell->Child(0));
         Click("Button_Offer");
@@ -321,4 +324,16 @@ TEST_F(QuestionTest, TheQuestionsCardCanBeReadAndTheBoardSeen) {
     Wait(0.3f);
     EXPECT_EQ(page->opacity(), 1);
     EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(QuestionTest, ALongListScrollsToItsLastCard) {
+    Sit();
+    Ask(65, "'cardNames': ['Parlan', 'Parlan', 'Parlan', 'Parlan', 'Parlan', 'Parlan', 'Parlan', 'Bog Ogre']");
+    Wait(0.5f);
+    driver.Drag(Driver::CentreOf(Queue().promptCardList[4].obj), Driver::CentreOf(Queue().promptCardList[0].obj));
+    Wait(1);
+    EXPECT_THAT(answers, IsEmpty());
+    Play("offered 7");
+    Shot("list-scrolled");
+    EXPECT_THAT(answers, ElementsAre(Bytes(65, ", 'cardName': 'Bog Ogre'")));
 }

@@ -21,7 +21,11 @@ void LocationSwitch::Open(const QString& place) {
     const auto panel = SelectFromLocation::Reference;
     const auto piles = ViewPiles::Reference;
     panel->CloseStates();
-    if (place == "DISCARD") {
+    const Names offered = Queue().promptList.front()->discard;
+    if (place == "DISCARD" && !offered.empty()) {
+        // The answer is an index into this list, so the whole pile must not be fetched over it.
+        piles->ViewDiscardForPrompt(offered);
+    } else if (place == "DISCARD") {
         panel->_Discard();
         piles->ViewDiscardForPrompt();
     } else if (place == "VICTORY") {
