@@ -13,7 +13,20 @@ ButtonBase {
 
     Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
-    Label { anchors { fill: parent; topMargin: cell.width + 2 } fontSize: 18; centered: true; maxLines: 2; color: cell.marked ? Theme.goldLight : Theme.paper }
+    Label {
+        id: caption
+
+        z: 2
+        anchors.bottom: parent.bottom
+        width: cell.width
+        height: Math.max(50, implicitHeight)
+        fontSize: 18
+        centered: true
+        color: cell.marked ? Theme.goldLight : Theme.paper
+
+        // A third line reaches over the portrait.
+        Rectangle { z: -1; width: caption.width; height: caption.height - 48; visible: height > 10; color: Theme.dimmer }
+    }
     Marker { id: fixed; icon: "pin"; color: Theme.attack }
     Marker { id: chosen; icon: "check-mark"; color: Theme.strength }
     SceneObject {

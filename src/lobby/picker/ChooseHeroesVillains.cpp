@@ -22,7 +22,8 @@ namespace {
 enum CellChild { kNameText, kFixedMarker, kChosenMarker, kLock };
 
 constexpr int kHeroSlots = 6, kVillainSlots = 4, kHenchmenSlots = 2;
-constexpr int kMastermindOfHenchmen = 1;
+/// One mastermind and its epic form lead henchmen rather than villains.
+const List<int> kLeadersOfHenchmen = {1, 9};
 const List<int> kSchemesWithExtraHenchmen = {3, 12};
 const QString kRandom = "Random";
 
@@ -116,7 +117,7 @@ List<QString> ChooseHeroesVillains::FixedIn(const Group& group) const {
         if (!name.isEmpty() && !fixed.Contains(name)) fixed.push_back(name);
     };
     if (const Character* mastermind = matchSettings->mastermind; mastermind && !matchSettings->solo) {
-        const Group& led = mastermind->mmServerValue == kMastermindOfHenchmen ? henchmen : villains;
+        const Group& led = kLeadersOfHenchmen.Contains(mastermind->mmServerValue) ? henchmen : villains;
         if (&group == &led) add(mastermind->mmAlwaysLeads);
     }
     if (&group == &villains && matchSettings->scheme) add(matchSettings->scheme->requiredVillainGroup);

@@ -107,9 +107,11 @@ MenuScreen {
                 Page {
                     id: coopPage
 
+                    readonly property var setKeys: ["core", "amberfell", "quib6"]
+
                     name: "co-op"
 
-                    ExpansionManager { id: sets; expansions: ["core", "amberfell", "quib6"] }
+                    ExpansionManager { id: sets; expansions: coopPage.setKeys }
 
                     Pager {
                         id: setPager
@@ -121,7 +123,7 @@ MenuScreen {
                         CellSpawner {
                             intScript: sets
                             cell: Component {
-                                Picture { property int index; width: setPager.pageWidth; height: setPager.pageHeight; source: "Logos/" + sets.expansions[index] }
+                                Picture { property int index; width: setPager.pageWidth; height: setPager.pageHeight; source: "Logos/" + coopPage.setKeys[index] }
                             }
                         }
                         Listener { source: setPager.paging; event: "onPageChange"; target: sets; method: "SetExpansionType" }

@@ -1,5 +1,6 @@
 #include "lobby/results/MatchResults.h"
 
+#include "catalogue/cards/CardDataBase.h"
 #include "catalogue/faces/GameResourceManager.h"
 #include "engine/picture/Picture.h"
 #include "engine/platform/PhoneServices.h"
@@ -42,6 +43,7 @@ void MatchResults::SetGameResults(const GameOver& data, const Names& names) {
     showResultsSequence->AddSpacer("mask transition", 0.5f);
     SetWinState();
     SetPlayerPlacement(names);
+    ShowFoe();
 
     const GameState& match = *GameState::Reference;
     scoreGroup->SetActive(names.size() == 1 && match.isCampaignGame);
@@ -104,6 +106,12 @@ void MatchResults::SetPlayerPlacement(const Names& names) {
         showResultsSequence->AddObject("player", row, openType::additive, 0.5f);
     }
     showResultsSequence->AddSpacer("space", 0.25f);
+}
+
+void MatchResults::ShowFoe() {
+    const GSData& match = GameState::Reference->gameStateData;
+    mastermindCard->SetSource("CardTextures/" + match.mastermind);
+    schemeCard->SetSource("CardTextures/" + CardDataBase::TitleOfScheme(match.scheme));
 }
 
 void MatchResults::SetStartCount() {

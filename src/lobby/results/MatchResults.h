@@ -30,6 +30,8 @@ public:
     LINK(SceneObject, gameResults);
     LINKS(States, playerPlacement);
     SETTING(QColor, placementBoxColor);
+    LINK(Picture, mastermindCard);
+    LINK(Picture, schemeCard);
 
     LINK(SceneObject, scoreGroup);
     LINK(Label, scoreText);
@@ -94,6 +96,7 @@ private:
     void SetWinState();
     void RateBoxCheck();
     void SetPlayerPlacement(const Names& names);
+    void ShowFoe();
     void SetStartCount();
 
     // MatchResultsRewards.cpp

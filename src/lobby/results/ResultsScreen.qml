@@ -19,6 +19,7 @@ ScreenLayer {
             winStates: banner.kinds
             gameResults: standings
             placementBoxColor: "#33395c"
+            mastermindCard: mastermind; schemeCard: scheme
             rewardCell: Component { RewardCell {} }
             playerStatCell: Component { PlayerStatCell {} }
             gameStatCell: Component { MatchStatCell {} }
@@ -53,6 +54,8 @@ ScreenLayer {
                     Heading { x: 10; text: "Standings" }
                     Label { anchors { right: parent.right; rightMargin: 20 } y: 12; text: "Victory points"; color: Theme.muted }
                     ColumnGroup {
+                        id: rows
+
                         y: 66
                         width: parent.width
                         spacing: 14
@@ -62,6 +65,17 @@ ScreenLayer {
                         PlacementRow { place: "3rd" }
                         PlacementRow { place: "4th" }
                         PlacementRow { place: "5th" }
+                    }
+                    // The foe fills the room that a small table leaves.
+                    Row {
+                        id: foe
+
+                        anchors { horizontalCenter: parent.horizontalCenter; top: rows.bottom; bottom: parent.bottom; topMargin: 30 }
+                        spacing: 40
+                        visible: height > 300 && !score.active
+
+                        Picture { id: mastermind; width: height * 0.706; height: foe.height }
+                        Picture { id: scheme; width: height * 0.706; height: foe.height }
                     }
                     SceneObject {
                         id: score

@@ -1,0 +1,179 @@
+// From the play menu through the set-up to a match, and from its results back.
+
+#include "catalogue/cards/CardDataBase.h"
+#include "catalogue/lists/UIMasterMindManager.h"
+#include "catalogue/lists/UISchemeManager.h"
+#include "engine/picture/Picture.h"
+#include "engine/widgets/Button.h"
+#include "lobby/LobbyJourney.h"
+#include "lobby/options/PrivateMatchSettings.h"
+#include "lobby/picker/ChooseHeroesVillains.h"
+#include "lobby/transition/StartGameTransition.h"
+#include "net/account/Profile.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class SoloRoadTest : public LobbyJourney {
+protected:
+    void OpenOptions(bool solo) {
+        if (CurrentMenu() != "Play") Click("ButtonManager_MainMenu.playButton");
+        Click(solo ? "Mode_Training" : "Mode_Friends");
+        Click(solo ? "Button_SetUpTraining" : "Button_SetUpFriends");
+        Wait(0.3f);
+        ASSERT_EQ(CurrentMenu(), "MatchOptions");
+    }
+    /// Turns the pages of a list, from its first, until the condition holds.
+    void TurnTo(const QString& list, const std::function<bool()>& found) {
+        const auto turn = [&](const QString& button) {
+            if (found() || !driver.CanClick(button)) return false;
+            Click(button);
+            Wait(1.5f);
+            return true;
+        };
+        while (turn("Button_Previous" + list)) {
+        }
+        while (turn("Button_Next" + list)) {
+        }
+        ASSERT_TRUE(found());
+    }
+    static PrivateMatchSettings& Options() { return *PrivateMatchSettings::Reference; }
+    static ChooseHeroesVillains& Picker() { return *ChooseHeroesVillains::Reference; }
+    static QStringList Slots(const Ref<SceneObject>& row) {
+        QStringList names;
+        for (const auto& slot : row->Children()) {
+            if (slot->IsActive()) names << slot->Name().section('_', 1);
+        }
+        return names;
+    }
+};
+
+TEST_F(SoloRoadTest, ASoloMatchIsSetUpWonAndLeft) {
+    standin::MatchSetup dealt;
+    rig = [&](standin::MatchSetup& setup) {
+        dealt = setup;
+        MakeShort(setup);
+    };
+    SignIn();
+    OpenOptions(true);
+    Click("Button_NextScheme");
+    Click("Cell_Tuvasko");
+    Click("Toggle_AdvancedSolo");
+    Look("options");
+    Click("Button_SoloRules");
+    Look("solo-rules");
+    Click("Button_Close");
+    Click("Button_StartMatch");
+    Wait(0.2f);
+    Look("transition");
+    ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(dealt.lobbyType, standin::LobbyType::AdvancedSolo);
+    EXPECT_EQ(dealt.scheme, CardDataBase::GetSchemeCards(true)[1]->schemeIntValue);
+    EXPECT_THAT(dealt.heroes, ElementsAre("Tuvasko"));
+    EXPECT_FALSE(StartGameTransition::Reference);
+
+    PlayToTheEnd();
+    ASSERT_TRUE(WaitForText("Enjoying", 60));
+    Look("rate");
+    Click("Button_RateLater");
+    ASSERT_TRUE(WaitForText("Exp: "));
+    Wait(2);
+    Look("results");
+    EXPECT_TRUE(driver.Shows("Victory"));
+    EXPECT_TRUE(driver.Shows(QString("%1 xp").arg(AccountOf().profile.xp)));
+    Click("Button_Statistics");
+    EXPECT_TRUE(driver.Shows("Total Attack Used"));
+
+    LeaveResults();
+    EXPECT_EQ(CurrentMenu(), "Play");
+    Click("Button_QuickStart");
+    EXPECT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(dealt.scheme, CardDataBase::GetSchemeCards(true)[1]->schemeIntValue) << "the picks stay";
+}
+
+TEST_F(SoloRoadTest, ARandomPickIsSentAsAStar) {
+    SignIn();
+    OpenOptions(true);
+    Click("Toggle_RandomMastermind");
+    EXPECT_EQ(Options().mastermindCard->Source(), "CardTextures/Random");
+    Click("Button_StartMatch");
+    EXPECT_EQ(StartGameTransition::Reference->Object()->Descendant("mm_avatar").As<Picture>()->Source(),
+              "HeroProfilePics/Random");
+    ASSERT_TRUE(WaitUntil([&] { return !Sent("create").isEmpty(); }));
+    EXPECT_THAT(Sent("create")[0].toStdString(), HasSubstr(R"("lobbyType":"4","mastermind":"*","scheme":")"));
+}
+
+TEST_F(SoloRoadTest, ATransitionThatNoMatchFollowsUncoversTheMenu) {
+    SignIn();
+    StartGameTransition::Make()->ShowTransition();
+    Wait(1);
+    EXPECT_FALSE(driver.CanClick("ButtonManager_MainMenu.playButton"));
+    Click("ButtonManager_MainMenu.playButton", 15);
+}
+
+TEST_F(SoloRoadTest, ThePickerKeepsItsLimitsAndTheGroupsThatTheFoeBrings) {
+    SignIn();
+    OpenOptions(false);
+    const auto heroCells = Picker().heroContentParent->Children();
+    for (int i = 0; i < 7; ++i) Click(heroCells[i]->Name());
+    EXPECT_EQ(Picker().selectedHeroNames.size(), 6);
+    Click("Slot_" + Picker().selectedHeroNames[0]);
+    EXPECT_EQ(Slots(Picker().heroSelectionParent).count("Random"), 1);
+    Look("heroes");
+
+    TurnTo("Mastermind", [] { return Options().mastermindPick == 2; });
+    const QString led = Options().mastermind->mmAlwaysLeads;
+    Click("Tab_Villains");
+    Click("Slot_" + led);
+    Click("Cell_" + led);
+    EXPECT_EQ(Slots(Picker().villainSelectionParent)[0], led);
+    for (const auto& cell : Picker().villainContentParent->Children()) Click(cell->Name());
+    EXPECT_EQ(Picker().selectedVillainNames.size(), 4);
+    Look("villains");
+
+    TurnTo("Mastermind", [] { return Options().mastermindPick == 9; });
+    EXPECT_FALSE(Picker().selectedVillainNames.Contains(led));
+    for (const auto& cell : Picker().villainContentParent->Children()) EXPECT_FALSE(cell->Child(2)->IsActive());
+    EXPECT_EQ(Picker().selectedHeroNames.size(), 5);
+    Click("Tab_Henchmen");
+    TurnTo("Scheme", [] { return Options().schemePick == 3; });
+    EXPECT_EQ(Slots(Picker().henchmenSelectionParent),
+              QStringList({Options().mastermind->mmAlwaysLeads, "Random", "Random"}));
+    Look("henchmen");
+    Click("Tab_Extras");
+    Look("extras");
+
+    Click("Button_Back");
+    OpenOptions(true);
+    EXPECT_THAT(Picker().selectedHenchmenNames, IsEmpty()) << "alone, the mastermind brings nobody";
+}
+
+TEST_F(SoloRoadTest, ContentThatIsNotOwnedIsLockedUntilAProfileBringsIt) {
+    SignIn();
+    Profile::Data().highestServerLevel = 8;
+    CardDataBase::SetOwnedCards(Profile::Data());
+    OpenOptions(true);
+    EXPECT_FALSE(Options().unlockButton->IsLive());
+
+    TurnTo("Scheme", [] { return Options().scheme->owned == 0; });
+    EXPECT_TRUE(Options().schemeLock->IsLive());
+    TurnTo("Mastermind", [] { return Options().mastermind->owned == 0; });
+    EXPECT_TRUE(driver.CanClick("Unlock Mastermind"));
+    Look("locked");
+    Click("Toggle_RandomMastermind");
+    EXPECT_TRUE(driver.CanClick("Unlock Scheme"));
+    EXPECT_FALSE(Options().mmLock->IsLive());
+
+    const int scheme = Options().schemePick;
+    Profile::Data().unlimitedCampaignEnergy = {Options().scheme->campaignWorld};
+    CardDataBase::SetOwnedCards(Profile::Data());
+    Wait(1);
+    EXPECT_EQ(Options().schemePick, scheme);
+    EXPECT_FALSE(Options().schemeLock->IsLive());
+    EXPECT_FALSE(Options().unlockButton->IsLive());
+}
+
+}  // namespace
