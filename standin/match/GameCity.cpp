@@ -167,6 +167,8 @@ void Game::Collect(const Foe& beaten) {
     ++(beaten.card->kind == Kind::Tactic ? victor.stats.tacticsDefeated : victor.stats.villainsDefeated);
     if (beaten.card->kind != Kind::Hero) victor.victory.push_back(beaten.card);
     victor.victory.insert(victor.victory.end(), beaten.villagers.begin(), beaten.villagers.end());
+    // The fight's report shows these points, so they must be told again even if the fight's effect takes them back.
+    reportedVictoryPoints_.clear();
 }
 
 json::object Game::FightReport(const Foe& beaten, std::string_view type, int index) const {
