@@ -155,8 +155,8 @@ void MatchJourney::PlayToTheEnd() {
 void MatchJourney::Move() {
     while (ClickAnyOf({"Button_NextReveal"})) Wait(kPauseSeconds);
     Wait(kPauseSeconds);
+    if (!WaitForOwnMove()) return;
     const auto advice = Match().Advice(Player::Reference->id);
-    if (!advice) return;
     const auto gameRequests = [&] { return Sent(R"("game":)").size() - Sent("getPiles").size(); };
     const auto before = gameRequests();
     if (advice->contains("promptResponse")) {

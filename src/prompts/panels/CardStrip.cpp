@@ -34,7 +34,10 @@ Ref<SceneObject> CardStrip::SpawnCell(const Card& card) {
     cell->SetName("Cell " + card.name);
     if (!card.obj) return cell;
     // It may still be flying to the table.
-    if (const auto flight = card.obj->Find<SlerpToDiscard>()) flight->Destroy();
+    if (const auto flight = card.obj->Find<SlerpToDiscard>()) {
+        flight->SetEnabled(false);
+        flight->Destroy();
+    }
     if (const auto selection = card.obj->Find<SelectionManager>()) {
         selection->isDragging = false;
         selection->Deselect(false);
