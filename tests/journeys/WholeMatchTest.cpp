@@ -1,0 +1,166 @@
+#include "board/model/Gameboard.h"
+#include "board/motion/AnimationManager.h"
+#include "engine/core/Scenes.h"
+#include "journeys/MatchJourney.h"
+#include "match/player/Player.h"
+#include "match/scene/GameScene.h"
+#include "match/state/GameState.h"
+#include "prompts/queue/PromptManager.h"
+#include "standin/lobby/Matches.h"
+
+using standin::MatchSetup;
+using standin::Verdict;
+
+namespace {
+
+/// A strong deck against the usual villains, so that a whole match takes a few turns.
+void GiveHeadStart(MatchSetup& setup) {
+    setup.customDecks.startingDeck =
+        QStringList(5, "Stockel") + QStringList(5, "Parlan") + QStringList(2, "Gate Breaker");
+}
+
+class WholeMatch : public MatchJourney, public testing::WithParamInterface<float> {
+protected:
+    void SetUp() override {
+        MatchJourney::SetUp();
+        SignIn();
+        AnimationManager::Reference->SetAnimationSpeed(GetParam());
+    }
+
+    void StartAlone() {
+        for (const char* button : {"ButtonManager_MainMenu.playButton", "Mode_Training", "Button_QuickStart"})
+            Click(button);
+    }
+
+    void StartWithBots(int bots) {
+        for (const char* button :
+             {"ButtonManager_MainMenu.playButton", "Mode_Friends", "Button_SetUpFriends", "Button_StartMatch"})
+            Click(button);
+        for (int bot = 0; bot < bots; ++bot) {
+            Click("Button_AddBot");
+            Wait(0.5f);
+        }
+        Click("Button_StartLobby");
+    }
+
+    void ExpectEnd(Verdict verdict) {
+        ASSERT_TRUE(Match().Outcome());
+        EXPECT_EQ(Match().Outcome()->verdict, verdict);
+        if (WaitUntil([&] { return driver.CanClick("Button_RateLater"); })) Click("Button_RateLater");
+        Wait(4);
+        Shot("results");
+        LeaveResults();
+        EXPECT_EQ(CurrentMenu(), "Play");
+        EXPECT_THAT(Sent("clientLogs"), testing::IsEmpty());
+    }
+};
+
+TEST_P(WholeMatch, IsWonAlone) {
+    rig = GiveHeadStart;
+    StartAlone();
+    PlayToTheEnd();
+    EXPECT_GT(comparisons, 20);
+    ExpectEnd(Verdict::Win);
+}
+
+TEST_P(WholeMatch, IsLostAlone) {
+    rig = [](MatchSetup& setup) {
+        setup.scheme = 6;
+        setup.rig.stacked = true;
+        setup.customDecks.villainDeck =
+            QStringList{"Bog Ogre", "Villager", "Master Strike"} + QStringList(8, "Scheme Twist");
+    };
+    StartAlone();
+    PlayToTheEnd();
+    ExpectEnd(Verdict::Loss);
+}
+
+TEST_P(WholeMatch, IsPlayedWithFourBots) {
+    rig = GiveHeadStart;
+    StartWithBots(4);
+    PlayToTheEnd();
+    EXPECT_EQ(Match().View().seats.size(), 5);
+    EXPECT_GT(Match().View().turnNumber, 5);
+    ExpectEnd(Match().Outcome()->verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtSpeed, WholeMatch, testing::Values(0.5f, 1.f, 2.f), [](const auto& speed) {
+    return speed.param < 1 ? "Slow" : speed.param > 1 ? "Fast" : "Normal";
+});
+
+class InterruptedMatch : public MatchJourney {
+protected:
+    void SetUp() override {
+        MatchJourney::SetUp();
+        SignIn();
+        AnimationManager::Reference->SetAnimationSpeed(2);
+    }
+
+    int Turn() { return Match().View().turnNumber; }
+};
+
+TEST_F(InterruptedMatch, IsRebuiltMidTurnAndGoesOn) {
+    Deal(2);
+    PlayUntil([&] { return Turn() == 3 && Gameboard::Reference->played.size() == 3; });
+    const Ref<GameState> before = GameState::Reference;
+
+    server->Drop(standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([&] { return !before && GameState::Reference; }, 40));
+    ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(Gameboard::Reference->played.size(), 3);
+    ExpectSameBoard();
+    ExpectTidyTable();
+
+    PlayUntil([&] { return Turn() == 5; });
+    EXPECT_EQ(Turn(), 5);
+}
+
+TEST_F(InterruptedMatch, ThatEndedMeanwhileLeavesNoDeadBoard) {
+    Deal();
+    server->Get<standin::Matches>().All().clear();
+    server->Drop(standin::Link::Game);
+    EXPECT_TRUE(WaitUntil([] { return !Scenes::IsLoaded("Game") && CurrentMenu() == "Main"; }, 40));
+    EXPECT_FALSE(GameScene::Reference->inGame);
+}
+
+TEST_F(InterruptedMatch, IsFoundAgainAfterARestart) {
+    Deal();
+    PlayUntil([&] { return Turn() == 2; });
+    Launch();
+    ASSERT_TRUE(WaitForOwnMove());
+    ExpectTidyTable();
+    PlayUntil([&] { return Turn() == 3; });
+    EXPECT_EQ(Turn(), 3);
+}
+
+TEST_F(InterruptedMatch, GoesOnWhenTheTurnsTimeIsUp) {
+    rig = [](MatchSetup& setup) { setup.turnSeconds = 20; };
+    Deal(2);
+    // With one card played and another selected.
+    Move();
+    driver.Click(PointOn(Gameboard::Reference->hand[0].obj));
+    ASSERT_TRUE(WaitUntil([&] { return Turn() == 2; }, 40));
+    PlayUntil([&] { return Turn() == 5; });
+    EXPECT_EQ(Turn(), 5);
+}
+
+TEST_F(InterruptedMatch, IsQuitAndAnotherBegins) {
+    Deal();
+    PlayUntil([&] { return Turn() == 2; });
+    // With a card still in the air.
+    driver.DoubleClick(PointOn(Gameboard::Reference->hand[0].obj));
+    Click("UIGameButtons.settingsButton");
+    Click("UIGameButtons.exitGameButton");
+    Click("Yes");
+    ASSERT_TRUE(WaitUntil([] { return !Scenes::IsLoaded("Game"); }));
+    EXPECT_THAT(Sent(R"("quit":true)"),
+                testing::ElementsAre(R"({"game":true,"quit":true})", R"({"queue":true,"quit":true})"));
+    EXPECT_EQ(Scenes::Active(), "Menu");
+    Wait(5);
+
+    Deal(2, 1);
+    PlayUntil([&] { return Turn() == 4; });
+    EXPECT_EQ(Turn(), 4);
+}
+
+}  // namespace
