@@ -192,15 +192,13 @@ void ChooseHeroesVillains::_ChooseNewMastermindScheme() {
 }
 
 void ChooseHeroesVillains::Reset() {
-    for (Group* group : {&villains, &henchmen}) {
-        group->chosen.clear();
-        Refresh(*group);
-    }
+    ResetVillains();
+    ResetHenchmen();
 }
 
-void ChooseHeroesVillains::_ResetHeroes() {
-    selectedHeroNames.clear();
-    Refresh(heroes);
+void ChooseHeroesVillains::Clear(Group& group) {
+    group.chosen.clear();
+    Refresh(group);
 }
 
 void ChooseHeroesVillains::_ViewExpansionMessage(const QString& expansion) {

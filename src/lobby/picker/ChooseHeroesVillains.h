@@ -51,7 +51,9 @@ public:
     /// Resets the villains and henchmen if they were chosen for another match.
     Q_INVOKABLE void _ChooseNewMastermindScheme();
     Q_INVOKABLE void Reset();
-    Q_INVOKABLE void _ResetHeroes();
+    Q_INVOKABLE void _ResetHeroes() { Clear(heroes); }
+    Q_INVOKABLE void ResetVillains() { Clear(villains); }
+    Q_INVOKABLE void ResetHenchmen() { Clear(henchmen); }
     Q_INVOKABLE void _ViewExpansionMessage(const QString& expansion);
 
     int AmountOfHenchmen() const;
@@ -78,6 +80,7 @@ private:
     int SlotsOf(const Group& group) const;
     List<QString> FixedIn(const Group& group) const;
     void Refresh(Group& group);
+    void Clear(Group& group);
     void Toggle(Group& group, const QString& name);
 
     Group heroes{selectedHeroNames, heroContentParent, &heroSelectionParent};

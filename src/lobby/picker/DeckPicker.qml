@@ -46,13 +46,13 @@ Panel {
         States { id: pages; fromChildren: true; initial: "Heroes" }
 
         Kind { id: heroes; name: "Heroes"; hint: "Up to 6 heroes make the deck that you recruit from."; clear: "_ResetHeroes" }
-        Kind { id: villains; name: "Villains"; hint: "Up to 4 groups. A pinned one comes with your foe."; clear: "Reset" }
+        Kind { id: villains; name: "Villains"; hint: "Up to 4 groups. A pinned one comes with your foe."; clear: "ResetVillains" }
         Kind {
             id: henchmen
 
             name: "Henchmen"
             hint: extraHenchmen.active ? "This scheme calls for up to 3 groups." : "Up to 2 groups of lesser foes."
-            clear: "Reset"
+            clear: "ResetHenchmen"
 
             SceneObject { id: extraHenchmen; active: false }
         }
@@ -62,10 +62,10 @@ Panel {
             Heading { y: 6; text: "Allies" }
             Label { y: 54; text: "Each ally that you choose adds a pile to recruit from."; color: Theme.muted; fontSize: 22 }
             GridGroup { id: allies; y: 100; width: parent.width; spacing: 12 }
-            Heading { y: 480; text: "Special villagers" }
-            Label { y: 528; text: "Villagers who repay their rescuer with an effect of their own."; color: Theme.muted; fontSize: 22 }
-            OptionButton { id: specialVillagers; name: "Toggle_SpecialVillagers"; y: 580; text: "Shuffle them in" }
-            Button { id: unlockVillagers; name: "Button_UnlockVillagers"; y: 580; text: "Unlock"; icon: "padlock" }
+            Heading { y: 330; text: "Special villagers" }
+            Label { y: 378; text: "Villagers who repay their rescuer with an effect of their own."; color: Theme.muted; fontSize: 22 }
+            OptionButton { id: specialVillagers; name: "Toggle_SpecialVillagers"; y: 430; text: "Shuffle them in" }
+            Button { id: unlockVillagers; name: "Button_UnlockVillagers"; y: 430; text: "Unlock"; icon: "padlock" }
         }
     }
 

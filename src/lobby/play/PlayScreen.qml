@@ -36,7 +36,7 @@ MenuScreen {
             spacing: Theme.gap
 
             ModeCard { id: campaign; name: "Mode_Campaign"; picture: "Campaign"; title: "Campaign"; players: "1 player"; selected: campaignPage.active }
-            ModeCard { id: gauntlet; name: "Mode_Gauntlet"; picture: "Gauntlet"; title: "Gauntlet"; players: "3 rivals"; selected: gauntletPage.active }
+            ModeCard { id: gauntlet; name: "Mode_Gauntlet"; picture: "Gauntlet"; title: "Gauntlet"; players: "3 players"; selected: gauntletPage.active }
             ModeCard { id: coop; name: "Mode_Coop"; picture: "Coop"; title: "Co-op"; players: "Up to 5 players"; selected: coopPage.active }
             ModeCard { id: friends; name: "Mode_Friends"; picture: "Friends"; title: "VS Friends"; players: "By invitation"; selected: friendsPage.active }
             ModeCard { id: training; name: "Mode_Training"; picture: "Training"; title: "Training"; players: "1 player"; selected: trainingPage.active }

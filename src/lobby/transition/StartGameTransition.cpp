@@ -8,14 +8,14 @@
 #include "foundation/states/StateSequence.h"
 #include "foundation/states/States.h"
 #include "match/scene/GameScene.h"
+#include "foundation/message/MessageWindow.h"
 
 namespace {
 
 constexpr int kPlayerSlots = 5, kPortraitSlots = 3;
 constexpr float kBackdropSeconds = 0.3f, kPanelSeconds = 0.6f, kLingerSeconds = 3;
-/// A server that refuses the match says so in a window only, which would leave the menus covered for good.
 constexpr float kGiveUpSeconds = 12;
-const QString kRandom = "Random", kGiveUp = "giveUp";
+const QString kRandom = "Random";
 
 QString PlayerSlot(int seat) {
     return "player_avatar_" + QString::number(seat);
@@ -64,12 +64,22 @@ void StartGameTransition::Cover(const Ref<SceneObject>& panel, std::function<voi
 
 void StartGameTransition::ShowTransition(std::function<void()> onCloseMethod) {
     Cover(vsSwitch, std::move(onCloseMethod));
-    After(
-        kGiveUpSeconds, [this] { HideTransition(); }, kGiveUp);
+    watch = HideIfNoMatchComes();
+}
+
+// A server that refuses the match says so in a window only, which would leave the menus covered for good.
+Routine StartGameTransition::HideIfNoMatchComes() {
+    const double limit = Clock::Time() + kGiveUpSeconds;
+    co_await Until([limit] {
+        const bool loading = Scenes::IsLoading(GameScene::kMatchScene);
+        const bool refused = MessageWindow::Reference->windowOpen && !Scenes::IsLoaded(GameScene::kMatchScene);
+        return !loading && (refused || Clock::Time() > limit);
+    });
+    After(0, [this] { HideTransition(); });
 }
 
 void StartGameTransition::HideTransition() {
-    CancelDelayed(kGiveUp);
+    watch.Stop();
     sequence->AddObject(vsSwitch, false, kPanelSeconds);
     sequence->AddObject(transitionSwitch, false, kBackdropSeconds);
     sequence->AddObject(mastermindSwitch, false, 0);

@@ -45,4 +45,7 @@ private:
     Ref<SceneObject> Named(const QString& objName) const;
     void SetPortraits(const QString& slotPrefix, const List<QString>& names);
     void Cover(const Ref<SceneObject>& panel, std::function<void()> then);
+    Routine HideIfNoMatchComes();
+
+    Routine watch;
 };
