@@ -1,6 +1,7 @@
 #include "standin/lobby/Lobbies.h"
 
 #include "standin/Server.h"
+#include "standin/economy/Expansions.h"
 #include "standin/lobby/Matches.h"
 #include "standin/lobby/Scenarios.h"
 #include "standin/progress/Energy.h"
@@ -16,6 +17,17 @@ const QString kBot = "bot";
 /// Typed in place of a table code, it opens the panel for running tables. No code can spell it.
 const QString kHostCode = "HOST";
 constexpr int kRandomChoice = -1;
+
+/// The first of the chosen characters that the host has yet to buy; empty when there is none.
+QString NotOwned(const Account& host, const MatchSetup& setup) {
+    QStringList chosen = setup.heroes + setup.allies;
+    for (const json::value& entry : CatalogueFile().at("characters").as_array()) {
+        if (Number(entry.as_object(), "mmServerValue", kRandomChoice) == setup.mastermind)
+            chosen.prepend(Text(entry.as_object(), "name"));
+    }
+    const auto found = std::ranges::find_if(chosen, [&](const QString& name) { return !Expansions::Owns(host, name); });
+    return found == chosen.end() ? QString() : *found;
+}
 
 }  // namespace
 
@@ -44,6 +56,8 @@ void Lobbies::Create(const Request& request) {
     setup.henchmen = Texts(settings, "henchmen");
     setup.allies = Texts(settings, "allies");
     setup.specialVillagers = Flag(settings, "specialVillagers");
+    if (const QString locked = NotOwned(request.account, setup); !locked.isEmpty())
+        return request.Explain("Locked", "Unlock " + locked + " first, or choose another.");
 
     if (setup.lobbyType == LobbyType::Solo || setup.lobbyType == LobbyType::AdvancedSolo)
         return OpenSolo(request, setup);

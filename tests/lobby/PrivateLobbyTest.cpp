@@ -1,5 +1,6 @@
 // Private lobbies and tournament tables, from the host's side and from a guest's.
 
+#include "catalogue/cards/CardDataBase.h"
 #include "engine/picture/Picture.h"
 #include "foundation/states/States.h"
 #include "journeys/OtherPlayer.h"
@@ -7,6 +8,7 @@
 #include "lobby/options/CustomMatchSettings.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "match/state/GameState.h"
+#include "standin/economy/Expansions.h"
 
 using standin::Link;
 using standin::wire::Child;
@@ -20,10 +22,13 @@ class PrivateLobbyTest : public LobbyJourney {
 protected:
     void SetUp() override {
         LobbyJourney::SetUp();
+        SignIn();
         AccountOf("Ann").friends << "Bob";
         AccountOf("Bob").friends << "Ann";
-        SignIn();
+        standin::Expansions::Give(AccountOf("Bob"), MastermindOfBob().itemId.toInt());
     }
+    /// One that Ann has not unlocked.
+    static const Character& MastermindOfBob() { return *CardDataBase::GetCharacter(kzrCharacter::Xandrel, false); }
     void BobSignsIn() {
         bob.emplace(*server, AccountOf("Bob"));
         Wait(0.2f);

@@ -163,6 +163,10 @@ TEST_F(SoloRoadTest, ContentThatIsNotOwnedIsLockedUntilAProfileBringsIt) {
     TurnTo("Mastermind", [] { return Options().mastermind->owned == 0; });
     EXPECT_TRUE(driver.CanClick("Unlock Mastermind"));
     Look("locked");
+    Click("Button_StartMatch");
+    EXPECT_TRUE(WaitForText("first, or choose another"));
+    Click("MessageWindow.oneButton");
+    // The transition has covered the screen, and must make way again.
     Click("Toggle_RandomMastermind");
     EXPECT_TRUE(driver.CanClick("Unlock Scheme"));
     EXPECT_FALSE(Options().mmLock->IsLive());

@@ -16,7 +16,11 @@
 void UIGameButtons::OnStarted() {
     spectatorExitButton->onClick.AddListener(this, &UIGameButtons::AskToStopWatching);
     scoreTrackerButton->onClick.AddListener(this, &UIGameButtons::ShowScore);
-    scoreInfoButton->onClick.AddListener(this, [] { Menu::Reference->OpenModal(Strings::modal_ScoreTracker); });
+    scoreInfoButton->onClick.AddListener(this, [] {
+        Menu::Reference->OpenModal(Strings::modal_ScoreTracker);
+        // The breakdown in hand may be an earlier match's.
+        if (!GameState::Reference->isTutorialGame) Data_ScoreTracker::Reference->GetScore();
+    });
     settingsButton->onClick.AddListener(this, &UIGameButtons::SettingsButton);
     learnButton->onClick.AddListener(this, &UIGameButtons::LearnButton);
     powerUpsButton->onClick.AddListener(this, &UIGameButtons::PowerUpsButton);

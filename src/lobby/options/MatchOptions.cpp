@@ -1,6 +1,7 @@
 #include "lobby/options/MatchOptions.h"
 
 #include "catalogue/cards/CardDataBase.h"
+#include "economy/store/PieceMealManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
@@ -11,7 +12,6 @@
 #include "foundation/states/States.h"
 #include "foundation/tabs/Input_TabSelection.h"
 #include "lobby/options/PrivateMatchSettings.h"
-#include "lobby/options/StoreOffers.h"
 #include "lobby/picker/ChooseHeroesVillains.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "net/account/Profile.h"
@@ -86,7 +86,7 @@ void ButtonManager_MatchOptions::ConfirmMatchOptions() {
 }
 
 void ButtonManager_MatchOptions::ShowBuy3DScreen(const QString& rosterMember) {
-    offers::ThreeDExpansion(CardDataBase::GetCharacter(rosterMember));
+    PieceMealManager::Reference->Buy3DExpansion(CardDataBase::GetCharacter(rosterMember));
 }
 
 void ButtonManager_MatchOptions::ChangeHeroVillainState(int index) {

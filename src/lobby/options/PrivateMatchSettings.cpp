@@ -2,12 +2,12 @@
 
 #include "catalogue/lists/UIMasterMindManager.h"
 #include "catalogue/lists/UISchemeManager.h"
+#include "economy/store/PieceMealManager.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "foundation/paging/CellSpawner.h"
 #include "foundation/paging/Paging.h"
 #include "foundation/states/States.h"
-#include "lobby/options/StoreOffers.h"
 
 namespace {
 
@@ -135,6 +135,8 @@ void PrivateMatchSettings::ShowOffer(Offer offer) {
     unlockButton->SetText(offer == Offer::Scheme ? "Unlock Scheme" : "Unlock Mastermind");
     unlockButton->onClick.RemoveAllListeners();
     unlockButton->onClick.AddListener(this, [this, offer] {
-        offer == Offer::Scheme ? offers::World(scheme->campaignWorld) : offers::Mastermind(mastermind);
+        PieceMealManager& store = *PieceMealManager::Reference;
+        if (offer == Offer::Scheme) return store.BuyMastermindUsingCampaignWorld(scheme->campaignWorld);
+        store.BuyMastermind(mastermind);
     });
 }

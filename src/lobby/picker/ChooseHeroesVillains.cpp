@@ -1,6 +1,7 @@
 #include "lobby/picker/ChooseHeroesVillains.h"
 
 #include "catalogue/cards/CardDataBase.h"
+#include "economy/store/PieceMealManager.h"
 #include "engine/core/Templates.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
@@ -12,7 +13,6 @@
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "lobby/options/PrivateMatchSettings.h"
-#include "lobby/options/StoreOffers.h"
 #include "net/account/Profile.h"
 
 using MyExtensionMethods::DestroyAndClear;
@@ -43,7 +43,7 @@ void ChooseHeroesVillains::SetUpHeroes() {
     DestroyAndClear(heroes.cells);
     for (Character* hero : CardDataBase::GetHeroes()) {
         if (!hero->availableForPurchase) continue;
-        const Offer offer = [hero] { offers::Hero(hero); };
+        const Offer offer = [hero] { PieceMealManager::Reference->BuyHero(hero); };
         AddToList(heroes, hero->kzrCharacterName, hero->name, IsUsable(*hero) ? Offer() : offer);
     }
     Refresh(heroes);
@@ -53,7 +53,9 @@ void ChooseHeroesVillains::SetUpVillains() {
     DestroyAndClear(villains.cells);
     for (Character* group : CardDataBase::GetVillains()) {
         if (!group->availableForPurchase) continue;
-        const Offer offer = [group] { offers::World(group->campaignWorld); };
+        const Offer offer = [group] {
+            PieceMealManager::Reference->BuyMastermindUsingCampaignWorld(group->campaignWorld);
+        };
         AddToList(villains, group->kzrCharacterName, group->name, IsUsable(*group) ? Offer() : offer);
     }
     Refresh(villains);
@@ -61,7 +63,9 @@ void ChooseHeroesVillains::SetUpVillains() {
 
 void ChooseHeroesVillains::SetUpHenchmen() {
     DestroyAndClear(henchmen.cells);
-    const Offer offer = [] { offers::ThreeDExpansion(CardDataBase::GetCharacter(kzrCharacter::Mirelle, false)); };
+    const Offer offer = [] {
+        PieceMealManager::Reference->Buy3DExpansion(CardDataBase::GetCharacter(kzrCharacter::Mirelle, false));
+    };
     for (const kzrCharacter member : CardDataBase::GetHenchMenNames(expansion::All)) {
         const expansion set = CardDataBase::GetExpansionOfCharacter(member);
         if (set == expansion::Amberfell && Profile::Data().amberfell != 1) continue;

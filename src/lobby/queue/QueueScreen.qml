@@ -42,7 +42,7 @@ MenuScreen {
 
         property string title
         property int seats
-        readonly property int waiting: [one, two, three, four, five].findIndex(count => count.active) + 1
+        readonly property int waiting: one.active ? 1 : two.active ? 2 : three.active ? 3 : four.active ? 4 : five.active ? 5 : 0
         readonly property alias counts: counts
 
         Heading { y: 36; width: parent.width; text: panel.title; fontSize: 56; centered: true }

@@ -24,7 +24,6 @@ ScreenLayer {
             playerStatCell: Component { PlayerStatCell {} }
             gameStatCell: Component { MatchStatCell {} }
             scoreGroup: score; scoreText: scoreText; scoreBar: scoreBar
-            starStateList: scoreBar.stars; scoreTMPList: scoreBar.thresholds
             powerUpWarning: powerUpWarning; drawWarning: drawWarning
         }
         StateSequence { id: steps }
@@ -86,7 +85,16 @@ ScreenLayer {
 
                         Heading { width: parent.width; text: "Score"; color: Theme.paper; centered: true }
                         Heading { id: scoreText; y: 40; width: parent.width; fontSize: 120; centered: true }
-                        ScoreBar { id: scoreBar; anchors.horizontalCenter: parent.horizontalCenter; y: 290; width: 900; starSize: 72 }
+                        ScoreBar {
+                            id: scoreBar
+
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 290
+                            width: 900
+                            starSize: 72
+                            starLinks: "MatchResults.starStateList"
+                            thresholdLinks: "MatchResults.scoreTMPList"
+                        }
                         Column {
                             y: 390
                             width: parent.width

@@ -5,7 +5,7 @@ import Tessaran
 SceneObject {
     id: page
 
-    readonly property int players: [c0, c1, c2, c3, c4].filter(column => column.visible).length
+    readonly property int players: c0.visible + c1.visible + c2.visible + c3.visible + c4.visible
 
     name: "Statistics"
 

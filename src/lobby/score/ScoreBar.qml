@@ -8,8 +8,9 @@ ProgressBar {
     property real starSize: 48
     // How far above the bar's middle the stars' middles are.
     property real starLift: (starSize + height) / 2 + 8
-    readonly property list<States> stars: [first.look, second.look, third.look]
-    readonly property list<LabelBase> thresholds: [first.threshold, second.threshold, third.threshold]
+    // The links that the stars' machines join, and their captions.
+    property string starLinks
+    property string thresholdLinks
 
     height: 28
 
@@ -20,15 +21,17 @@ ProgressBar {
         anchors.fill: parent
         transform: Scale { xScale: -1 }
 
-        Star { id: first }
-        Star { id: second }
-        Star { id: third }
+        Star {}
+        Star {}
+        Star {}
     }
 
     component Star: ScoreStar {
         anchors { horizontalCenter: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 - bar.starLift }
         width: bar.starSize
         active: false
+        look.linkedTo: bar.starLinks
+        threshold.linkedTo: bar.thresholdLinks
         captionGap: bar.height + 14
         threshold.transform: Scale { xScale: -1; origin.x: threshold.width / 2 }
     }

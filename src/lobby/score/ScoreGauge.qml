@@ -9,7 +9,6 @@ SceneObject {
         statText: number
         currentScoreBar: current; oldScoreBar: old
         animObj: badge; effectorText: cause
-        starStates: old.stars
     }
 
     Heading { x: 14; y: 9; text: "Score"; fontSize: 22 }
@@ -21,6 +20,7 @@ SceneObject {
         height: 7
         starSize: 17
         starLift: 0
+        starLinks: "Stat_Score.starStates"
 
         Picture { id: current; anchors.fill: parent; solid: true; radius: old.radius; color: Qt.lighter(Theme.cost, 1.3); fill: 0 }
     }

@@ -4,11 +4,11 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
 #include "engine/picture/Picture.h"
+#include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/states/StateSequence.h"
 #include "foundation/states/States.h"
 #include "match/scene/GameScene.h"
-#include "foundation/message/MessageWindow.h"
 
 namespace {
 

@@ -47,10 +47,11 @@ ScreenLayer {
             tone: Theme.cost
 
             Flow {
-                readonly property int seated: [p0, p1, p2, p3, p4].filter(seat => seat.active).length
+                id: seats
+
+                readonly property int seated: p0.active + p1.active + p2.active + p3.active + p4.active
                 readonly property int size: seated <= 1 ? 280 : seated === 2 ? 240 : seated === 3 ? 180 : 108
 
-                id: seats
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 270 - height / 2
                 spacing: 18
