@@ -61,7 +61,9 @@ void MatchJourney::Deal(int seats, int ownSeat) {
 }
 
 standin::Match& MatchJourney::Match() {
-    standin::HostedMatch* hosted = server->Get<standin::Matches>().PlayedBy(AccountOf());
+    standin::Matches& matches = server->Get<standin::Matches>();
+    standin::HostedMatch* hosted = matches.PlayedBy(AccountOf());
+    if (!hosted) hosted = matches.WatchedBy(AccountOf());
     if (!hosted) throw StepError("The player sits at no table");
     return *hosted->match;
 }
@@ -99,15 +101,16 @@ void MatchJourney::ExpectSameBoard() {
     const Player& player = *Player::Reference;
     SCOPED_TRACE("turn " + std::to_string(view.turnNumber));
     EXPECT_EQ(player.turn, view.turn);
-    EXPECT_EQ(Faces(board.hand), view.seats[player.id].hand);
+    const bool watching = GameState::Reference->gameStateData.isSpectator;
+    EXPECT_EQ(Faces(board.hand), watching ? QStringList() : view.seats[player.id].hand);
     EXPECT_EQ(Faces(board.played), view.seats[view.turn].played);
     EXPECT_EQ(Faces(board.cityList), view.city);
     EXPECT_EQ(Faces(board.hqList), view.hq);
     EXPECT_EQ(board.hqCardsLeftTxt[0]->Text(), QString("%1 Cards Left").arg(view.heroDeckCount));
     EXPECT_EQ(board.villainCardsLeftTxt[0]->Text(), QString("%1 Cards Left").arg(view.villainDeckCount));
     if (player.isMyTurn()) {
-        EXPECT_EQ(player.attackTxt[0]->Text().toInt(), view.seats[player.id].attack);
-        EXPECT_EQ(player.recruitTxt[0]->Text().toInt(), view.seats[player.id].recruit);
+        EXPECT_EQ(player.attackTxt[0]->Text().toInt(), view.seats[view.turn].attack);
+        EXPECT_EQ(player.recruitTxt[0]->Text().toInt(), view.seats[view.turn].recruit);
     }
     for (int seat = 0; seat < view.seats.size(); ++seat) {
         const auto points = board.usernames[seat]->Descendant("vpText").As<Label>();

@@ -5,6 +5,7 @@
 #include "match/player/Player.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
+#include "net/connection/Network.h"
 #include "prompts/queue/PromptManager.h"
 #include "standin/lobby/Matches.h"
 
@@ -142,6 +143,25 @@ TEST_F(InterruptedMatch, GoesOnWhenTheTurnsTimeIsUp) {
     ASSERT_TRUE(WaitUntil([&] { return Turn() == 2; }, 40));
     PlayUntil([&] { return Turn() == 5; });
     EXPECT_EQ(Turn(), 5);
+}
+
+TEST_F(InterruptedMatch, IsFollowedByASpectatorWhoJoinsLate) {
+    MatchSetup setup;
+    setup.turnSeconds = setup.promptSeconds = 5;
+    standin::Matches& matches = server->Get<standin::Matches>();
+    matches.Start(setup, {nullptr, nullptr, &AccountOf("Bob")});
+    standin::HostedMatch& hosted = matches.All().back();
+    // Bob is at the table, but lets his time run out.
+    ASSERT_TRUE(WaitUntil([&] { return hosted.match->View().turnNumber == 2; }, 200));
+    Network::Reference->SendToGameServer(R"({"game":true,"spectatorMode":true,"spectateMatch":true,"matchId":1})");
+    ASSERT_TRUE(WaitUntil([] { return bool(GameState::Reference); }));
+
+    for (int turn = 3; turn <= 9; ++turn) {
+        ASSERT_TRUE(WaitUntil([&] { return Turn() >= turn && !PromptManager::Reference->isPromptActive(); }, 200));
+        ExpectSameBoard();
+    }
+    ExpectTidyTable();
+    Shot("spectator");
 }
 
 TEST_F(InterruptedMatch, IsQuitAndAnotherBegins) {
