@@ -48,6 +48,17 @@ TEST_F(PlayMenuTest, TheGauntletButtonFollowsEnergyAndCost) {
     }
 }
 
+TEST_F(PlayMenuTest, TheGauntletSeatsThree) {
+    SignIn();
+    OpenMode("Mode_Gauntlet");
+    Click("Button_PlayGauntlet");
+    if (CurrentModal() == "UseEnergy") Click("ButtonManager_Modals.confirmUseEnergyButton");
+    EXPECT_TRUE(WaitForText("Only you so far"));
+    Look("queue-gauntlet");
+    ASSERT_TRUE(WaitUntil([] { return GameState::Reference && !GameState::Reference->names.empty(); }, 15));
+    EXPECT_EQ(GameState::Reference->names.size(), 3);
+}
+
 TEST_F(PlayMenuTest, TheCoopQueueCountsItsPlayersAndCountsDownToTheMatch) {
     SignIn();
     OpenMode("Mode_Coop");

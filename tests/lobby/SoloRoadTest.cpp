@@ -59,7 +59,9 @@ TEST_F(SoloRoadTest, ASoloMatchIsSetUpWonAndLeft) {
     };
     SignIn();
     OpenOptions(true);
-    Click("Button_NextScheme");
+    const QPointF name = driver.Locate("The Seventh Bell");
+    driver.Drag(name + QPointF(110, 0), name - QPointF(110, 0));
+    Wait(1);
     Click("Cell_Tuvasko");
     Click("Toggle_AdvancedSolo");
     Look("options");

@@ -5,7 +5,6 @@
 #include "engine/core/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
-#include "foundation/audio/SoundController.h"
 #include "foundation/shared/PlayerPrefCheck.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
@@ -13,16 +12,13 @@
 #include "foundation/tabs/Input_TabSelection.h"
 #include "lobby/options/PrivateMatchSettings.h"
 #include "lobby/picker/ChooseHeroesVillains.h"
+#include "lobby/play/PlayClick.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "net/account/Profile.h"
 
 namespace {
 
 constexpr int kExtrasTab = 3;
-
-void PlayClick() {
-    SoundController::Play(Strings::sound_ButtonClick, Mixers::menuSFX());
-}
 
 }  // namespace
 

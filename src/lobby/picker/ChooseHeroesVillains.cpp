@@ -6,13 +6,13 @@
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "foundation/audio/SoundController.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/MyExtensionMethods.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "lobby/options/PrivateMatchSettings.h"
+#include "lobby/play/PlayClick.h"
 #include "net/account/Profile.h"
 
 using MyExtensionMethods::DestroyAndClear;
@@ -172,7 +172,7 @@ void ChooseHeroesVillains::Toggle(Group& group, const QString& name) {
         group.chosen.push_back(name);
     }
     Refresh(group);
-    SoundController::Play(Strings::sound_ButtonClick, Mixers::menuSFX());
+    PlayClick();
 }
 
 void ChooseHeroesVillains::_SetPrivateMatchSettings(SceneObject* obj) {

@@ -3,26 +3,18 @@
 #include "catalogue/lists/UIMasterMindManager.h"
 #include "catalogue/lists/UISchemeManager.h"
 #include "engine/widgets/Button.h"
-#include "foundation/audio/SoundController.h"
 #include "foundation/events/Gestures.h"
 #include "foundation/paging/CellSpawner.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/BackButton.h"
 #include "foundation/shell/Menu.h"
 #include "lobby/options/PrivateMatchSettings.h"
+#include "lobby/play/PlayClick.h"
 #include "lobby/play/UpdateUI_Play.h"
 #include "lobby/tournament/TournamentManager.h"
 #include "net/connection/Network.h"
 
 using namespace Strings;
-
-namespace {
-
-void PlayClick() {
-    SoundController::Play(sound_ButtonClick, Mixers::menuSFX());
-}
-
-}  // namespace
 
 void ButtonManager_Play::OnStarted() {
     WireMode(*campaignButton, "campaign", *campaignPlayButton, [this] { OpenCampaign(); });

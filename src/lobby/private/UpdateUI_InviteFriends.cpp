@@ -6,13 +6,13 @@
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
-#include "foundation/audio/SoundController.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "lobby/options/CustomMatchSettings.h"
 #include "lobby/options/PrivateMatchSettings.h"
+#include "lobby/play/PlayClick.h"
 #include "lobby/private/LobbyRecords.h"
 #include "lobby/private/OnlineFriends.h"
 #include "lobby/private/SeatCells.h"
@@ -21,14 +21,6 @@
 #include "net/connection/Network.h"
 
 using namespace Strings;
-
-namespace {
-
-void PlayClick() {
-    SoundController::Play(sound_ButtonClick, Mixers::menuSFX());
-}
-
-}  // namespace
 
 void UpdateUI_InviteFriends::EndFlow() {
     if (Reference) Reference->flowStarted = false;

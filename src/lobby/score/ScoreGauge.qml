@@ -12,7 +12,7 @@ SceneObject {
     }
 
     Heading { x: 14; y: 9; text: "Score"; fontSize: 22 }
-    Heading { id: number; name: "Text_Score"; anchors { right: parent.right; rightMargin: 14 } y: 1; fontSize: 30; color: "white" }
+    Heading { id: number; name: "Text_Score"; anchors { right: parent.right; rightMargin: 14 } y: 1; text: "100"; fontSize: 30; color: "white" }
     ScoreBar {
         id: old
 
@@ -22,7 +22,7 @@ SceneObject {
         starLift: 0
         starLinks: "Stat_Score.starStates"
 
-        Picture { id: current; anchors.fill: parent; solid: true; radius: old.radius; color: Qt.lighter(Theme.cost, 1.3); fill: 0 }
+        Picture { id: current; anchors.fill: parent; solid: true; radius: old.radius; color: Qt.lighter(Theme.cost, 1.3) }
     }
     Picture {
         id: badge
