@@ -32,7 +32,14 @@ SceneObject {
             Listener { call: "UIGameButtons.ButtonSound" }
         }
         RoundButton { name: "Button_Summary"; icon: "scroll-quill"; onActivated: bar.summaryRequested(); Listener { call: "UIGameButtons.ButtonSound" } }
-        RoundButton { name: "Button_Chat"; linkedTo: "UIGameButtons.chatButton"; icon: "chat-bubble" }
+        RoundButton {
+            name: "Button_Chat"
+            linkedTo: "UIGameButtons.chatButton"
+            icon: "chat-bubble"
+
+            Picture { linkedTo: "States_Chat.chatBGImage"; anchors.fill: parent; solid: true; radius: width / 2; opacity: 0.06 }
+            NoticeMark { name: "Mark_Unread"; linkedTo: "States_Chat.newMessageNotificationImage"; label.linkedTo: "States_Chat.newMessageCount"; active: false }
+        }
         RoundButton { name: "Button_Learn"; linkedTo: "UIGameButtons.learnButton, Gameboard.helpButton"; icon: "open-book" }
         RoundButton {
             name: "Button_Spectators"

@@ -8,6 +8,8 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "lobby/chat/Data_Chat.h"
+#include "lobby/chat/States_Chat.h"
 #include "lobby/results/MatchResults.h"
 #include "lobby/score/ScoreTracker.h"
 #include "match/state/GameState.h"
@@ -26,6 +28,10 @@ void UIGameButtons::OnStarted() {
     powerUpsButton->onClick.AddListener(this, &UIGameButtons::PowerUpsButton);
     exitGameButton->onClick.AddListener(this, &UIGameButtons::ExitGame);
     alliesSelectionButton->onClick.AddListener(this, &UIGameButtons::ToggleAllies);
+    chatButton->onClick.AddListener(this, [] { Data_Chat::Reference->GetChat(); });
+    viewerButton->onClick.AddListener(this, [] { States_Chat::Reference->OpenViewerState(); });
+    switchToGlobalChatButton->onClick.AddListener(this, [] { States_Chat::Reference->OpenChatState("On Global"); });
+    switchToGameChatButton->onClick.AddListener(this, [] { States_Chat::Reference->OpenChatState("On"); });
 }
 
 // A match can turn out to be a tutorial after the bar has started.

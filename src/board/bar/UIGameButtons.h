@@ -36,9 +36,9 @@ public:
     LINK(Button, usePowerUpsButton);
     LINK(Button, buyPowerUpsButton);
     // These are part of the chat panel.
-    OPTIONAL_LINK(Button, viewerButton);
-    OPTIONAL_LINK(Button, switchToGlobalChatButton);
-    OPTIONAL_LINK(Button, switchToGameChatButton);
+    LINK(Button, viewerButton);
+    LINK(Button, switchToGlobalChatButton);
+    LINK(Button, switchToGameChatButton);
 
     Q_INVOKABLE void SettingsButton();
     Q_INVOKABLE void PowerUpsButton();

@@ -27,10 +27,11 @@ SceneObject {
         linkedTo: "MobileUIManager.sidePanelRects"
         width: parent.width
 
-        States { id: pages; linkedTo: "MobileUIManager.sidePanelStates, GameState.revealStates"; fromChildren: true; initial: "selectedCard" }
+        States { id: pages; linkedTo: "MobileUIManager.sidePanelStates, GameState.revealStates, GameProfileManager.revealedStates"; fromChildren: true; initial: "selectedCard" }
         SelectedCardPage {}
         ShownCardPage { name: "revealCard"; title: "Revealed" }
         ShownCardPage { name: "tacticCard"; title: "Tactic Won" }
+        SeatProfilePage {}
         Page {
             name: "spectators"
 
@@ -48,6 +49,8 @@ SceneObject {
             }
         }
     }
+    MatchChat { anchors { fill: parent; margins: 12; bottomMargin: 116 } }
+
     ButtonBar {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 24 }
         onSummaryRequested: panel.summaryRequested()

@@ -14,6 +14,7 @@ ButtonBase {
     width: 218
     height: 60
 
+    Listener { call: "GameProfileManager._InitializePlayer"; argument: button.seat }
     ButtonFace { button: button; radius: height / 2 }
     Picture { id: avatar; name: "Image_Avatar"; x: -4; anchors.verticalCenter: parent.verticalCenter; width: 68; height: width; source: "Avatars/bot" }
     Picture { name: "Image_Avatar_Frame"; anchors.fill: avatar }
@@ -51,4 +52,5 @@ ButtonBase {
             Listener { event: "onFinished"; target: shuffle; method: "SetActive"; argument: false }
         }
     }
+    EmoteBubble { y: button.height + 20 }
 }

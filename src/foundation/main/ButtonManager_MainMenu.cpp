@@ -6,6 +6,7 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/ButtonBinding.h"
 #include "foundation/shell/Menu.h"
+#include "lobby/friends/Friends.h"
 
 using namespace Strings;
 
@@ -65,6 +66,8 @@ void ButtonManager_MainMenu::OpenSpectatorMenu() {
 
 void ButtonManager_MainMenu::OpenFriends() {
     Menu::Reference->OpenMenu(menu_AddFriends);
+    Friends::Reference->GetFriends();
+    Friends::Reference->GetRequests();
 }
 
 void ButtonManager_MainMenu::GoToExpansions() {

@@ -25,7 +25,7 @@ MenuScreen {
         callToActionStates: banner.machine
         tabWindowStates: tabs.machine
         dailyQuestNotifcationStates: questMarks
-        soNewGlobalMessage: SOData {}
+        soNewGlobalMessage: SOData { linkedTo: "Data_GlobalChat.newGlobalMessage" }
         newGlobalMessageNotification: chatMark
     }
 
@@ -70,7 +70,14 @@ MenuScreen {
         TileButton { width: 186; text: "Chests"; icon: "open-treasure-chest"; linkedTo: "ButtonManager_MainMenu.chestInventoryButton" }
         TileButton { width: 186; text: "Collection"; icon: "card-random"; linkedTo: "ButtonManager_MainMenu.collectionsButton" }
         TileButton { width: 186; text: "Library"; icon: "book-cover"; linkedTo: "ButtonManager_MainMenu.libraryButton" }
-        TileButton { width: 186; text: "Friends"; icon: "three-friends"; linkedTo: "ButtonManager_MainMenu.friendsButton" }
+        TileButton {
+            width: 186
+            text: "Friends"
+            icon: "three-friends"
+            linkedTo: "ButtonManager_MainMenu.friendsButton"
+
+            NoticeMark { name: "Mark_Friends"; active: false; linkedTo: "Friends.notificationBadge" }
+        }
         TileButton { width: 186; text: "Spectate"; icon: "all-seeing-eye"; linkedTo: "ButtonManager_MainMenu.spectatorButton" }
     }
     Row {

@@ -13,7 +13,7 @@ SceneObject {
     Page {
         name: "Off"
 
-        ButtonManager_News {}
+        NewsPanel { anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -22 } }
     }
     TabSheet {
         id: quests
@@ -26,5 +26,7 @@ SceneObject {
         name: "Chat"
         title: "Global chat"
         close.linkedTo: "ButtonManager_MainMenu.closeTabWindowButtonChat"
+
+        ChatView { anchors.fill: chat.area; global: true }
     }
 }

@@ -13,6 +13,7 @@
 #include "foundation/states/States.h"
 #include "lobby/options/MatchOptions.h"
 #include "lobby/play/UpdateUI_Play.h"
+#include "lobby/profile/UpdateUI_Profile.h"
 #include "net/account/OptInManager.h"
 #include "net/account/Profile.h"
 #include "net/startup/ABDownloader.h"
@@ -54,6 +55,16 @@ void Fill(const List<Ref<Picture>>& bars, float fraction) {
     }
 }
 
+void FillProfilePage(const profileStruct& profile) {
+    UpdateUI_Profile& page = *UpdateUI_Profile::Reference;
+    page.SetXPBar(profile.level, profile.level + 1, profile.xp, profile.next_level_xp);
+    page.SetCareerStats(profile.stat_win, profile.stat_lose, profile.stat_total_vp, profile.stat_highest_vp,
+                        profile.stat_max_attack_combo, profile.stat_max_recruit_combo, profile.stat_bystanders_saved);
+    page.SetCanPrestige(profile.canPrestige);
+    page.SetCampaignRank(profile.campaignRank);
+    page.SetRaidRank(profile.raidRank);
+}
+
 }  // namespace
 
 void UpdateUI::SetUI() {
@@ -63,6 +74,7 @@ void UpdateUI::SetUI() {
     SetSilver(profile.silver);
     UpdateUI_Main::Reference->SetNotificationFlag(profile.newQuests);
     UpdateUI_Main::Reference->DailyQuestsNotificationCheck();
+    FillProfilePage(profile);
     FillPictures();
     UpdateUI_Play::Reference->EnergyCheck();
     RefreshWhatCostsEnergy();

@@ -11,6 +11,7 @@
 #include "foundation/states/States.h"
 #include "lobby/options/PrivateMatchSettings.h"
 #include "lobby/play/UpdateUI_Play.h"
+#include "lobby/spectate/Data_Spectator.h"
 #include "lobby/tournament/TournamentManager.h"
 #include "net/account/Profile.h"
 #include "net/connection/Network.h"
@@ -46,6 +47,7 @@ void ToNews(bool) {
 
 void ToMainLeavingSpectators(bool) {
     Open(menu_Main);
+    Data_Spectator::Reference->LeaveSpectatorMode();
 }
 
 void LeaveSettings(bool) {

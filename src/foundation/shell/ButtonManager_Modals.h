@@ -29,6 +29,8 @@ public:
     LINK(Button, confirmAddEmailButton);
     LINK(Button, denyAddEmailButton);
     LINK(Button, dontShowAgainButton);
+    /// The chat's report binds this.
+    LINK(Button, submitReportPlayer);
     LINK(Button, confirmContinueButton);
     LINK(Button, declineContinueButton);
 

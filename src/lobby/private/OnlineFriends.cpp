@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/shared/MyExtensionMethods.h"
 #include "foundation/states/States.h"
+#include "lobby/friends/Friends.h"
 #include "lobby/options/PrivateMatchSettings.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "net/connection/Network.h"
@@ -21,12 +22,14 @@ void OnlineFriends::FriendIsOnline(const QString& message) {
     if (std::ranges::count(friends, status.friendOnline, &friendOnlineStatusStruct::friendOnline) == 0)
         friends.push_back(status);
     SetUI();
+    Friends::Reference->UpdateFriendStatus(status.friendOnline, "Online");
 }
 
 void OnlineFriends::FriendIsOffline(const QString& message) {
     const QString name = json::Read<friendOnlineStatusStruct>(message).friendOffline;
     friends.RemoveIf([&name](const friendOnlineStatusStruct& entry) { return entry.friendOnline == name; });
     SetUI();
+    Friends::Reference->UpdateFriendStatus(name, "Offline");
 }
 
 void OnlineFriends::SetUI() {

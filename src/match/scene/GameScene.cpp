@@ -10,6 +10,7 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "lobby/friends/Friends.h"
 #include "lobby/play/UpdateUI_Play.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/transition/StartGameTransition.h"
@@ -135,6 +136,7 @@ void GameScene::ReturnToMenus(const QString& menuState) {
     inGame = false;
     Menu::Reference->OpenMenu(menuState);
     Profile::Reference->GetProfile();
+    Friends::Reference->WaitGetRequests();
     Network::Reference->ResetMenuUI();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/shared/DeviceInfo.h"
+#include "lobby/emotes/EmoteController.h"
 #include "lobby/score/GameStarManager.h"
 #include "lobby/score/Stat_Score.h"
 #include "lobby/transition/StartGameTransition.h"
@@ -221,6 +222,7 @@ void GameState::ShowDecksAndCaptives(const GSData& data) {
 void GameState::OpenPlay(const GSData& data) {
     gameStart = true;
     gameBoard->SetTurn(data.turnTimer, true);
+    EmoteController::Reference->SetImages(data.emotes);
     MusicController::Reference->YourTurnMusic(mastermindName.endsWith("Epic"));
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
+#include "lobby/friends/Friends.h"
 #include "lobby/private/OnlineFriends.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "match/dispatch/MessageHandler.h"
@@ -107,6 +108,7 @@ void Network::PrepareLoginScreen() {
 }
 
 void Network::ResetMenuUI() {
+    Friends::Reference->ResetUI();
     UpdateUI::Reference->ResetUI();
     errorText->SetText({});
 }

@@ -22,6 +22,8 @@ ScreenLayer {
         ThemePalette {}
         Catalogue {}
         Data_ScoreTracker {}
+        Data_GlobalChat {}
+        LeagueCountdown {}
     }
     AudioDesk { mixer.linkedTo: "Settings.masterMixer" }
     ServerLink {}
@@ -43,6 +45,9 @@ ScreenLayer {
         MatchOptionsScreen {}
         PrivateLobbyScreen {}
         TournamentScreen {}
+        SpectatorScreen {}
+        FriendsScreen {}
+        ProfileScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
@@ -61,6 +66,10 @@ ScreenLayer {
         CustomMatchModal {}
         ScoreModal {}
         RateModal {}
+        NewsModal {}
+        DisplayTextModal {}
+        LeagueModal {}
+        ReportModal {}
     }
 
     MessageLayer {}

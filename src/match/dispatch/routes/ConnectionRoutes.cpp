@@ -5,6 +5,7 @@
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
+#include "lobby/friends/Friends.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/dispatch/Routes.h"
@@ -57,6 +58,7 @@ void OnMasterLogin(const LoginData& data) {
     network.masterSocketConnection->OnLoggedInToServer();
     network.GetGameServer();
     Profile::Reference->GetProfile();
+    Friends::Reference->WaitGetRequests();
     network.masterSocketConnection->useSocketClose = data.testSocketClose;
     network.gameSocketConnection->useSocketClose = data.testSocketClose;
 }

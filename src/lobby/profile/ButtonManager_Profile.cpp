@@ -1,0 +1,47 @@
+#include "lobby/profile/ButtonManager_Profile.h"
+
+#include "foundation/shared/PlayerPrefCheck.h"
+#include "foundation/shell/ButtonBinding.h"
+#include "foundation/shell/Menu.h"
+
+using namespace Strings;
+
+void ButtonManager_Profile::OnStarted() {
+    using Self = ButtonManager_Profile;
+    BindWithClickSound(this, {{energyButton, &Self::ShowEnergyModal},
+                              {settingsButton, &Self::OpenSettingsMenu},
+                              {collectionButton, &Self::OpenCollectionsMenu},
+                              {prestigeUpButton, &Self::PrestigeUp},
+                              {xpLeaderBoardButton, &Self::ShowXpLeaderboard},
+                              {campaignLeaderBoardButton, &Self::ShowCampaignLeaderboard},
+                              {raidLeaderBoardButton, &Self::ShowRaidLeaderboard}});
+}
+
+void ButtonManager_Profile::ShowEnergyModal() {
+    Menu::Reference->OpenModal(modal_Energy);
+}
+
+void ButtonManager_Profile::OpenSettingsMenu() {
+    Menu::Reference->OpenMenu(menu_Settings);
+}
+
+void ButtonManager_Profile::OpenCollectionsMenu() {
+    Menu::Reference->OpenMenu(menu_Collection);
+    if (PlayerPrefCheck::CheckPlayerPref("CollectionInfo")) Menu::Reference->OpenModal("CustomizeInfo");
+}
+
+void ButtonManager_Profile::PrestigeUp() {
+    Menu::Reference->OpenModal(modal_Prestige);
+}
+
+void ButtonManager_Profile::ShowXpLeaderboard() {
+    Menu::Reference->OpenModal("XPLeaderboard");
+}
+
+void ButtonManager_Profile::ShowCampaignLeaderboard() {
+    Menu::Reference->OpenModal(modal_CampaignLeaderboard);
+}
+
+void ButtonManager_Profile::ShowRaidLeaderboard() {
+    Menu::Reference->OpenMenu(menu_Raids);
+}

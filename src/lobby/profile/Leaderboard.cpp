@@ -1,0 +1,62 @@
+#include "lobby/profile/Leaderboard.h"
+
+#include "engine/core/Templates.h"
+#include "engine/json/Json.h"
+#include "engine/widgets/Label.h"
+#include "foundation/shared/MyExtensionMethods.h"
+
+namespace {
+
+constexpr int kUnranked = -1;
+constexpr double kLastSeconds = 30;
+
+struct leaderboardPlayer {
+    int rank = 0;
+    QString name;
+    int xp = 0;
+};
+BOOST_DESCRIBE_STRUCT(leaderboardPlayer, (), (rank, name, xp))
+
+struct leaderboardTableStruct {
+    int leagueTimer = 0;
+    /// The last is the player's own row.
+    List<leaderboardPlayer> leaderBoardPlayers;
+};
+BOOST_DESCRIBE_STRUCT(leaderboardTableStruct, (), (leagueTimer, leaderBoardPlayers))
+
+void FillRow(const SceneObject& row, const leaderboardPlayer& player, bool showsRank) {
+    row.Child(0).As<Label>()->SetText(showsRank ? QString::number(player.rank) + '.' : QString());
+    row.Child(1).As<Label>()->SetText(player.name);
+    row.Child(2).As<Label>()->SetText("XP " + QString::number(player.xp));
+}
+
+QString TimeLeft(double seconds) {
+    if (seconds <= kLastSeconds) return QString::number(seconds) + 's';
+    const int hours = seconds / 3600;
+    const int minutes = std::nearbyint(std::fmod(seconds / 60, 60));
+    return QString("ends in %1d %2h %3m").arg(hours / 24).arg(hours % 24).arg(minutes);
+}
+
+}  // namespace
+
+void Leaderboard::SetLeaderboard(const QString& message) {
+    const auto table = json::Read<leaderboardTableStruct>(message);
+    const List<leaderboardPlayer>& players = table.leaderBoardPlayers;
+    MyExtensionMethods::DestroyAndClear(leaderBoardCells);
+    for (int i = 0; i < players.size() - 1; ++i)
+        FillRow(*leaderBoardCells.emplace_back(Spawn(leaderBoardCell, leaderBoardCellParent)), players[i], true);
+
+    playerLeaderBoardCell->SetActive(!players.empty());
+    if (!players.empty()) FillRow(*playerLeaderBoardCell, players.back(), players.back().rank != kUnranked);
+    LeagueCountdown::Reference->SetCurrentTime(table.leagueTimer);
+}
+
+void LeagueCountdown::OnFrame() {
+    currentTime = std::max(currentTime, 0.0);
+    if (currentTime == 0) return;
+    countdownText->SetText(TimeLeft(currentTime));
+    timer += Clock::FrameTime();
+    if (timer < 1) return;
+    timer -= 1;
+    currentTime -= 1;
+}
