@@ -137,7 +137,7 @@ void Driver::SendMouse(QEvent::Type type, QPointF point) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, point, point, Screen::Window()->mapToGlobal(point), button,
                       held_ ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    event.setTimestamp(Timestamp());
+    event.setTimestamp(doubleClickTime_.value_or(Timestamp()));
     QCoreApplication::sendEvent(Screen::Window(), &event);
     wait_(0);
 }
@@ -163,9 +163,11 @@ void Driver::Click(QPointF point) {
 }
 
 void Driver::DoubleClick(QPointF point) {
+    doubleClickTime_ = Timestamp();
     Click(point);
     Press(point);
     Release(point);
+    doubleClickTime_.reset();
 }
 
 void Driver::Hold(QPointF point, float seconds) {

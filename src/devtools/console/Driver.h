@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "engine/core/SceneObject.h"
 
@@ -60,4 +61,6 @@ private:
 
     std::function<void(float)> wait_;
     bool held_ = false;
+    /// The clicks of a double click bear one time, however long the frames between them take.
+    std::optional<ulong> doubleClickTime_;
 };

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <deque>
 
+#include "engine/core/Clock.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Pointer.h"
 
@@ -22,12 +24,14 @@ struct Change {
     bool pressed = false;
     QVector2D position = {};
     TouchPhase phase = TouchPhase::Began;
+    quint64 milliseconds = 0;
 };
 
 std::deque<Change> changes;
 Switches keys, buttons;
 QVector2D mousePosition{-1, -1};
 List<Touch> touches;
+quint64 buttonMilliseconds = 0;
 float wheel = 0, wheelTurned = 0;
 
 int KeyByPlace(const QKeyEvent& event) {
@@ -78,8 +82,12 @@ private:
 
     static void RecordMouse(const QMouseEvent& event) {
         if (event.deviceType() == QInputDevice::DeviceType::TouchScreen) return;
-        changes.push_back({event.type() == QEvent::MouseMove ? Change::Move : Change::Button, int(event.button()),
-                           event.type() == QEvent::MouseButtonPress, Screen::FromWindow(event.position())});
+        changes.push_back({event.type() == QEvent::MouseMove ? Change::Move : Change::Button,
+                           int(event.button()),
+                           event.type() == QEvent::MouseButtonPress,
+                           Screen::FromWindow(event.position()),
+                           {},
+                           event.timestamp()});
     }
 
     void RecordTouch(const QTouchEvent& event) {
@@ -92,8 +100,12 @@ private:
                                                                               : TouchPhase::Moved;
             changes.push_back({Change::Finger, point.id(), false, position, phase});
             if (point.id() != firstFinger_) continue;
-            changes.push_back({phase == TouchPhase::Moved ? Change::Move : Change::Button, Qt::LeftButton,
-                               phase == TouchPhase::Began, position});
+            changes.push_back({phase == TouchPhase::Moved ? Change::Move : Change::Button,
+                               Qt::LeftButton,
+                               phase == TouchPhase::Began,
+                               position,
+                               {},
+                               event.timestamp()});
         }
     }
 
@@ -137,6 +149,7 @@ bool Apply(const Change& change) {
     if (change.kind == Change::Finger) return MoveFinger(change);
     if (!buttons.down.isEmpty() || !buttons.up.isEmpty()) return false;
     mousePosition = change.position;
+    if (change.kind == Change::Button && change.milliseconds > 0) buttonMilliseconds = change.milliseconds;
     return change.kind == Change::Move || Flip(buttons, change);
 }
 
@@ -158,6 +171,10 @@ void Input::BeginFrame() {
 
     while (!changes.empty() && Apply(changes.front())) changes.pop_front();
     if (Screen::Window()) Pointer::Dispatch();
+}
+
+double Input::MouseButtonTime() {
+    return FrameLoop::IsStepped() ? Clock::Time() : buttonMilliseconds / 1000.0;
 }
 
 bool Input::KeyDown(Qt::Key key) {

@@ -32,6 +32,8 @@ public:
     static bool MouseHeld(Qt::MouseButton button = Qt::LeftButton);
     static bool MouseUp(Qt::MouseButton button = Qt::LeftButton);
     static QVector2D MousePosition();
+    /// When the last press or release happened, in seconds from any start. A slow frame does not delay it.
+    static double MouseButtonTime();
     /// Notches turned in this frame; away from the player is positive.
     static float Wheel();
 

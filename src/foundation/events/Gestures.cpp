@@ -11,8 +11,9 @@ constexpr float kDoubleClickSeconds = 0.3f;
 
 /// Whether this release completes a double click. `start` is when the first click came, or -1.
 bool CompletesDoubleClick(double& start, float threshold) {
-    const bool completes = start >= 0 && Clock::Time() - start <= threshold;
-    start = completes ? -1 : Clock::Time();
+    const double now = Input::MouseButtonTime();
+    const bool completes = start >= 0 && now >= start && now - start <= threshold;
+    start = completes ? -1 : now;
     return completes;
 }
 
