@@ -32,9 +32,6 @@ public:
 
     Q_INVOKABLE void GetInventory();
     Q_INVOKABLE void BurnAll();
-    /// The chest selected in the chest inventory: 1 opens all of its kind, 0 one.
-    Q_INVOKABLE void OpenChest(int openAll);
-    Q_INVOKABLE void OpenPacks(const QString& packType);
     void ViewItem(const QString& id, bool owned);
     void BurnItem(const QString& id);
     void BuyCollectionItem(const QString& id);
@@ -51,7 +48,6 @@ public:
     void SetCouponList(const List<CouponListData>& data) { coupons = data; }
     void SetInventoryForGamePlayers(const QString& message);
     void EquipInventoryCallback(const QString& message);
-    void ShopItemCallback(const QString& message);
     /// Lets another pack be opened.
     Q_INVOKABLE void Wait();
     Q_INVOKABLE void _ShopItemTest(const QString& message);

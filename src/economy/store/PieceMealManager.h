@@ -29,9 +29,6 @@ public:
     void BuyMastermind(Character* character);
     void BuyHero(Character* character);
     void Buy3DExpansion(Character* character);
-    /// Fills the modal "BuySquireMuster", which anybody may open.
-    void PrepareSquireMuster();
-    static Character* SquireMuster();
 
     // The questions.
     void BuyButton(Character* character, const QString& currency, bool heroLeg);
@@ -49,5 +46,5 @@ private:
 
     Ref<SceneObject> OpenOffer(const QString& modalName, Character* character, bool owned, Question ask, bool heroLeg);
     void FillCell(SceneObject& cell, Character* character);
-    void ViewContents(Character* character);
+    void ViewContents(SceneObject& cell, Character* character);
 };

@@ -45,6 +45,9 @@ inline const QString menu_TournamentDev = "TournamentDev";
 inline const QString menu_Library = "Library";
 
 // Modals
+inline const QString modal_BuyMasterMind = "BuyMasterMind";
+inline const QString modal_BuyHero = "BuyHero";
+inline const QString modal_Buy3D = "Buy3D";
 inline const QString modal_BuySquireMuster = "BuySquireMuster";
 inline const QString modal_ChooseChest = "ChooseChest";
 inline const QString modal_Prestige = "Prestige";
