@@ -56,7 +56,8 @@ Options ReadOptions(int argc, char** argv, BuildKind build) {
     options.platform.dataDir = parser.value("data-dir");
     options.console = build == BuildKind::Debug && parser.isSet("console");
     if (!parser.positionalArguments().isEmpty()) Refuse("Unexpected argument: " + parser.positionalArguments()[0]);
-    if (parser.isSet("server") && !IsWebAddress(parser.value("server"))) Refuse("--server takes an http or https address.");
+    if (parser.isSet("server") && !IsWebAddress(parser.value("server")))
+        Refuse("--server takes an http or https address.");
     if (parser.isSet("size")) {
         const QString size = parser.value("size");
         options.size = QSize(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt());

@@ -65,7 +65,8 @@ TEST_F(Widgets, AListScrollsByDragAndWheelWithoutClickingItsCells) {
             width: parent.width
             Repeater { model: 20; Button { required property int index; text: "Cell " + index } }
         }
-    })").As<ScrollView>();
+    })")
+                          .As<ScrollView>();
     ASSERT_EQ(list->Content()->ChildCount(), 20);
     int clicks = 0;
     for (const auto& cell : list->FindAll<Button>(true)) cell->onClick.AddListener(list, [&] { ++clicks; });

@@ -25,7 +25,8 @@ protected:
 
     void Ask() {
         window->DisplayMessageWithOptions(
-            "Quit?", "<b>Really</b>?", [this] { answers += "y"; }, [this] { answers += "n"; }, MessageAnswers::acceptDeny);
+            "Quit?", "<b>Really</b>?", [this] { answers += "y"; }, [this] { answers += "n"; },
+            MessageAnswers::acceptDeny);
     }
 
     Ref<SceneObject> scene;

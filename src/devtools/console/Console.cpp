@@ -64,8 +64,8 @@ QJsonValue ToJson(const QVariant& value) {
         return elements;
     }
     if (value.typeId() == QMetaType::QVector2D || value.typeId() == QMetaType::QVector3D) {
-        const QVector3D vector = value.typeId() == QMetaType::QVector3D ? value.value<QVector3D>()
-                                                                        : QVector3D(value.value<QVector2D>());
+        const QVector3D vector =
+            value.typeId() == QMetaType::QVector3D ? value.value<QVector3D>() : QVector3D(value.value<QVector2D>());
         return QJsonArray{vector.x(), vector.y(), vector.z()};
     }
     const QObject* object = value.value<QObject*>();

@@ -94,7 +94,8 @@ List<ScreenItem> Driver::Items() const {
 }
 
 bool Driver::Shows(const QString& text) const {
-    return std::ranges::any_of(ShownObjects(), [&](const SceneObject* object) { return TextOf(object).contains(text); });
+    return std::ranges::any_of(ShownObjects(),
+                               [&](const SceneObject* object) { return TextOf(object).contains(text); });
 }
 
 QPointF Driver::CentreOf(const QQuickItem* item) {

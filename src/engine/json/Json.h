@@ -42,7 +42,9 @@ template <class T>
 constexpr bool kIsOptional<std::optional<T>> = true;
 
 template <class T>
-concept Sequence = requires(T list) { list.push_back(*list.begin()); };
+concept Sequence = requires(T list) {
+    list.push_back(*list.begin());
+};
 
 constexpr std::string_view KeyOf(std::string_view member) {
     return member.ends_with('_') ? member.substr(0, member.size() - 1) : member;

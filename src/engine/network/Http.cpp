@@ -25,17 +25,12 @@ QString FormEncoded(const QString& text) {
 HttpStatus StatusOf(QNetworkReply::NetworkError error, int code) {
     if (code >= 300) return HttpStatus::ProtocolError;
     switch (error) {
-        case QNetworkReply::NoError:
-            return HttpStatus::Success;
-        case QNetworkReply::HostNotFoundError:
-            return HttpStatus::NameResolutionFailure;
+        case QNetworkReply::NoError: return HttpStatus::Success;
+        case QNetworkReply::HostNotFoundError: return HttpStatus::NameResolutionFailure;
         case QNetworkReply::TimeoutError:
-        case QNetworkReply::OperationCanceledError:
-            return HttpStatus::Timeout;
-        case QNetworkReply::SslHandshakeFailedError:
-            return HttpStatus::TrustFailure;
-        default:
-            return code == 0 ? HttpStatus::ConnectFailure : HttpStatus::ReceiveFailure;
+        case QNetworkReply::OperationCanceledError: return HttpStatus::Timeout;
+        case QNetworkReply::SslHandshakeFailedError: return HttpStatus::TrustFailure;
+        default: return code == 0 ? HttpStatus::ConnectFailure : HttpStatus::ReceiveFailure;
     }
 }
 

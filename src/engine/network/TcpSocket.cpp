@@ -7,16 +7,11 @@ namespace {
 
 SocketError CodeOf(QAbstractSocket::SocketError error) {
     switch (error) {
-        case QAbstractSocket::RemoteHostClosedError:
-            return SocketError::ConnectionReset;
-        case QAbstractSocket::ConnectionRefusedError:
-            return SocketError::ConnectionRefused;
-        case QAbstractSocket::SocketTimeoutError:
-            return SocketError::TimedOut;
-        case QAbstractSocket::NetworkError:
-            return SocketError::NetworkDown;
-        default:
-            return SocketError::Unknown;
+        case QAbstractSocket::RemoteHostClosedError: return SocketError::ConnectionReset;
+        case QAbstractSocket::ConnectionRefusedError: return SocketError::ConnectionRefused;
+        case QAbstractSocket::SocketTimeoutError: return SocketError::TimedOut;
+        case QAbstractSocket::NetworkError: return SocketError::NetworkDown;
+        default: return SocketError::Unknown;
     }
 }
 

@@ -93,7 +93,8 @@ void Control::hoverLeaveEvent(QHoverEvent*) {
 }
 
 void Control::keyPressEvent(QKeyEvent* event) {
-    const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    const bool confirms =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     event->setAccepted(confirms && hasActiveFocus() && interactable_ && IsLive());
     if (event->isAccepted() && !event->isAutoRepeat()) Activate();
 }

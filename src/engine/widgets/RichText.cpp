@@ -19,8 +19,9 @@ struct Tag {
 
 QString Rewrite(const QString& text, const std::function<QString(QString)>& plain,
                 const std::function<QString(const Tag&)>& tag) {
-    static const QRegularExpression kTag(R"re(<(/?)(b|i|u|br|color|sprite|size|align|font|voffset)(?:="?([^<>"]*)"?)?>)re",
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kTag(
+        R"re(<(/?)(b|i|u|br|color|sprite|size|align|font|voffset)(?:="?([^<>"]*)"?)?>)re",
+        QRegularExpression::CaseInsensitiveOption);
     QString result;
     qsizetype done = 0;
     for (const auto& match : kTag.globalMatch(text)) {

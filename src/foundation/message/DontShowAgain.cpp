@@ -10,7 +10,8 @@ void DontShowAgain::OnEnabled() {
 
 void DontShowAgain::_ShowWindow() {
     if (Preferences::GetInt(playerPref) != 0) return onConfirm.Invoke();
-    MessageWindow::Reference->DisplayMessageDontShowAgain(title, message, [self = Ref(this)] { self->ConfirmCallBack(); });
+    MessageWindow::Reference->DisplayMessageDontShowAgain(title, message,
+                                                          [self = Ref(this)] { self->ConfirmCallBack(); });
     onShowWindow.Invoke();
 }
 

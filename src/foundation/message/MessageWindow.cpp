@@ -58,7 +58,8 @@ void MessageWindow::DisplayMessage(const QString& title, const QString& message,
     Show(title, message, "OneButton");
 }
 
-void MessageWindow::DisplayMessageDontShowAgain(const QString& title, const QString& message, Callback confirmCallback) {
+void MessageWindow::DisplayMessageDontShowAgain(const QString& title, const QString& message,
+                                                Callback confirmCallback) {
     dontShowToggle->SetActive(true);
     dontShowToggle->SetOn(false);
     DisplayMessage(title, message, std::move(confirmCallback));

@@ -15,14 +15,10 @@ const std::vector<std::pair<QString, QString>> slides_Description = {
 
 QString GetCategory(const QString& id) {
     switch (id.size()) {
-        case 3:
-            return id;
-        case 5:
-            return id.left(1);
-        case 6:
-            return id.left(2);
-        default:
-            return {};
+        case 3: return id;
+        case 5: return id.left(1);
+        case 6: return id.left(2);
+        default: return {};
     }
 }
 

@@ -26,9 +26,7 @@ void Spend(Prompt& prompt) {
 void AnswerStep(const Pick& pick) {
     switch (pick.prompt.prompt) {
         case step::Message:
-        case step::FocusResponse:
-            Queue().PromptDone();
-            break;
+        case step::FocusResponse: Queue().PromptDone(); break;
         case step::ChooseTactic:
             LocalPlayer().AttackMasterMind();
             Spend(pick.prompt);
