@@ -1,5 +1,8 @@
 #include "economy/inventory/Inventory.h"
 
+#include "economy/chests/ChestInventory.h"
+#include "economy/collection/UpdateUI_Collection.h"
+#include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "foundation/audio/Mixers.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/main/UpdateUI.h"
@@ -20,6 +23,15 @@ struct ViewItemSend {
     bool owned = false;
 };
 BOOST_DESCRIBE_STRUCT(ViewItemSend, (), (inventory, status, itemId, owned))
+
+struct OpenChestSend {
+    bool inventory = true;
+    QString status = "openChests";
+    int chestId = 0;
+    QString chestType;
+    int openAll = 0;
+};
+BOOST_DESCRIBE_STRUCT(OpenChestSend, (), (inventory, status, chestId, chestType, openAll))
 
 struct BurnItemSend {
     QString inventory = "true";
@@ -100,6 +112,11 @@ void Inventory::BurnAll() {
     Send(R"({"inventory": "true", "status": "burnAll"})");
 }
 
+void Inventory::OpenChest(int openAll) {
+    const chest& selected = UpdateUI_ChestInventory::Reference->selectedChest->chest;
+    Send(json::Write(OpenChestSend{.chestId = selected.chestId, .chestType = selected.chestType, .openAll = openAll}));
+}
+
 void Inventory::ViewItem(const QString& id, bool owned) {
     Send(json::Write(ViewItemSend{.itemId = id, .owned = owned}));
 }
@@ -173,12 +190,14 @@ void Inventory::EquipInventoryCallback(const QString& message) {
     if (answer.emote) profile.emotes = *answer.emote;
     if (answer.equippedCards) profile.equippedCards = *answer.equippedCards;
     UpdateUI::Reference->SetUI();
+    UpdateUI_Collection::Reference->SetEquipedItems();
+    UpdateUI_ItemViewer::Reference->InitializeCurrent();
     SoundController::Play(Strings::sound_RefreshEnergy, Mixers::menuSFX());
 }
 
 void Inventory::Wait() {
     canOpenPacks = true;
-    packInventoryStates->OpenState("open");
+    if (packInventoryStates) packInventoryStates->OpenState("open");
 }
 
 void Inventory::_ShopItemTest(const QString& message) {

@@ -26,12 +26,14 @@ public:
     // The packs screen.
     LINKS(Button, buttons);
     /// "open" and "openPackLoading".
-    LINK(States, packInventoryStates);
+    OPTIONAL_LINK(States, packInventoryStates);
     /// False while a pack's item is awaited.
     SETTING(bool, canOpenPacks) = true;
 
     Q_INVOKABLE void GetInventory();
     Q_INVOKABLE void BurnAll();
+    /// The chest selected in the chest inventory: 1 opens all of its kind, 0 one.
+    Q_INVOKABLE void OpenChest(int openAll);
     void ViewItem(const QString& id, bool owned);
     void BurnItem(const QString& id);
     void BuyCollectionItem(const QString& id);

@@ -1,5 +1,8 @@
 #include "foundation/shell/Menu.h"
 
+#include "economy/collection/UpdateUI_Collection.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/shop/Shop.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/features/FeatureInfoManager.h"
 #include "foundation/log/Log.h"
@@ -56,6 +59,14 @@ void Menu::OpenAndFill(const QString& state) {
         // An answer that never came must not leave its overlay on another screen.
         menuStates->CloseLoading();
         menuStates->OpenState(state);
+    }
+
+    if (state == menu_ChestInventory || state == menu_Collection) Inventory::Reference->GetInventory();
+    if (QStringList{menu_Shop, menu_ChestShop, menu_Deals, menu_Expansions, menu_Collection}.contains(state))
+        Shop::Reference->GetShop();
+    if (state == menu_Collection) {
+        UpdateUI_Collection::Reference->SetEquipedItems();
+        ButtonManager_Collection::Reference->Show(collectionCategory::Avatars);
     }
 
     if (state == menu_Main || state == menu_Play) FeatureInfoManager::Reference->StartShowFeatures(state);
