@@ -4,7 +4,8 @@
 #include "economy/inventory/Inventory.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
 #include "foundation/states/States.h"
-#include "journeys/JourneyTest.h"
+#include "journeys/MatchJourney.h"
+#include "match/state/GameState.h"
 #include "net/account/Profile.h"
 #include "standin/economy/Inventory.h"
 
@@ -12,7 +13,7 @@ using testing::HasSubstr;
 
 namespace {
 
-class ShopJourney : public JourneyTest {
+class ShopJourney : public MatchJourney {
 protected:
     void Look(const QString& name) {
         Wait(0.6f);
@@ -71,6 +72,50 @@ TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
     Look("chest-open");
     EXPECT_EQ(UpdateUI_SilverShop::Reference->stepStates->currentState, "viewItems");
     EXPECT_FALSE(UpdateUI_SilverShop::Reference->openedCharacterChestsData.items.empty());
+}
+
+TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
+    standin::Account& account = AccountOf();
+    account.belongings.items = {{80005, 1}, {20003, 2}};
+    const int silver = account.profile.silver;
+    SignIn();
+    Click("Collection");
+    ASSERT_TRUE(WaitForMenu("Collection"));
+    Look("collection");
+
+    // The rare avatars follow the seven that everybody has.
+    Click("Slot_11");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+    Look("viewer-avatar");
+    Click("Button_Equip");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().avatar == 80005; }));
+    EXPECT_EQ(account.profile.avatar, 80005);
+    Click("Button_Close");
+
+    Click("Tab_Sleeves");
+    Click("Button_PageRight");
+    Look("collection-sleeves");
+    Click("Slot_4");
+    ASSERT_TRUE(WaitForText("Owned: 2"));
+    Click("Button_Burn");
+    ASSERT_TRUE(WaitForText("Owned: 1"));
+    EXPECT_GT(account.profile.silver, silver);
+    EXPECT_EQ(Profile::Data().silver, account.profile.silver);
+    // The last copy is not burnt without a question.
+    Click("Button_Burn");
+    Answer("You only have 1 of this item", "denyButton");
+    EXPECT_EQ(standin::Inventory::CountOf(account, 20003), 1);
+    Click("Button_Equip");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().card_back == 20003; }));
+    Look("viewer-sleeve");
+    Click("Button_Close");
+    Click("Button_Back");
+    ASSERT_TRUE(WaitForMenu("Main"));
+
+    Deal();
+    EXPECT_EQ(GameState::Reference->avatarIDs.ValueOr(0), 80005);
+    EXPECT_EQ(GameState::Reference->cardBackIDs.ValueOr(0), 20003);
+    Look("match-with-equipment");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ MenuScreen {
 
     // One slot of a page: the item's picture, dimmed while it is not owned.
     component CollectionSlot: ButtonBase {
-        width: 236
-        height: 236
+        width: 220
+        height: 220
         scale: pressed ? 0.96 : 1
 
         Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
@@ -32,11 +32,11 @@ MenuScreen {
         property bool wears: true
 
         width: parent.width
-        height: 64
+        height: 52
 
-        Picture { id: wornPicture; width: 60; height: 60; visible: parent.wears }
-        Label { id: captionLabel; x: 76; width: 230; height: 64; valign: Text.AlignVCenter; fontSize: 24 }
-        Label { id: progressLabel; anchors.right: parent.right; height: 64; valign: Text.AlignVCenter; fontSize: 24; color: Theme.muted }
+        Picture { id: wornPicture; width: 48; height: 48; visible: parent.wears }
+        Label { id: captionLabel; x: 60; width: 140; height: 52; valign: Text.AlignVCenter; fontSize: 21; maxLines: 1; fit: true }
+        Label { id: progressLabel; anchors.right: parent.right; height: 52; valign: Text.AlignVCenter; fontSize: 19; color: Theme.muted }
     }
 
     name: "Collection"
@@ -105,38 +105,38 @@ MenuScreen {
     Panel {
         id: book
         anchors { left: screen.area.left; top: tabs.bottom; topMargin: 20; bottom: screen.area.bottom }
-        width: 1560
+        width: 1500
 
         Row {
             x: 36
             y: 28
-            spacing: 84
+            spacing: 60
 
             Grid {
                 columns: 3
-                spacing: 14
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
+                spacing: 12
+                CollectionSlot { name: "Slot_0" }
+                CollectionSlot { name: "Slot_1" }
+                CollectionSlot { name: "Slot_2" }
+                CollectionSlot { name: "Slot_3" }
+                CollectionSlot { name: "Slot_4" }
+                CollectionSlot { name: "Slot_5" }
+                CollectionSlot { name: "Slot_6" }
+                CollectionSlot { name: "Slot_7" }
+                CollectionSlot { name: "Slot_8" }
             }
             Grid {
                 columns: 3
-                spacing: 14
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
-                CollectionSlot {}
+                spacing: 12
+                CollectionSlot { name: "Slot_9" }
+                CollectionSlot { name: "Slot_10" }
+                CollectionSlot { name: "Slot_11" }
+                CollectionSlot { name: "Slot_12" }
+                CollectionSlot { name: "Slot_13" }
+                CollectionSlot { name: "Slot_14" }
+                CollectionSlot { name: "Slot_15" }
+                CollectionSlot { name: "Slot_16" }
+                CollectionSlot { name: "Slot_17" }
             }
         }
         SceneObject {
@@ -146,7 +146,7 @@ MenuScreen {
             Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 5; color: Theme.gold } }
             Glyph { anchors { right: parent.right; top: parent.top; margins: 8 } width: 40; icon: "check-mark"; color: Theme.gold }
         }
-        Rectangle { x: book.width / 2 - 1; y: 28; width: 2; height: 736; color: Theme.line }
+        Rectangle { x: book.width / 2 - 1; y: 28; width: 2; height: 684; color: Theme.line }
 
         Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
@@ -186,11 +186,11 @@ MenuScreen {
     Panel {
         anchors { left: book.right; leftMargin: 28; right: screen.area.right; top: book.top; bottom: screen.area.bottom }
 
-        Heading { x: 28; y: 20; text: "Worn"; fontSize: 34 }
+        Heading { x: 24; y: 16; text: "Worn"; fontSize: 32 }
         Column {
-            x: 28
-            y: 84
-            width: parent.width - 56
+            x: 20
+            y: 70
+            width: parent.width - 40
             spacing: 4
 
             KindRow { id: avatars; caption: "Avatars" }
@@ -204,19 +204,19 @@ MenuScreen {
             KindRow { id: ultraRares; caption: "Ultra rare"; wears: false }
         }
         Column {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 28 }
-            spacing: 14
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
+            spacing: 10
 
             SceneObject {
                 width: parent.width
-                height: 72
+                height: 44
 
                 States { id: filter; fromChildren: true; initial: "Owned" }
-                SceneObject { name: "Owned"; anchors.fill: parent; Label { anchors.fill: parent; centered: true; valign: Text.AlignVCenter; fontSize: 22; color: Theme.muted; text: "What you lack is dimmed." } }
-                SceneObject { name: "Not Owned"; anchors.fill: parent; Label { anchors.fill: parent; centered: true; valign: Text.AlignVCenter; fontSize: 22; color: Theme.muted; text: "Everything is shown at full strength." } }
+                SceneObject { name: "Owned"; anchors.fill: parent; Label { anchors.fill: parent; centered: true; valign: Text.AlignVCenter; fontSize: 18; color: Theme.muted; text: "What you lack is dimmed." } }
+                SceneObject { name: "Not Owned"; anchors.fill: parent; Label { anchors.fill: parent; centered: true; valign: Text.AlignVCenter; fontSize: 18; color: Theme.muted; text: "All shown in full." } }
             }
-            Button { id: showOwned; name: "Button_ShowOwned"; width: parent.width; text: "Dim what I lack"; icon: "padlock" }
-            Button { id: burn; name: "Button_BurnExcess"; width: parent.width; text: "Burn duplicates"; icon: "burning-embers" }
+            Button { id: showOwned; name: "Button_ShowOwned"; width: parent.width; text: "Dim or show"; icon: "padlock"; fontSize: 22 }
+            Button { id: burn; name: "Button_BurnExcess"; width: parent.width; text: "Burn spares"; icon: "burning-embers"; fontSize: 22 }
         }
     }
 }
