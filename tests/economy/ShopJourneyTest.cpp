@@ -2,7 +2,9 @@
 
 #include "economy/collection/CollectionAsset.h"
 #include "economy/inventory/Inventory.h"
+#include "economy/packs/PlayerOpenPack.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
+#include "engine/widgets/Button.h"
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
 #include "match/state/GameState.h"
@@ -116,6 +118,68 @@ TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
     EXPECT_EQ(GameState::Reference->avatarIDs.ValueOr(0), 80005);
     EXPECT_EQ(GameState::Reference->cardBackIDs.ValueOr(0), 20003);
     Look("match-with-equipment");
+}
+
+TEST_F(ShopJourney, FiftyVendorChestsAreBoughtForSilverOnTheThirdTap) {
+    standin::Account& account = AccountOf();
+    account.profile.silver = 620;
+    SignIn();
+    Click("Silver Shop");
+    ASSERT_TRUE(WaitForText("(cost per chest: 10)"));
+    Look("vendor");
+    for (int i = 0; i < 49; ++i) Click("Button_MoreChests");
+    EXPECT_TRUE(driver.Shows("(49x chests)"));
+    Click("Button_MoreChests");
+    Answer("You can only buy a maximum of 50 chests at one time", "oneButton");
+    Click("Button_MoreChests");
+    Answer("You can only buy a maximum of 50 chests at one time", "oneButton");
+    EXPECT_TRUE(driver.Shows("(50x chests)"));
+    EXPECT_TRUE(driver.Shows("500"));
+
+    TapChest();
+    TapChest();
+    // Nothing is bought before the chest is open.
+    EXPECT_EQ(account.profile.silver, 620);
+    TapChest();
+    ASSERT_TRUE(WaitUntil([&] { return account.profile.silver == 120; }));
+    ASSERT_TRUE(WaitUntil([] { return UpdateUI_SilverShop::Reference->stepStates->currentState == "viewItems"; }));
+    EXPECT_EQ(UpdateUI_SilverShop::Reference->openedSilverChestsData.items.size(), 50);
+    EXPECT_EQ(Profile::Data().silver, 120);
+    Look("vendor-won");
+
+    // Too little silver for the next chest leaves the count where it is.
+    Click("Button_OpenMore");
+    for (int i = 0; i < 13; ++i) Click("Button_MoreChests");
+    Answer("You need more silver to add more chests", "oneButton");
+    EXPECT_TRUE(driver.Shows("(12x chests)"));
+}
+
+TEST_F(ShopJourney, APackIsTappedOpenAndItsItemJoinsTheCollection) {
+    standin::Account& account = AccountOf();
+    account.belongings.packs = {1, 0, 0};
+    SignIn();
+    Click("Shop");
+    ASSERT_TRUE(WaitForMenu("Shop"));
+    Click("Button_ShopPacks");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "BuyPacks"; }));
+    ASSERT_TRUE(WaitForText("x1"));
+    Look("packs");
+    Click("Button_BronzePack");
+    ASSERT_TRUE(WaitUntil([] { return PlayerOpenPack::Reference->packMenuStates->currentState == "PlayerOpenPack"; }));
+    EXPECT_EQ(account.belongings.packs.value(0), 0);
+    Look("pack-closed");
+    for (int tap = 0; tap < 4; ++tap) {
+        Click("Button_Pack");
+        Wait(0.3f);
+    }
+    Wait(1);
+    EXPECT_TRUE(PlayerOpenPack::Reference->revealedItem->IsActive());
+    EXPECT_TRUE(PlayerOpenPack::Reference->rarityGroup->IsActive());
+    Look("pack-open");
+    // Without a pack of that kind left there is none to open next.
+    EXPECT_FALSE(PlayerOpenPack::Reference->openAnotherPackButton->IsActive());
+    Click("Button_PackDone");
+    EXPECT_EQ(PlayerOpenPack::Reference->packMenuStates->currentState, "OpenPacks");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "economy/chests/ChestInventory.h"
 #include "economy/collection/UpdateUI_Collection.h"
+#include "economy/packs/PlayerOpenPack.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
+#include "engine/widgets/Button.h"
 #include "foundation/audio/Mixers.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/main/UpdateUI.h"
@@ -32,6 +34,13 @@ struct OpenChestSend {
     int openAll = 0;
 };
 BOOST_DESCRIBE_STRUCT(OpenChestSend, (), (inventory, status, chestId, chestType, openAll))
+
+struct OpenPacksSend {
+    bool inventory = true;
+    QString status = "openPacks";
+    QString packType;
+};
+BOOST_DESCRIBE_STRUCT(OpenPacksSend, (), (inventory, status, packType))
 
 struct BurnItemSend {
     QString inventory = "true";
@@ -115,6 +124,22 @@ void Inventory::BurnAll() {
 void Inventory::OpenChest(int openAll) {
     const chest& selected = UpdateUI_ChestInventory::Reference->selectedChest->chest;
     Send(json::Write(OpenChestSend{.chestId = selected.chestId, .chestType = selected.chestType, .openAll = openAll}));
+}
+
+void Inventory::OpenPacks(const QString& packType) {
+    if (!canOpenPacks) return;
+    canOpenPacks = false;
+    if (packInventoryStates) packInventoryStates->OpenState("openPackLoading");
+    PlayerOpenPack::Reference->openedPackType = packType;
+    Send(json::Write(OpenPacksSend{.packType = packType}));
+}
+
+void Inventory::ShopItemCallback(const QString& message) {
+    canOpenPacks = true;
+    if (packInventoryStates) packInventoryStates->OpenState("open");
+    CancelDelayed("wait");
+    for (const auto& button : buttons) button->SetActive(true);
+    PlayerOpenPack::Reference->StartCardOpenVideo(json::Read<ShopItemData>(message));
 }
 
 void Inventory::ViewItem(const QString& id, bool owned) {

@@ -5,6 +5,7 @@
 #include "economy/collection/CollectionAsset.h"
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
+#include "economy/packs/PlayerOpenPack.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/core/Scenes.h"
 #include "foundation/log/Log.h"
@@ -19,6 +20,7 @@ void SetInventory(const QString& message) {
     Log::Test({Strings::feature_ItemViewer}, "SetInventory");
     const auto data = json::Read<playerInventoryStruct>(message);
     Inventory::Reference->Store(data);
+    if (PlayerOpenPack::Reference) PlayerOpenPack::Reference->ShowPackCounts(data.packs);
     if (data.chests) {
         UpdateUI_ChestInventory::Reference->UpdateInventoryChests(*data.chests);
         UpdateUI_ChestInventory::Reference->InitializeState();

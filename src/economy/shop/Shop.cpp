@@ -242,4 +242,8 @@ void ButtonManager_Shop::OnStarted() {
     wire(*dealsButton, [] { Menu::Reference->OpenMenu("Deals"); });
     wire(*expansionsButton, [] { Menu::Reference->OpenMenu("Expansions"); });
     wire(*purchaseDealButton, [] { Shop::Reference->BuyDeal(); });
+    wire(*packsButton, [] {
+        Inventory::Reference->GetInventory();
+        Menu::Reference->OpenModal(Strings::modal_BuyPacks);
+    });
 }

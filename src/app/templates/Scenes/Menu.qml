@@ -84,6 +84,7 @@ ScreenLayer {
         BuyHeroModal {}
         Buy3DModal {}
         BuySquireMusterModal {}
+        PacksModal {}
     }
 
     MessageLayer {}

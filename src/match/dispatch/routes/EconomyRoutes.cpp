@@ -42,6 +42,7 @@ const Routes kRoutes{
     {"playerInventory", Gate::None, UpdateUI_Inventory::SetInventory},
     {"inventory", Gate::None, OnInventory},
     {"couponCode", Gate::None, To<UpdateUI_Inventory::SetCouponCodes>},
+    {"shopItem", Gate::None, To<&Inventory::ShopItemCallback>},
     {"playersInGame", Gate::None, UpdateUI_Inventory::GetPlayersInGameInventoryCallback},
     {"viewItem", Gate::None, To<&UpdateUI_ItemViewer::SetViewItem>},
     {"burnItem", Gate::None, To<&UpdateUI_ItemViewer::SetBurnItem>},
