@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "catalogue/cards/CardDataBase.h"
 #include "economy/collection/CollectionAsset.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
+#include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
 #include "match/state/GameState.h"
 #include "net/account/Profile.h"
+#include "standin/economy/Expansions.h"
 #include "standin/economy/Inventory.h"
 
 using testing::HasSubstr;
@@ -180,6 +185,66 @@ TEST_F(ShopJourney, APackIsTappedOpenAndItsItemJoinsTheCollection) {
     EXPECT_FALSE(PlayerOpenPack::Reference->openAnotherPackButton->IsActive());
     Click("Button_PackDone");
     EXPECT_EQ(PlayerOpenPack::Reference->packMenuStates->currentState, "OpenPacks");
+}
+
+TEST_F(ShopJourney, AHeroIsBoughtPieceByPieceAndIsOwnedAfterwards) {
+    standin::Account& account = AccountOf();
+    account.profile.gold = 100;
+    SignIn();
+    Click("Shop");
+    ASSERT_TRUE(WaitForMenu("Shop"));
+    Click("Button_ShopExpansions");
+    ASSERT_TRUE(WaitForMenu("Expansions"));
+    Wait(0.5f);
+    Look("expansions");
+
+    // The first hero on the shelf that is for sale.
+    Ref<SceneObject> offer;
+    QString hero;
+    for (const auto& cell : PieceMealManager::Reference->expansionCells) {
+        hero = cell->Descendant("Title").As<Label>()->Text();
+        const Character* character = CardDataBase::GetHero(hero);
+        if (character->cardType == cardType::Hero && !character->owned) {
+            offer = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(offer);
+    driver.Click(Driver::CentreOf(offer->Descendant("ViewContents")));
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "BuyHero"; }));
+    ASSERT_TRUE(WaitForText("30"));
+    Look("buy-hero");
+    const auto modal = Menu::Reference->modalStates->GetState("BuyHero")->goState[0];
+    driver.Click(Driver::CentreOf(modal->Descendant("BuyButtonGold")));
+    Answer("Buy the " + hero + " expansion for 30 gold?", "confirmButton");
+    ASSERT_TRUE(WaitForText("Purchase Successful!"));
+    EXPECT_EQ(account.profile.gold, 70);
+    EXPECT_TRUE(standin::Expansions::Owns(account, hero));
+    Click("MessageWindow.oneButton");
+
+    // The shelf shows it as owned from the next list on.
+    Click("Button_Back");
+    ASSERT_TRUE(WaitForMenu("Shop"));
+    Click("Button_ShopExpansions");
+    ASSERT_TRUE(WaitForMenu("Expansions"));
+    Wait(0.5f);
+    EXPECT_EQ(CardDataBase::GetHero(hero)->owned, 1);
+
+    // What cannot be afforded is refused, and changes nothing.
+    account.profile.gold = 10;
+    Push(R"({"messageId":"goldUpdate","goldUpdate":10})");
+    for (const auto& cell : PieceMealManager::Reference->expansionCells) {
+        const Character* character = CardDataBase::GetHero(cell->Descendant("Title").As<Label>()->Text());
+        if (character->cardType != cardType::Hero || character->owned) continue;
+        driver.Click(Driver::CentreOf(cell->Descendant("BuyButtonGold")));
+        Wait(0.3f);
+        Click("MessageWindow.confirmButton");
+        ASSERT_TRUE(WaitForText("Not Enough Gold"));
+        break;
+    }
+    EXPECT_EQ(account.profile.gold, 10);
+    EXPECT_EQ(Profile::Data().gold, 10);
+    Look("refused");
 }
 
 }  // namespace

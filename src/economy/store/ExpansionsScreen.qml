@@ -20,9 +20,12 @@ MenuScreen {
 
             States { fromChildren: true; initial: "0" }
             Plate { anchors.fill: parent }
-            Picture { name: "Expansion image"; x: 40; y: 24; width: 260; height: 260; radius: 130 }
-            Label { name: "Title"; x: 16; y: 296; width: parent.width - 32; height: 50; centered: true; bold: true; fontSize: 28; fit: true; maxLines: 1 }
-            Button { name: "ViewContents"; anchors { right: parent.right; top: parent.top; margins: 12 } width: 64; height: 64; icon: "info" }
+            SceneObject {
+                anchors.fill: parent
+                Picture { name: "Expansion image"; x: 40; y: 24; width: 260; height: 260; radius: 130 }
+                Label { name: "Title"; x: 16; y: 296; width: parent.width - 32; height: 50; centered: true; bold: true; fontSize: 28; fit: true; maxLines: 1 }
+                Button { name: "ViewContents"; anchors { right: parent.right; top: parent.top; margins: 12 } width: 64; height: 64; icon: "info" }
+            }
             SceneObject {
                 name: "0"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }

@@ -68,6 +68,30 @@ MenuScreen {
             SceneObject {
                 name: "buyChests"; anchors.fill: parent
                 Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 } text: "Choose how many, then tap the chest."; color: Theme.muted }
+                SceneObject {
+                    id: counterControls
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+                    width: 900
+                    height: 110
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 24
+
+                        Button { id: fewer; name: "Button_FewerChests"; width: 96; text: "-"; fontSize: 44 }
+                        Column {
+                            width: 300
+                            Label { id: amountText; name: "Text_Chest_Amount"; width: parent.width; centered: true; fontSize: 26 }
+                            Row {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                spacing: 8
+                                Glyph { width: 30; icon: "two-coins"; color: "#c9d1e0" }
+                                Label { id: totalCost; name: "Text_Silver_Cost"; bold: true }
+                            }
+                        }
+                        Button { id: more; name: "Button_MoreChests"; width: 96; text: "+"; fontSize: 44 }
+                    }
+                }
             }
             SceneObject {
                 name: "openChests"; anchors.fill: parent
@@ -113,30 +137,6 @@ MenuScreen {
             }
         }
 
-        SceneObject {
-            id: counterControls
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-            width: 900
-            height: 110
-
-            Row {
-                anchors.centerIn: parent
-                spacing: 24
-
-                Button { id: fewer; name: "Button_FewerChests"; width: 96; text: "-"; fontSize: 44 }
-                Column {
-                    width: 300
-                    Label { id: amountText; name: "Text_Chest_Amount"; width: parent.width; centered: true; fontSize: 26 }
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 8
-                        Glyph { width: 30; icon: "two-coins"; color: "#c9d1e0" }
-                        Label { id: totalCost; name: "Text_Silver_Cost"; bold: true }
-                    }
-                }
-                Button { id: more; name: "Button_MoreChests"; width: 96; text: "+"; fontSize: 44 }
-            }
-        }
     }
 
     // What was won, and what may be.
@@ -156,7 +156,7 @@ MenuScreen {
                 width: 260
                 height: 260
                 Picture { id: wonImage; anchors.fill: parent }
-                SceneObject { id: newBadge; active: false; anchors { right: parent.right; top: parent.top } width: 110; height: 50
+                SceneObject { id: newBadge; active: false; anchors { left: parent.left; bottom: parent.bottom; margins: -10 } width: 110; height: 50
                     Rectangle { anchors.fill: parent; radius: 25; color: Theme.attack }
                     Label { anchors.centerIn: parent; text: "NEW!"; bold: true; fontSize: 26 }
                 }
