@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "board/bar/InGameItem.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "economy/collection/CollectionAsset.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
+#include "economy/powerups/GameMenuState_InGameItems.h"
 #include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/widgets/Button.h"
@@ -245,6 +247,38 @@ TEST_F(ShopJourney, AHeroIsBoughtPieceByPieceAndIsOwnedAfterwards) {
     EXPECT_EQ(account.profile.gold, 10);
     EXPECT_EQ(Profile::Data().gold, 10);
     Look("refused");
+}
+
+TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {
+    standin::Account& account = AccountOf();
+    account.profile.plusOneAttack = 2;
+    account.profile.newHand = 1;
+    rig = [](standin::MatchSetup& setup) { setup.powerUps = true; };
+    SignIn();
+    Deal();
+    const auto useText = [] { return GameMenuState_InGameItems::Reference->useText->Text(); };
+    Click("Button_PowerUps");
+    Look("power-ups");
+    EXPECT_EQ(useText(), "PLAY x1");
+    EXPECT_FALSE(driver.CanClick("Button_Fewer"));
+    Click("Button_More");
+    EXPECT_EQ(useText(), "PLAY x2");
+    EXPECT_FALSE(driver.CanClick("Button_More"));
+    Click("Button_UsePowerUp");
+    Answer("Do you want to use 2 Power Ups?", "confirmButton");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().plusOneAttack == 0; }));
+    EXPECT_EQ(account.profile.plusOneAttack, 0);
+    Look("power-up-used");
+    // The menu shows the new counts when it opens again.
+    Click("Button_PowerUps");
+    Wait(0.3f);
+    EXPECT_EQ(useText(), "PLAY x1");
+    Click("PowerUp 7001");
+    EXPECT_EQ(useText(), "PLAY x0");
+    EXPECT_FALSE(driver.CanClick("Button_UsePowerUp"));
+    Click("PowerUp 7004");
+    EXPECT_EQ(useText(), "PLAY x1");
+    EXPECT_FALSE(driver.CanClick("Button_More"));
 }
 
 }  // namespace

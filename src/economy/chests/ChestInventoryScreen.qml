@@ -119,6 +119,6 @@ MenuScreen {
                 }
             }
         }
-        Button { id: toShop; name: "Button_ToChestShop"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 } width: 400; text: "Buy chests"; icon: "two-coins"; visible: !openGroup.active }
+        Button { id: toShop; name: "Button_ToChestShop"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 } width: 400; text: "Buy chests"; icon: "gold-bar"; visible: !openGroup.active }
     }
 }

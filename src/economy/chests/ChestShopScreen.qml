@@ -48,7 +48,7 @@ MenuScreen {
                 Row {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
                     spacing: 8
-                    Glyph { width: 34; icon: "two-coins"; color: Theme.goldLight }
+                    Glyph { width: 34; icon: "gold-bar"; color: Theme.goldLight }
                     Label { id: costLabel; bold: true; fontSize: 28 }
                 }
             }
@@ -119,7 +119,7 @@ MenuScreen {
                     width: parent.width
                     primary: true
                     text: "Buy for " + price.text
-                    icon: "two-coins"
+                    icon: "gold-bar"
 
                     ChestShopBundle {}
                     Label { id: price; name: "cost"; active: false }

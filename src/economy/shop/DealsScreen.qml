@@ -35,7 +35,7 @@ MenuScreen {
             Label { name: "Description"; width: parent.width; height: 80; color: Theme.muted }
             Row {
                 spacing: 20
-                Glyph { width: 48; icon: "two-coins"; color: Theme.goldLight; y: 12 }
+                Glyph { width: 48; icon: "gold-bar"; color: Theme.goldLight; y: 12 }
                 Label { name: "CostText"; height: 72; valign: Text.AlignVCenter; fontSize: 40; bold: true }
                 Button { id: claimDeal; name: "Button_ClaimDeal"; linkedTo: "ButtonManager_Shop.purchaseDealButton"; width: 360; text: "Take it"; icon: "present"; primary: true }
             }

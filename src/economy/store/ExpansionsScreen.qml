@@ -35,11 +35,11 @@ MenuScreen {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
                     Button {
-                        name: "BuyButtonGold"; width: 148; height: 80; icon: "two-coins"
+                        name: "BuyButtonGold"; width: 148; height: 80; icon: "gold-bar"
                         Label { name: "goldCost"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter } bold: true }
                     }
                     Button {
-                        name: "BuyButtonSilver"; width: 148; height: 80; icon: "crown-coin"
+                        name: "BuyButtonSilver"; width: 148; height: 80; icon: "two-coins"
                         Label { name: "silverCost"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter } bold: true }
                     }
                 }
