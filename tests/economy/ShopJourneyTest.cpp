@@ -281,4 +281,57 @@ TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {
     EXPECT_FALSE(driver.CanClick("Button_More"));
 }
 
+TEST_F(ShopJourney, EveryPageAndModalOfTheShopsOpens) {
+    standin::Account& account = AccountOf();
+    account.belongings.items = {{30004, 1}, {60010, 1}, {90003, 1}, {120002, 1}};
+    account.belongings.coupons = {{"TSRN-1234-5678-9012", 100002}};
+    SignIn();
+    Click("Shop");
+    Click("Button_ShopDeals");
+    ASSERT_TRUE(WaitForMenu("Deals"));
+    Look("deals");
+    Click("Button_ClaimDeal");
+    Answer("claim this free deal", "confirmButton");
+    Look("deal-taken");
+    Click("MessageWindow.oneButton");
+    Click("Button_Back");
+
+    Click("Button_ShopChests");
+    ASSERT_TRUE(WaitForMenu("ChestShop"));
+    Click("Button_ViewContents");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestContents"; }));
+    Look("chest-contents");
+    Click("Button_Close");
+    Click("Button_ChestShopOdds");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestPercentages"; }));
+    EXPECT_TRUE(driver.Shows("2%"));
+    Look("chest-odds");
+    Click("Button_Close");
+    Click("Button_Back");
+
+    Click("Button_ShopPacks");
+    Click("Button_Codes");
+    ASSERT_TRUE(WaitForText("TSRN-1234-5678-9012"));
+    Look("codes");
+    Click("Button_Close");
+    Click("Button_Back");
+
+    Click("Collection");
+    ASSERT_TRUE(WaitForMenu("Collection"));
+    for (const auto& [tab, slot, shot] : {std::tuple{"Tab_Playmats", "Slot_4", "viewer-playmat"},
+                                          {"Tab_Emotes", "Slot_10", "viewer-emote"},
+                                          {"Tab_Frames", "Slot_3", "viewer-frame"},
+                                          {"Tab_Frames", "Slot_0", "viewer-prestige-frame"},
+                                          {"Tab_AttackFX", "Slot_2", "viewer-effect"},
+                                          {"Tab_UltraRareCards", "Slot_0", "viewer-ultra-rare"},
+                                          {"Tab_Physical", "Slot_1", "viewer-physical"}}) {
+        Click(tab);
+        Look(QString(shot).replace("viewer", "book"));
+        Click(slot);
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+        Look(shot);
+        Click("Button_Close");
+    }
+}
+
 }  // namespace

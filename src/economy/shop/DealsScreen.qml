@@ -27,17 +27,21 @@ MenuScreen {
             name: "ShowImage"; anchors.fill: parent
             Picture { name: "downloadedImage"; anchors { fill: parent; margins: 28; bottomMargin: 300 } fit: "cover"; radius: Theme.radius }
         }
-        Column {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 28 }
-            spacing: 14
+        SceneObject {
+            anchors.fill: parent
 
-            Heading { name: "Title"; width: parent.width; fontSize: 44; fit: true; maxLines: 1 }
-            Label { name: "Description"; width: parent.width; height: 80; color: Theme.muted }
-            Row {
-                spacing: 20
-                Glyph { width: 48; icon: "gold-bar"; color: Theme.goldLight; y: 12 }
-                Label { name: "CostText"; height: 72; valign: Text.AlignVCenter; fontSize: 40; bold: true }
-                Button { id: claimDeal; name: "Button_ClaimDeal"; linkedTo: "ButtonManager_Shop.purchaseDealButton"; width: 360; text: "Take it"; icon: "present"; primary: true }
+                Column {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 28 }
+                spacing: 14
+    
+                Heading { name: "Title"; width: parent.width; fontSize: 44; fit: true; maxLines: 1 }
+                Label { name: "Description"; width: parent.width; height: 80; color: Theme.muted }
+                Row {
+                    spacing: 20
+                    Glyph { width: 48; icon: "gold-bar"; color: Theme.goldLight; y: 12 }
+                    Label { name: "CostText"; height: 72; valign: Text.AlignVCenter; fontSize: 40; bold: true }
+                    Button { id: claimDeal; name: "Button_ClaimDeal"; linkedTo: "ButtonManager_Shop.purchaseDealButton"; width: 360; text: "Take it"; icon: "present"; primary: true }
+                }
             }
         }
     }

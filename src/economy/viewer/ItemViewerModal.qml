@@ -155,7 +155,7 @@ Modal {
                 SceneObject { name: "equiped"; anchors.fill: parent; Label { anchors.fill: parent; centered: true; valign: Text.AlignVCenter; color: Theme.good; text: "Equipped" } }
                 SceneObject { name: "off"; anchors.fill: parent }
             }
-            Label { id: foundIn; name: "Text_FoundIn"; y: 20; width: parent.width; height: 60; rich: true; fontSize: 26; fit: true; maxLines: 2 }
+            Label { id: foundIn; y: 20; width: parent.width; height: 60; rich: true; fontSize: 26; fit: true; maxLines: 2 }
         }
         Row {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
