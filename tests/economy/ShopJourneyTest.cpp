@@ -85,7 +85,7 @@ TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
 
 TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
     standin::Account& account = AccountOf();
-    account.belongings.items = {{80005, 1}, {20003, 2}};
+    account.belongings.items = {{80005, 1}, {20003, 2}, {60020, 1}};
     const int silver = account.profile.silver;
     SignIn();
     Click("Collection");
@@ -117,6 +117,17 @@ TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
     Click("Button_Equip");
     ASSERT_TRUE(WaitUntil([] { return Profile::Data().card_back == 20003; }));
     Look("viewer-sleeve");
+    Click("Button_Close");
+
+    // An emote goes into the slot of the wheel that is chosen for it.
+    Click("Tab_Emotes");
+    Click("Button_PageRight");
+    Click("Slot_2");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+    Click("Button_EmoteSlot2");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().emotes.ValueOr(2) == 60020; }));
+    EXPECT_EQ(account.profile.emotes.value(2), 60020);
+    Look("viewer-emote-slots");
     Click("Button_Close");
     Click("Button_Back");
     ASSERT_TRUE(WaitForMenu("Main"));

@@ -38,6 +38,8 @@ Modal {
         avatarFrameImages: [frame]
         emoteImages: [emote]
         physicalImage: box
+        emoteSlotButtons: [slot0, slot1, slot2, slot3, slot4, slot5]
+        emoteSlotImages: [slot0.picture, slot1.picture, slot2.picture, slot3.picture, slot4.picture, slot5.picture]
         videoPlayers: [attackVideo, recruitVideo]
     }
     ButtonManager_ItemViewer {
@@ -134,7 +136,17 @@ Modal {
             }
             SceneObject {
                 name: "burnOnly"; anchors.fill: parent
-                Label { width: parent.width; height: 80; fontSize: 24; color: Theme.muted; text: "Emotes go on the wheel that you use in a match; set them from the profile." }
+                Label { width: parent.width; height: 40; fontSize: 22; color: Theme.muted; text: "Put it on your emote wheel, in place of:" }
+                Row {
+                    y: 50
+                    spacing: 10
+                    EmoteSlot { id: slot0; name: "Button_EmoteSlot0" }
+                    EmoteSlot { id: slot1; name: "Button_EmoteSlot1" }
+                    EmoteSlot { id: slot2; name: "Button_EmoteSlot2" }
+                    EmoteSlot { id: slot3; name: "Button_EmoteSlot3" }
+                    EmoteSlot { id: slot4; name: "Button_EmoteSlot4" }
+                    EmoteSlot { id: slot5; name: "Button_EmoteSlot5" }
+                }
                 Button { id: burnEmote; name: "Button_BurnEmote"; y: 200; width: parent.width; text: "Burn one for silver"; icon: "burning-embers" }
             }
             SceneObject { name: "equipOnly"; anchors.fill: parent }
@@ -165,6 +177,15 @@ Modal {
         }
     }
 
+    component EmoteSlot: ButtonBase {
+        property alias picture: slotPicture
+
+        width: 96
+        height: 96
+        scale: pressed ? 0.94 : 1
+        Rectangle { anchors.fill: parent; radius: 48; color: Theme.well; border { width: 2; color: parent.hovered ? Theme.gold : Theme.line } }
+        Picture { id: slotPicture; anchors { fill: parent; margins: 10 } }
+    }
     component Arrow: Button {
         id: arrow
         property bool forward

@@ -188,6 +188,7 @@ void UpdateUI_ItemViewer::ShowPreview(const QString& id) {
         show(c == "4" ? ultraRareStates : rareCardStates);
     } else if (c == "6") {
         for (const auto& image : emoteImages) image->SetSprite(picture);
+        ShowEmoteSlots();
         show(emoteStates);
     } else if (c == "7" || c == "8") {
         for (const auto& image : avatarImages) image->SetSprite(picture);
@@ -249,6 +250,19 @@ void UpdateUI_ItemViewer::UnEquip() {
     Inventory::Reference->EquipCard(currentId, false, false);
 }
 
+void UpdateUI_ItemViewer::EquipEmote(int index) {
+    Inventory::Reference->EquipInventoryItem(currentId, index);
+}
+
+void UpdateUI_ItemViewer::ShowEmoteSlots() {
+    const List<int>& worn = Profile::Data().emotes;
+    for (int slot = 0; slot < emoteSlotImages.size(); ++slot) {
+        const int emote = worn.ValueOr(slot, 0);
+        emoteSlotImages[slot]->SetSprite(emote ? ItemLooks::PictureOf(QString::number(emote)) : Sprite());
+        if (emoteSlotButtons.HasIndex(slot)) emoteSlotButtons[slot]->SetActive(slot < worn.size());
+    }
+}
+
 void UpdateUI_ItemViewer::BurnItem() {
     const QString& count = itemViewer->data.cardCount;
     if (!count.isEmpty() && count != "1") return Inventory::Reference->BurnItem(currentId);
@@ -278,6 +292,9 @@ void ButtonManager_ItemViewer::OnStarted() {
     bind(equipButton, [] { UpdateUI_ItemViewer::Reference->EquipItem(); });
     bind(unequipButton, [] { UpdateUI_ItemViewer::Reference->UnEquip(); });
     for (const auto& button : burnButton) bind(button, [] { UpdateUI_ItemViewer::Reference->BurnItem(); });
+    const auto& wheel = UpdateUI_ItemViewer::Reference->emoteSlotButtons;
+    for (int slot = 0; slot < wheel.size(); ++slot)
+        bind(wheel[slot], [slot] { UpdateUI_ItemViewer::Reference->EquipEmote(slot); });
     bind(viewInChestShop, [] { OpenMenuOverModals(menu_ChestShop); });
     bind(viewInSilverShop, [] {
         OpenMenuOverModals(menu_SilverShop);

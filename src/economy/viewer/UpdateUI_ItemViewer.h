@@ -91,6 +91,9 @@ public:
     LINKS(Picture, avatarFrameImages);
     LINKS(Picture, emoteImages);
     LINK(Picture, physicalImage);
+    /// The emote wheel's slots, which an owned emote can be put in.
+    LINKS(Button, emoteSlotButtons);
+    LINKS(Picture, emoteSlotImages);
     /// One a kind of effect.
     LINKS(Video, videoPlayers);
 
@@ -103,6 +106,8 @@ public:
     void SetBurnItem(const QString& message);
     void EquipItem();
     void UnEquip();
+    /// Puts the emote on show in that slot of the wheel.
+    void EquipEmote(int index);
     void BurnItem();
     void ConfirmBurnOne();
     void CancelBurnOne();
@@ -113,6 +118,7 @@ protected:
 private:
     void ClosePreviews();
     void ShowPreview(const QString& id);
+    void ShowEmoteSlots();
 };
 
 class ButtonManager_ItemViewer : public Component {
