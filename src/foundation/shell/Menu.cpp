@@ -11,8 +11,10 @@
 #include "foundation/message/ModalSlides.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/BackButton.h"
+#include "foundation/shell/ButtonManager_Modals.h"
 #include "foundation/states/States.h"
 #include "net/account/OptInManager.h"
+#include "net/account/Profile.h"
 
 using namespace Strings;
 
@@ -76,6 +78,9 @@ void Menu::OpenModal(const QString& state) {
     LogLine("OPEN MODAL: " + state);
     modalStates->OpenState(state);
     blackBackground->SetActive(true);
+    const auto& modalButtons = ButtonManager_Modals::Reference;
+    if (state == modal_BuySquireMuster && modalButtons && modalButtons->squireMusterOwnedIcon)
+        modalButtons->squireMusterOwnedIcon->SetActive(Profile::Reference->IsSquireMusterOwned());
 }
 
 void Menu::CloseModals() {
