@@ -294,7 +294,7 @@ TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {
 
 TEST_F(ShopJourney, EveryPageAndModalOfTheShopsOpens) {
     standin::Account& account = AccountOf();
-    account.belongings.items = {{30004, 1}, {60010, 1}, {90003, 1}, {120002, 1}};
+    account.belongings.items = {{30004, 3}, {60010, 1}, {90003, 1}, {120002, 1}};
     account.belongings.coupons = {{"TSRN-1234-5678-9012", 100002}};
     SignIn();
     Click("Shop");
@@ -329,6 +329,13 @@ TEST_F(ShopJourney, EveryPageAndModalOfTheShopsOpens) {
 
     Click("Collection");
     ASSERT_TRUE(WaitForMenu("Collection"));
+    const int silver = account.profile.silver;
+    Click("Button_BurnExcess");
+    Answer("Do you want to burn ALL your extra Skins", "confirmButton");
+    ASSERT_TRUE(WaitForText("Burn excess SUCCESS!"));
+    EXPECT_TRUE(driver.Shows(QString("You got %1 silver!").arg(account.profile.silver - silver)));
+    EXPECT_EQ(standin::Inventory::CountOf(account, 30004), 1);
+    Click("MessageWindow.oneButton");
     for (const auto& [tab, slot, shot] : {std::tuple{"Tab_Playmats", "Slot_4", "viewer-playmat"},
                                           {"Tab_Emotes", "Slot_10", "viewer-emote"},
                                           {"Tab_Frames", "Slot_3", "viewer-frame"},

@@ -39,8 +39,15 @@ List<QString> CardArt(bool ultraRare) {
 
 }  // namespace
 
+// The inventory may come before the book is first shown, and its counts need every id.
 void CollectionAsset::OnCreated() {
     lists_[Category()] = this;
+    LoadItemIDs();
+}
+
+void CollectionAsset::OnStarted() {
+    LoadItemIDs();
+    SetOwnedItemIds(ownedItemIds);
 }
 
 void CollectionAsset::OnDestroyed() {

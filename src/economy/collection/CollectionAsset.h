@@ -40,7 +40,8 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnStarted() override { LoadItemIDs(); }
+    /// Again, now that the catalogue has certainly loaded.
+    void OnStarted() override;
     void OnDestroyed() override;
 
     virtual List<QString> BuildItemIds() const = 0;
