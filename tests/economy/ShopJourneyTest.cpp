@@ -2,7 +2,9 @@
 
 #include "board/bar/InGameItem.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "catalogue/faces/GameResourceManager.h"
 #include "economy/collection/CollectionAsset.h"
+#include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
 #include "economy/powerups/GameMenuState_InGameItems.h"
@@ -136,6 +138,41 @@ TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
     EXPECT_EQ(GameState::Reference->avatarIDs.ValueOr(0), 80005);
     EXPECT_EQ(GameState::Reference->cardBackIDs.ValueOr(0), 20003);
     Look("match-with-equipment");
+}
+
+TEST_F(ShopJourney, APlaymatAFrameAnEffectAndRareArtAreWornInTheNextMatch) {
+    standin::Account& account = AccountOf();
+    account.belongings.items = {{30004, 1}, {90003, 1}, {120002, 1}, {50001, 1}};
+    SignIn();
+    Click("Collection");
+    ASSERT_TRUE(WaitForMenu("Collection"));
+    const auto wear = [&](const QString& tab, const QString& id, const std::function<bool()>& worn) {
+        Click(tab);
+        const int index = UpdateUI_Collection::Reference->notOwnedItems.IndexOf(id);
+        ASSERT_GE(index, 0) << id;
+        for (int page = 0; page < index / 18; ++page) Click("Button_PageRight");
+        Click(QString("Slot_%1").arg(index % 18));
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+        Click("Button_Equip");
+        ASSERT_TRUE(WaitUntil(worn)) << id;
+        Click("Button_Close");
+    };
+    wear("Tab_Playmats", "30004", [] { return Profile::Data().game_board == 30004; });
+    wear("Tab_Frames", "90003", [] { return Profile::Data().avatarFrames == 90003; });
+    wear("Tab_AttackFX", "120002", [] { return Profile::Data().attackEffects == 120002; });
+    wear("Tab_RareCards", "50001", [] { return Profile::Data().equippedCards.Contains(50001); });
+    EXPECT_EQ(account.profile.game_board, 30004);
+    EXPECT_TRUE(account.profile.equippedCards.contains(50001));
+    Look("collection-worn");
+    Click("Button_Back");
+    ASSERT_TRUE(WaitForMenu("Main"));
+
+    Deal();
+    EXPECT_EQ(GameState::Reference->gameBoardIDs.ValueOr(0), 30004);
+    EXPECT_EQ(GameState::Reference->avatarFrameIDs.ValueOr(0), 90003);
+    EXPECT_EQ(GameResourceManager::Reference->attackEffectsList.ValueOr(0), 120002);
+    EXPECT_TRUE(Inventory::Reference->IsEquippedAllPlayers("50001", 0));
+    Look("match-worn");
 }
 
 TEST_F(ShopJourney, FiftyVendorChestsAreBoughtForSilverOnTheThirdTap) {
