@@ -7,6 +7,7 @@
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/inventory/UpdateUI_Inventory.h"
+#include "economy/shop/Shop.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Label.h"
@@ -164,6 +165,15 @@ TEST_F(Collection, AChestShopBundleTellsWhatItGuarantees) {
     EXPECT_THAT(shop.guaranteedTexts[2]->Text(), "x2 Uncommon Items+");
     EXPECT_EQ(shop.bundleName->Text(), "Brusk CHESTS (3)");
     EXPECT_EQ(shop.cost->Text(), "60");
+}
+
+TEST_F(Collection, ADealIsShownWithoutItsPictureWhenThatCannotBeHad) {
+    Shop& shop = *Shop::Reference;
+    shop.SetUI({.deal = {{.cost = 0, .url = "http://127.0.0.1:1/deal.png", .title = "Gift"}, {.cost = 40}}});
+    EXPECT_EQ(shop.dealsStates->currentState, "Loading");
+    EXPECT_TRUE(shop.freeDeal);
+    ASSERT_TRUE(WaitUntil([&] { return shop.dealsStates->currentState == "ShowText"; }, 2));
+    EXPECT_EQ(shop.dealsStates->Object()->Descendant("CostText").As<Label>()->Text(), "FREE!");
 }
 
 }  // namespace

@@ -162,7 +162,9 @@ void Shop::DownloadDealImageTest(const QString& url) {
         const QImage picture = reply.Ok() ? QImage::fromData(reply.body) : QImage();
         if (picture.isNull()) {
             LogLine("DownloadDealImage: error " + (reply.Ok() ? QString("not a picture") : reply.error));
-            return;
+            // The deal is shown without its picture rather than loading for ever.
+            download->setProperty("done", true);
+            return dealsStates->OpenState("ShowText");
         }
         download->setProperty("done", true);
         dealsStates->OpenState("ShowImage");
