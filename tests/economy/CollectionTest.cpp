@@ -7,10 +7,12 @@
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/inventory/UpdateUI_Inventory.h"
+#include "economy/older/OlderItemPanels.h"
 #include "economy/shop/Shop.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Label.h"
+#include "foundation/states/State.h"
 #include "foundation/states/States.h"
 #include "support/ClientTest.h"
 
@@ -174,6 +176,25 @@ TEST_F(Collection, ADealIsShownWithoutItsPictureWhenThatCannotBeHad) {
     EXPECT_TRUE(shop.freeDeal);
     ASSERT_TRUE(WaitUntil([&] { return shop.dealsStates->currentState == "ShowText"; }, 2));
     EXPECT_EQ(shop.dealsStates->Object()->Descendant("CostText").As<Label>()->Text(), "FREE!");
+}
+
+TEST_F(Collection, TheOlderPanelStaysWithinTheBookAndTellsWhereAnItemIsFound) {
+    UpdateUI_ViewItems& panel = *UpdateUI_ViewItems::Reference;
+    book->ChangeCategory(collectionCategory::Emotes, {"60001"}, {"60000", "60001"});
+    panel.ViewItem(1, "60001", true);
+    panel.CycleViewItem(1);
+    EXPECT_EQ(panel.currentId, "60001");
+    panel.CycleViewItem(-5);
+    EXPECT_EQ(panel.currentId, "60000");
+    EXPECT_EQ(panel.states->currentState, "promo");
+
+    panel.SetReason("event", "Event");
+    EXPECT_EQ(panel.states->currentState, "chestItem");
+    const auto text = panel.states->GetState("chestItem")->goState[0]->Descendant("Text_Reason").As<Label>();
+    EXPECT_EQ(text->Text(),
+              "EVENT CHEST ITEM: \nThis item can be found in Event chests obtained by playing Raids and Gauntlet");
+    panel.SetCardCount(0);
+    EXPECT_EQ(panel.countText->Text(), "");
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ ScreenLayer {
         Buy3DModal {}
         BuySquireMusterModal {}
         PacksModal {}
+        BuyItemModal {}
     }
 
     MessageLayer {}
