@@ -102,13 +102,14 @@ void UpdateUI_ChestShop::InitializeState() {
 void UpdateUI_ChestShop::BuyChestConfirmation(const QString& message) {
     if (!json::Read<BuyChestData>(message).buyChest) return;
     MessageWindow::Reference->DisplayMessageWithOptions(
-        "Chest Purchased!", "Would you like to view the chests in your inventory?",
-        [] {
-            Menu::Reference->OpenMenu(Strings::menu_ChestInventory);
-            MessageWindow::Reference->CloseWindow();
-        },
+        "Chest Purchased!", "Would you like to view the chests in your inventory?", [this] { ViewChestInInventory(); },
         MessageWindow::Dismiss, MessageAnswers::yesNo);
     SoundController::Play(Strings::sound_buyConfirm, Mixers::menuSFX());
+}
+
+void UpdateUI_ChestShop::ViewChestInInventory() {
+    Menu::Reference->OpenMenu(Strings::menu_ChestInventory);
+    MessageWindow::Reference->CloseWindow();
 }
 
 void ButtonManager_ChestShop::OnStarted() {

@@ -59,6 +59,8 @@ public:
     void SetGuaranteedText(int index);
     void InitializeState();
     void BuyChestConfirmation(const QString& message);
+    /// The answer to the question after a purchase.
+    void ViewChestInInventory();
 
     static QString ChestCount(int index);
 

@@ -128,8 +128,8 @@ void Collection_Avatars::OnLinked() {
 }
 
 List<QString> Collection_Avatars::BuildItemIds() const {
-    List<QString> ids = Serials(7, 0, 7);
-    ids.Append(Serials(8, 1, 133));
+    List<QString> ids = Serials(7, 0, avatarsCount);
+    ids.Append(Serials(8, 1, rareAvatarsCount));
     return ids;
 }
 
@@ -138,7 +138,7 @@ void Collection_Emotes::OnLinked() {
 }
 
 List<QString> Collection_Emotes::BuildItemIds() const {
-    return Serials(6, 0, 49);
+    return Serials(6, 0, emotesCount);
 }
 
 void Collection_AvatarFrames::OnLinked() {
@@ -146,7 +146,7 @@ void Collection_AvatarFrames::OnLinked() {
 }
 
 List<QString> Collection_AvatarFrames::BuildItemIds() const {
-    return Serials(9, 0, 29);
+    return Serials(9, 0, avatarFramesCount);
 }
 
 void Collection_Sleeves::OnLinked() {
@@ -155,8 +155,9 @@ void Collection_Sleeves::OnLinked() {
 }
 
 List<QString> Collection_Sleeves::BuildItemIds() const {
-    List<QString> ids = Serials(1, 0, 20);
-    ids.Append(Serials(2, 1, 113));
+    constexpr int plain = 20;
+    List<QString> ids = Serials(1, 0, plain);
+    ids.Append(Serials(2, 1, sleveCount - plain));
     return ids;
 }
 
@@ -166,7 +167,7 @@ void Collection_Playmats::OnLinked() {
 }
 
 List<QString> Collection_Playmats::BuildItemIds() const {
-    return Serials(3, 0, 35);
+    return Serials(3, 0, playmatCount);
 }
 
 void Collection_RareCards::OnLinked() {
@@ -192,7 +193,7 @@ void Collection_AttackFX::OnLinked() {
 }
 
 List<QString> Collection_AttackFX::BuildItemIds() const {
-    return Serials(12, 0, 7);
+    return Serials(12, 0, attackFXCount);
 }
 
 void Collection_RecruitFX::OnLinked() {
@@ -200,7 +201,7 @@ void Collection_RecruitFX::OnLinked() {
 }
 
 List<QString> Collection_RecruitFX::BuildItemIds() const {
-    return Serials(13, 0, 7);
+    return Serials(13, 0, recruitFXCount);
 }
 
 void Collection_Physical::OnLinked() {
@@ -208,5 +209,5 @@ void Collection_Physical::OnLinked() {
 }
 
 List<QString> Collection_Physical::BuildItemIds() const {
-    return Serials(10, 1, 5);
+    return Serials(10, 1, physicalCount);
 }

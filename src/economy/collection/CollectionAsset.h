@@ -58,6 +58,7 @@ class Collection_Avatars : public CollectionAsset {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr int avatarsCount = 7, rareAvatarsCount = 133;
     collectionCategory Category() const override { return collectionCategory::Avatars; }
 
 protected:
@@ -69,6 +70,7 @@ class Collection_Emotes : public CollectionAsset {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr int emotesCount = 49;
     collectionCategory Category() const override { return collectionCategory::Emotes; }
 
 protected:
@@ -80,6 +82,7 @@ class Collection_AvatarFrames : public CollectionAsset {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr int avatarFramesCount = 29;
     collectionCategory Category() const override { return collectionCategory::AvatarFrames; }
 
 protected:
@@ -91,6 +94,8 @@ class Collection_Sleeves : public CollectionAsset {
     Q_OBJECT
     QML_ELEMENT
 public:
+    /// The first 20 are plain, the others rare.
+    static constexpr int sleveCount = 133;
     collectionCategory Category() const override { return collectionCategory::CardSleeves; }
 
 protected:
@@ -102,6 +107,7 @@ class Collection_Playmats : public CollectionAsset {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr int playmatCount = 35;
     collectionCategory Category() const override { return collectionCategory::Playmats; }
 
 protected:
@@ -135,6 +141,7 @@ class Collection_AttackFX : public CollectionAsset {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr int attackFXCount = 7;
     collectionCategory Category() const override { return collectionCategory::AttackFX; }
 
 protected:
@@ -146,6 +153,7 @@ class Collection_RecruitFX : public CollectionAsset {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static constexpr int recruitFXCount = 7;
     collectionCategory Category() const override { return collectionCategory::RecruitFX; }
 
 protected:
@@ -157,6 +165,8 @@ class Collection_Physical : public CollectionAsset {
     Q_OBJECT
     QML_ELEMENT
 public:
+    /// Serials start at 1.
+    static constexpr int physicalCount = 5;
     collectionCategory Category() const override { return collectionCategory::PhysicalItems; }
 
 protected:

@@ -236,11 +236,15 @@ void BurnExcess::_OpenWindow() {
         "Burn Excess?",
         "Do you want to burn ALL your extra Skins, Sleeves, Playmats, Emotes, and Avatars? \n ( You will keep 1 of "
         "everything you own )",
-        [this] { BurnAccept(); }, MessageWindow::Dismiss, MessageAnswers::yesNo);
+        [this] { BurnAccept(); }, [this] { BurnDeny(); }, MessageAnswers::yesNo);
 }
 
 void BurnExcess::BurnAccept() {
     Inventory::Reference->BurnAll();
+    MessageWindow::Reference->CloseWindow();
+}
+
+void BurnExcess::BurnDeny() {
     MessageWindow::Reference->CloseWindow();
 }
 

@@ -100,6 +100,16 @@ public:
 
     /// Selects the kind's tab and shows it from page 1.
     void Show(collectionCategory kind);
+    Q_INVOKABLE void ShowAvatars() { Show(collectionCategory::Avatars); }
+    Q_INVOKABLE void ShowAvatarFrames() { Show(collectionCategory::AvatarFrames); }
+    Q_INVOKABLE void ShowCardSleeves() { Show(collectionCategory::CardSleeves); }
+    Q_INVOKABLE void ShowPlayMats() { Show(collectionCategory::Playmats); }
+    Q_INVOKABLE void ShowEmotes() { Show(collectionCategory::Emotes); }
+    Q_INVOKABLE void ShowAttackEffects() { Show(collectionCategory::AttackFX); }
+    Q_INVOKABLE void ShowRecruitEffects() { Show(collectionCategory::RecruitFX); }
+    Q_INVOKABLE void ShowRareCards() { Show(collectionCategory::RareCards); }
+    Q_INVOKABLE void ShowUltraRareCards() { Show(collectionCategory::UltraRareCards); }
+    Q_INVOKABLE void ShowPhysicalItems() { Show(collectionCategory::PhysicalItems); }
 
 protected:
     void OnCreated() override { Reference = this; }
@@ -115,6 +125,7 @@ public:
 
     Q_INVOKABLE void _OpenWindow();
     void BurnAccept();
+    void BurnDeny();
     void BurnAllResponse(int silverAmount);
 
 protected:
