@@ -19,6 +19,7 @@
 #include "net/account/Profile.h"
 #include "standin/economy/Expansions.h"
 #include "standin/economy/Inventory.h"
+#include "standin/economy/ItemCatalogue.h"
 
 using testing::HasSubstr;
 
@@ -387,6 +388,28 @@ TEST_F(ShopJourney, EveryPageAndModalOfTheShopsOpens) {
         Look(shot);
         Click("Button_Close");
     }
+
+    // An item that is not owned leads to the chest that holds it, and the viewer stays closed behind it.
+    int wanted = 0;
+    for (int id = 60006; id < 60049 && !wanted; ++id)
+        if (standin::kShopChests.contains(standin::FindItem(id)->chest)) wanted = id;
+    Click("Tab_Emotes");
+    const int index = wanted - 60000;
+    for (int page = 0; page < index / 18; ++page) Click("Button_PageRight");
+    Click(QString("Slot_%1").arg(index % 18));
+    ASSERT_TRUE(WaitForText(standin::FindItem(wanted)->chest + " chests"));
+    Look("viewer-not-owned");
+    Click("Button_GoThere");
+    ASSERT_TRUE(WaitForMenu("ChestShop"));
+    Click("Button_Back");
+    Click("Button_ShopChests");
+    ASSERT_TRUE(WaitForMenu("ChestShop"));
+    Click("Button_Back");
+    Click("Button_Back");
+    Click("Chests");
+    ASSERT_TRUE(WaitForMenu("ChestInventory"));
+    Wait(0.5f);
+    EXPECT_EQ(CurrentModal(), "");
 }
 
 }  // namespace
