@@ -236,6 +236,28 @@ TEST_F(ShopJourney, APackIsTappedOpenAndItsItemJoinsTheCollection) {
     EXPECT_FALSE(PlayerOpenPack::Reference->openAnotherPackButton->IsActive());
     Click("Button_PackDone");
     EXPECT_EQ(PlayerOpenPack::Reference->packMenuStates->currentState, "OpenPacks");
+    EXPECT_FALSE(driver.CanClick("Button_BronzePack"));
+}
+
+TEST_F(ShopJourney, AnotherPackOfTheSameKindOpensFromTheReveal) {
+    standin::Account& account = AccountOf();
+    account.belongings.packs = {0, 0, 2};
+    SignIn();
+    Click("Shop");
+    Click("Button_ShopPacks");
+    ASSERT_TRUE(WaitForText("x2"));
+    Click("Button_GoldPack");
+    ASSERT_TRUE(WaitUntil([] { return PlayerOpenPack::Reference->packMenuStates->currentState == "PlayerOpenPack"; }));
+    EXPECT_EQ(PlayerOpenPack::Reference->openAnotherPackText->Text(), "Open Another Gold Pack");
+    for (int tap = 0; tap < 4; ++tap) Click("Button_Pack");
+    Click("Button_OpenAnother");
+    ASSERT_TRUE(WaitUntil([&] { return account.belongings.packs.value(2) == 0; }));
+    ASSERT_TRUE(WaitUntil([] { return PlayerOpenPack::Reference->packMenuStates->currentState == "PlayerOpenPack"; }));
+    for (int tap = 0; tap < 4; ++tap) Click("Button_Pack");
+    Wait(1);
+    EXPECT_TRUE(PlayerOpenPack::Reference->revealedItem->IsActive());
+    EXPECT_FALSE(PlayerOpenPack::Reference->openAnotherPackButton->IsActive());
+    Look("gold-pack-open");
 }
 
 TEST_F(ShopJourney, AHeroIsBoughtPieceByPieceAndIsOwnedAfterwards) {
