@@ -1,5 +1,7 @@
 #include "foundation/shell/BackButton.h"
 
+#include "economy/chests/ChestAnimation.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -39,6 +41,18 @@ void ToPlay(bool) {
 
 void ToShop(bool) {
     Open(menu_Shop);
+}
+
+void LeaveChestShop(bool) {
+    UpdateUI_ChestAnimation::Reference->ResetChestAnimation();
+    Open(menu_Shop);
+}
+
+void LeaveSilverShop(bool) {
+    const bool vendor = UpdateUI_SilverShop::Reference->isSilverShop;
+    UpdateUI_SilverShop::Reference->SetState("buyChests");
+    UpdateUI_ChestAnimation::Reference->ResetChestAnimation();
+    Open(vendor ? menu_Main : menu_ChestInventory);
 }
 
 void ToNews(bool) {
@@ -100,6 +114,8 @@ const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
     {"TOURNAMENTDEV", LeaveTournament},
     {"EXPANSIONS", ToShop},
     {"DEALS", ToShop},
+    {"CHESTSHOP", LeaveChestShop},
+    {"SILVERSHOP", LeaveSilverShop},
     {"SLIDES", ToNews},
     {"SETTINGS", LeaveSettings},
     {"REGISTER", LeaveRegistration},

@@ -48,6 +48,13 @@ ScreenLayer {
         SpectatorScreen {}
         FriendsScreen {}
         ProfileScreen {}
+        CollectionScreen {}
+        ChestInventoryScreen {}
+        ChestShopScreen {}
+        SilverShopScreen {}
+        ShopScreen {}
+        DealsScreen {}
+        ExpansionsScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
@@ -70,6 +77,15 @@ ScreenLayer {
         DisplayTextModal {}
         LeagueModal {}
         ReportModal {}
+        ItemViewerModal {}
+        ChestContentsModal {}
+        ChestPercentagesModal {}
+        BuyMasterMindModal {}
+        BuyHeroModal {}
+        Buy3DModal {}
+        BuySquireMusterModal {}
+        PacksModal {}
+        BuyItemModal {}
     }
 
     MessageLayer {}
