@@ -70,7 +70,9 @@ ScreenLayer {
         DisplayTextModal {}
         LeagueModal {}
         ReportModal {}
+        CheatsModal {}
     }
 
     MessageLayer {}
+    DevTools {}
 }
