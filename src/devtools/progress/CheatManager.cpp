@@ -35,7 +35,7 @@ void CheatManager::_DebugGetMoney(const QString& currency) {
     Network::Reference->Send(json::Write(CurrencyTest{.os = PlatformValue(DeviceInfo::GetOS()), .currency = currency}));
 }
 
-void ButtonManager_Cheats::OnStarted() {
+void ButtonManager_Cheats::OnCreated() {
     openCheatsModalButton->onClick.AddListener(this, [] { Menu::Reference->OpenModal("Cheats"); });
     changeLevelButton->onClick.AddListener(
         this, [this] { WithNumber(*levelInput, [](int level) { CheatManager::Reference->ChangeLevel(level); }); });

@@ -54,5 +54,6 @@ public:
     LINK(InputField, prestigeInput);
 
 protected:
-    void OnStarted() override;
+    /// The modal is hidden until the open button is used, so the buttons are bound as soon as it exists.
+    void OnCreated() override;
 };

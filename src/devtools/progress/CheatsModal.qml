@@ -22,7 +22,7 @@ Modal {
     name: "Cheats"
     title: "Cheats"
     width: 900
-    height: 560
+    height: 520
 
     CheatManager {}
     ButtonManager_Cheats {
@@ -31,7 +31,7 @@ Modal {
     }
 
     Column {
-        x: 60; y: 130
+        x: 60; y: 30
         spacing: 24
 
         Label { width: modal.width - 120; text: "The server changes the account, and sends it back."; color: Theme.muted; fontSize: Theme.small }
