@@ -16,9 +16,9 @@ SceneObject {
     DebugParseJSON {}
 
     component BarButton: Button {
-        width: 150
-        height: 44
-        fontSize: 18
+        width: 140
+        height: 40
+        fontSize: 17
     }
 
     component ListTab: Button {
@@ -41,9 +41,9 @@ SceneObject {
             id: bar
 
             name: "DevToolsBar"
-            // Under the corners that the menus' header and the match's plates take.
-            x: 16
-            y: parent.height - height - 180
+            // Between the corners that the menus' header and the match's plates take, above the city.
+            x: (parent.width - width) / 2
+            y: 4
             width: tools.width
             height: tools.height
 
@@ -53,6 +53,7 @@ SceneObject {
                 spacing: 10
 
                 BarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
+                BarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
                 BarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
             }
         }

@@ -13,6 +13,9 @@ public:
     /// What a currency cheat adds.
     static constexpr int kCurrencyGift = 1000;
 
+    /// A level of the level editor: a solo match with the decks it lists, dealt at once.
+    void PlayLevel(const Request& request, const boost::json::object& settings);
+
 private:
     std::vector<Route> Routes() const override;
 

@@ -48,6 +48,7 @@ ScreenLayer {
         SpectatorScreen {}
         FriendsScreen {}
         ProfileScreen {}
+        LevelEditorScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
