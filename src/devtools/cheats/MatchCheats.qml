@@ -26,13 +26,16 @@ ScreenLayer {
     }
 
     DebugOptions { id: options; debugMenu: panel }
+    PromptTest { testJson_neg_2: '{"fullMessage":"","ambush":true,"ambushEnd":false,"cardName":"Mottle Skulkers"}' }
+    DebugMessageWindow {}
+    DebugPrompts { parent: rows }
 
     Panel {
         id: panel
 
         name: "DebugOptions"
         anchors.centerIn: parent
-        width: 1000
+        width: 1330
         height: 440
 
         Heading { x: 30; y: 24; text: "Cheats" }
@@ -54,6 +57,18 @@ ScreenLayer {
             CheatButton { name: "Button_ForceDrawVillain"; text: "Draw a villain"; cheat: "ForceDrawVillain" }
             CheatButton { name: "Button_ForceAmbush"; text: "Ambush"; cheat: "ForceAmbush" }
             CheatButton { name: "Button_Derp"; text: "Out of step"; cheat: "Derp" }
+        }
+
+        // The prompt timeline: each prompt's number, how long it was open, and who ended it.
+        Label { x: 1000; y: 120; text: "Prompts"; titled: true; color: Theme.gold }
+        Label { x: 1000; y: 160; width: 300; text: "S: the server ended it. C: the client did."; fontSize: Theme.small; color: Theme.muted }
+        Item {
+            x: 1000; y: 200; width: 300; height: 210
+            clip: true
+
+            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
+            // Newest last, at the bottom; the oldest go off the top.
+            ColumnGroup { id: rows; name: "PromptTimeline"; x: 12; y: parent.height - 8 - height; width: parent.width - 24; spacing: 4 }
         }
     }
 
