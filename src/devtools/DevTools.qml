@@ -14,6 +14,7 @@ SceneObject {
     DebugForceDisconnect {}
     RefreshServerMessage {}
     DebugParseJSON {}
+    TestHarness {}
 
     component BarButton: Button {
         width: 140

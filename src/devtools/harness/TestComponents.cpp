@@ -1,0 +1,160 @@
+#include "devtools/harness/TestComponents.h"
+
+#include "board/piles/ViewPiles.h"
+#include "campaign/rewards/RewardManager.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "engine/platform/Logging.h"
+#include "engine/widgets/InputField.h"
+#include "foundation/log/Log.h"
+#include "foundation/paging/PageViewer.h"
+#include "lobby/chat/Data_Chat.h"
+#include "lobby/chat/Data_GlobalChat.h"
+#include "lobby/score/Stat_Score.h"
+#include "lobby/spectate/Data_Spectator.h"
+#include "lobby/spectate/SpectatorManager.h"
+#include "lobby/tournament/TournamentManager.h"
+#include "match/records/TurnRecords.h"
+#include "match/state/GameState.h"
+#include "net/connection/Network.h"
+#include "net/connection/SocketConnection.h"
+
+namespace {
+
+/// A request of no kind that the servers know.
+struct UnknownDataTest {
+    bool game = true;
+    bool unknown = true;
+};
+BOOST_DESCRIBE_STRUCT(UnknownDataTest, (), (game, unknown))
+
+struct StageData {
+    QString name, progress;
+};
+BOOST_DESCRIBE_STRUCT(StageData, (), (name, progress))
+
+constexpr int kAbortedErrorCode = 10053;
+constexpr float kSplitSeconds = 0.2f;
+
+}  // namespace
+
+void TEST_SpectatorMenu::AddTests() {
+    Add("user name test", [this] {
+        const SpectatorData data{{{.usernames = usernames, .matchId = 0, .gameType = "Gauntlet"}}};
+        SpectatorManager::Reference->SetActiveGameData(json::Write(data));
+    });
+}
+
+void Test_MatchResults::AddTests() {
+    Add("use GameOver data", [this] { GameState::Reference->ShowMatchResults(gameOverData); });
+    Add("use Json", [this] { GameState::Reference->ShowMatchResults(json::Read<GameOver>(json)); });
+}
+
+void Test_MissingGuildHallCard::AddTests() {
+    Add("Recruit Response", [] {
+        GameState::Reference->RecruitResponse(
+            {.recruitResponse = true, .recruit = 0, .cardName = CardDataBase::TitleOfUid(2)});
+    });
+}
+
+void Test_GlobalChat::AddTests() {
+    Add("Check Ban Status", [] { Data_GlobalChat::Reference->CheckBanStatus(); });
+    Add("Check Ban Status Game", [] { Data_Chat::Reference->CheckBanStatus(); });
+}
+
+void Test_ForceLogout::AddTests() {
+    Add("Force Logout", [] {
+        SocketConnection& master = *Network::Reference->masterSocketConnection;
+        master.TryToDisconnect();
+        master.TryToConnect(Network::Reference->masterServer);
+    });
+}
+
+void Test_PageCounter::CreateTests() {
+    Add("Initialize Pages", [this] {
+        if (pageCounter) pageCounter->Init(pages, startPage);
+    });
+    Add("Cycle Page", [this] {
+        if (pageCounter) pageCounter->CyclePage(offset);
+    });
+}
+
+void Test_Rewards::AddTests() {
+    Add("Get Campaign Character",
+        [this] { LogLine("campaignCharacter: " + CardDataBase::GetMastermindByCampaignWorld(campaignWorld)); });
+    Add("Get Unlock Level Reward Data", [this] {
+        const RewardData reward = RewardManager::GetRewardData(rewardString, "");
+        rewardAmount = reward.rewardAmount;
+        rewardType = reward.rewardType;
+    });
+}
+
+void Test_ScoreTracker::AddTests() {
+    const auto change = [](int from, int to, const QString& label) {
+        if (Stat_Score::Reference) Stat_Score::Reference->StartPrompt({{from, label}, {to, label}});
+    };
+    Add("Dynamic Test", [this, change] { change(oldNum, newNum, effector); });
+    Add("First", [change] { change(100, 95, "first"); });
+    Add("second", [change] { change(95, 90, "second"); });
+    Add("third", [change] { change(90, 85, "third"); });
+    Add("fourth", [change] { change(85, 80, "fourth"); });
+    Add("not modified", [change] { change(80, 80, "no modification"); });
+}
+
+void Test_ServerJsonIssues::AddTests() {
+    Add("MASTER: Send Unknown Message", [] { Network::Reference->Send(json::Write(UnknownDataTest())); });
+    Add("GAME: Send Unknown Message", [] { Network::Reference->SendToGameServer(json::Write(UnknownDataTest())); });
+    Add("GAME: Send Broken Messages", [this] { SendBroken(); });
+    Add("MASTER: Send a lot of data", [this] { Log::SendToServer(aLotOfData, false); });
+    Add("Force Socket Exception", [] {
+        Network::Reference->HandleSocketException(
+            {.socketName = "test", .function = "test", .errorCode = kAbortedErrorCode, .message = "test"});
+    });
+}
+
+Routine Test_ServerJsonIssues::SendBroken() {
+    Network::Reference->SendToGameServer(kFirstHalf);
+    co_await Seconds(kSplitSeconds);
+    Network::Reference->SendToGameServer(kSecondHalf);
+}
+
+void Test_StageData::AddTests() {
+    Add("Stage Data To String", [] {
+        const List<StageData> stages{{"1", "1/48"}, {"2", "1/48"}, {"3", "1/48"}};
+        LogLine("dataString: " + json::Write(stages));
+    });
+}
+
+void Test_Tournament::AddTests() {
+    Add("Open Dev Menu", [] { TournamentManager::Reference->SetTournamentStatus(R"({"dev":true,"error":""})"); });
+    Add("Show Error message", [] {
+        TournamentManager::Reference->SetTournamentStatus(
+            R"({"dev":false,"error":"Enter the code provided to you by Ostrelle."})");
+    });
+    Add("Create lobby", [this] {
+        ButtonManager_TournamentDev::Reference->roundNumberInputField->SetText(roundNumber);
+        TournamentManager::Reference->CreateTournamentLobby();
+    });
+    Add("Join lobby", [this] { TournamentManager::Reference->JoinLobby(lobbyCode); });
+}
+
+void Test_ViewPiles::AddTests() {
+    Add("Spawn Discard with no cards", [] {
+        if (ViewPiles::Reference) ViewPiles::Reference->SpawnDiscard({});
+    });
+}
+
+bool TestServerResponse::IsTestingMessageId(const QString& messageId) const {
+    if (!testing) return false;
+    const auto found = std::ranges::find(responses, messageId, &TestResponse::messageId);
+    return found != responses.end() && found->testing;
+}
+
+void TestServerResponse::TestThisMessageId(const QString&) const {
+    // Replaying the canned messages is still to come.
+    LogLine("TEST SERVER RESPONSE IS TESTING");
+}
+
+void TestServerResponse::OnEdited() {
+    if (!std::exchange(clearTesting, false)) return;
+    for (TestResponse& response : responses) response.testing = false;
+}

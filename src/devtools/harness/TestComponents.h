@@ -1,0 +1,167 @@
+#pragma once
+
+#include "devtools/harness/TestBaseClass.h"
+#include "devtools/injection/RecordField.h"
+#include "lobby/results/GameOver.h"
+
+class PageCounter;
+
+// The test components: each feeds one screen or handler of the client.
+
+class TEST_SpectatorMenu : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTINGS(QString, usernames);
+
+protected:
+    void AddTests() override;
+};
+
+class Test_MatchResults : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    RECORD_FIELD(GameOver, gameOverData);
+    SETTING(QString, json);
+
+protected:
+    void AddTests() override;
+};
+
+class Test_MissingGuildHallCard : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddTests() override;
+};
+
+class Test_GlobalChat : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(bool, status) = false;
+
+protected:
+    void AddTests() override;
+};
+
+class Test_ForceLogout : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddTests() override;
+};
+
+class Test_PageCounter : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(PageCounter, pageCounter);
+    SETTING(int, pages) = 3;
+    SETTING(int, startPage) = 0;
+    SETTING(bool, offset) = true;
+
+protected:
+    void CreateTests() override;
+};
+
+class Test_Rewards : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(int, campaignWorld) = 1;
+    SETTING(QString, rewardString);
+    /// The decoded reward: its amount and label.
+    SETTING(int, rewardAmount) = 0;
+    SETTING(QString, rewardType);
+
+protected:
+    void AddTests() override;
+};
+
+class Test_ScoreTracker : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(int, oldNum) = 100;
+    SETTING(int, newNum) = 90;
+    SETTING(QString, effector);
+
+protected:
+    void AddTests() override;
+};
+
+/// Requests that servers must survive: unknown ones, one split over two sends, a large log, a failed socket.
+class Test_ServerJsonIssues : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline const QString kFirstHalf = R"({"raids": 1,)";
+    static inline const QString kSecondHalf = R"("status": "raidInfo"})";
+
+    SETTING(QString, aLotOfData);
+
+protected:
+    void AddTests() override;
+
+private:
+    Routine SendBroken();
+};
+
+class Test_StageData : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddTests() override;
+};
+
+class Test_Tournament : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(QString, roundNumber) = "1";
+    SETTING(QString, lobbyCode);
+
+protected:
+    void AddTests() override;
+};
+
+class Test_ViewPiles : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddTests() override;
+};
+
+/// One canned answer of the table below.
+struct TestResponse {
+    QString messageId;
+    List<QString> messages;
+    bool testing = false;
+};
+BOOST_DESCRIBE_STRUCT(TestResponse, (), (messageId, messages, testing))
+
+/// Canned server answers by message id. Nothing consults them yet.
+class TestServerResponse : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline Ref<TestServerResponse> Reference;
+
+    SETTING(bool, testing) = false;
+    SETTING(bool, clearTesting) = false;
+    RECORD_FIELD(List<TestResponse>, responses);
+
+    bool IsTestingMessageId(const QString& messageId) const;
+    /// Only says that it is testing: the canned messages are not replayed yet.
+    void TestThisMessageId(const QString& messageId) const;
+    void OnEdited() override;
+
+protected:
+    void OnCreated() override { Reference = this; }
+};
