@@ -56,6 +56,7 @@ SceneObject {
                 BarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
                 BarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
                 BarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
+                Label { id: fps; name: "Text_FrameRate"; width: 170; height: 40; valign: Text.AlignVCenter; fontSize: Theme.small; color: "#00ff00"; outlined: true; DisplayFPS { text: fps } }
             }
         }
 

@@ -1,5 +1,6 @@
 // The traffic log, the prompt timeline, the path tracer and the request builder, on their own.
 
+#include "devtools/debug/DebugScripts.h"
 #include "devtools/injection/DebugSendJson.h"
 #include "devtools/tracing/DebugPaths.h"
 #include "devtools/tracing/DebugPlaybackServerMessages.h"
@@ -135,6 +136,34 @@ TEST_F(TracingTest, TheRequestBuilderQuotesWhatIsTextAndPastesWhatIsNot) {
     EXPECT_EQ(builder.BuildSendData(1), R"({"messageId":"gameOver", "count": 3, "note":"a \"b\" {c}"})");
     builder.clientError = true;
     EXPECT_EQ(builder.BuildSendData(1), R"({"messageId":"gameOver", "count": 3, "note":"a *b* <c>"})");
+}
+
+}  // namespace
+
+namespace {
+
+class DebugScriptsTest : public ClientTest {};
+
+TEST_F(DebugScriptsTest, TheFrameRateReadsAsTimeAndRate) {
+    EXPECT_EQ(DisplayFPS::Format(0.02f), "20.0 ms (50 fps)");
+    EXPECT_EQ(DisplayFPS::Format(1.f / 60), "16.7 ms (60 fps)");
+}
+
+TEST_F(DebugScriptsTest, TheHandTestDestroysOnlyThePlacesItNames) {
+    Show(R"(SceneObject {
+        SceneObject { id: a; name: "a" }
+        SceneObject { id: b; name: "b" }
+        SceneObject { id: c; name: "c" }
+        SceneObject { id: d; name: "d" }
+        DestroyHandTest { hand: [a, b, c]; indices: [2, 0, 2] }
+        DestroyHandTest { hand: [d] }
+    })");
+    Step();
+    QStringList left;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        if (driver.Shows(name) || Component::FindEvery<DestroyHandTest>()[0]->Object()->Child(name)) left << name;
+    }
+    EXPECT_THAT(left, testing::ElementsAre("b", "d")) << "an empty list of places does nothing";
 }
 
 }  // namespace

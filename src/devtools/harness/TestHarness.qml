@@ -6,6 +6,8 @@ SceneObject {
     name: "TestHarness"
 
     TestServerResponse {}
+    DebugActiveStates {}
+    UnitTest_RewardManager { rewardString: "1 random_chest" }
     TEST_SpectatorMenu { usernames: ["Ann", "Bo", "Cyd"] }
     Test_MatchResults { json: '{"win":true,"lobbyType":4,"gameOverReason":"The mastermind fell."}' }
     Test_MissingGuildHallCard {}
