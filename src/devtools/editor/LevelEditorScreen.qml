@@ -12,13 +12,14 @@ MenuScreen {
 
         property alias caption: caption.text
         property alias field: input
+        property string fieldName
         property string method
 
         width: (parent.width - Theme.gap) / 2
         spacing: 6
 
         Caption { id: caption }
-        InputField { id: input; width: parent.width; numeric: true; characterLimit: 3; Listener { event: "onEndEdit"; target: editor; method: number.method } }
+        InputField { id: input; name: number.fieldName; width: parent.width; numeric: true; characterLimit: 3; Listener { event: "onEndEdit"; target: editor; method: number.method } }
     }
 
     component DeckTab: Button {
@@ -97,10 +98,10 @@ MenuScreen {
                 columns: 2
                 spacing: Theme.gap
 
-                NumberField { id: twists; caption: "Scheme twists at the start"; field.name: "Input_StartingSchemeCount"; method: "ChangeStartingSchemeCount" }
-                NumberField { id: villagers; caption: "Villagers"; field.name: "Input_Villagers"; method: "ChangeVillagerPile" }
-                NumberField { id: mayors; caption: "Mayors"; field.name: "Input_Mayors"; method: "ChangeMayorPile" }
-                NumberField { id: wounds; caption: "Wounds"; field.name: "Input_Wounds"; method: "ChangeWoundPile" }
+                NumberField { id: twists; caption: "Scheme twists at the start"; fieldName: "Input_StartingSchemeCount"; method: "ChangeStartingSchemeCount" }
+                NumberField { id: villagers; caption: "Villagers"; fieldName: "Input_Villagers"; method: "ChangeVillagerPile" }
+                NumberField { id: mayors; caption: "Mayors"; fieldName: "Input_Mayors"; method: "ChangeMayorPile" }
+                NumberField { id: wounds; caption: "Wounds"; fieldName: "Input_Wounds"; method: "ChangeWoundPile" }
             }
             Row {
                 spacing: 12

@@ -11,12 +11,14 @@ Modal {
         property alias label: caption.text
         property alias field: input
         property alias button: go
+        property string fieldName
+        property string buttonName
 
         spacing: 20
 
         Label { id: caption; width: 200; height: 64; valign: Text.AlignVCenter }
-        InputField { id: input; width: 260; numeric: true; characterLimit: 4 }
-        Button { id: go; width: 260; height: 64; text: "Set"; fontSize: 24 }
+        InputField { id: input; name: line.fieldName; width: 260; numeric: true; characterLimit: 4 }
+        Button { id: go; name: line.buttonName; width: 260; height: 64; text: "Set"; fontSize: 24 }
     }
 
     name: "Cheats"
@@ -35,8 +37,8 @@ Modal {
         spacing: 24
 
         Label { width: modal.width - 120; text: "The server changes the account, and sends it back."; color: Theme.muted; fontSize: Theme.small }
-        Line { id: level; label: "Level"; field.name: "Input_CheatLevel"; button.name: "Button_CheatLevel" }
-        Line { id: prestige; label: "Prestige"; field.name: "Input_CheatPrestige"; button.name: "Button_CheatPrestige" }
+        Line { id: level; label: "Level"; fieldName: "Input_CheatLevel"; buttonName: "Button_CheatLevel" }
+        Line { id: prestige; label: "Prestige"; fieldName: "Input_CheatPrestige"; buttonName: "Button_CheatPrestige" }
         Row {
             spacing: 20
 
