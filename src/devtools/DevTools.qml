@@ -42,21 +42,37 @@ SceneObject {
             id: bar
 
             name: "DevToolsBar"
-            // Between the corners that the menus' header and the match's plates take, above the city.
+            // At the top edge, where it covers least of the menus and of a match; the row opens below the handle.
             x: (parent.width - width) / 2
-            y: 4
-            width: tools.width
-            height: tools.height
+            y: 2
+            width: column.width
+            height: column.height
 
-            Row {
-                id: tools
+            DevToolsBar { id: handle; tools: tools }
 
-                spacing: 10
+            Column {
+                id: column
 
-                BarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
-                BarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
-                BarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
-                Label { id: fps; name: "Text_FrameRate"; width: 170; height: 40; valign: Text.AlignVCenter; fontSize: Theme.small; color: "#00ff00"; outlined: true; DisplayFPS { text: fps } }
+                spacing: 6
+
+                Button { name: "Button_DevTools"; anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 32; fontSize: 15; text: "Dev tools"; Listener { target: handle; method: "Toggle" } }
+                SceneObject {
+                    id: tools
+
+                    width: row.width
+                    height: row.height
+
+                    Row {
+                        id: row
+
+                        spacing: 10
+
+                        BarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
+                        BarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
+                        BarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
+                        Label { id: fps; name: "Text_FrameRate"; width: 170; height: 40; valign: Text.AlignVCenter; fontSize: Theme.small; color: "#00ff00"; outlined: true; DisplayFPS { text: fps } }
+                    }
+                }
             }
         }
 

@@ -164,7 +164,7 @@ TEST_F(ReleaseCheatsTest, NothingReachesTheCheats) {
     driver.Key("Shift+W");
     Step();
     EXPECT_THAT(Sent("cheats"), testing::IsEmpty());
-    EXPECT_FALSE(driver.Shows("Traffic"));
+    EXPECT_FALSE(driver.Shows("Dev tools"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ protected:
     }
     void OpenEditor(bool signIn = true) {
         if (signIn) SignIn();
+        Click("Button_DevTools");
         Click("Button_LevelEditor");
         ASSERT_TRUE(WaitForMenu("LevelEditor"));
     }

@@ -12,6 +12,7 @@ protected:
         serverOptions.allowCheats = true;
     }
     void OpenCheats() {
+        Click("Button_DevTools");
         Click("Button_OpenCheats");
         ASSERT_EQ(CurrentModal(), "Cheats");
     }
