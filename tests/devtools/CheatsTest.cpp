@@ -9,6 +9,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Dropdown.h"
 #include "journeys/MatchJourney.h"
 #include "lobby/results/MatchResults.h"
 #include "match/state/GameState.h"
@@ -149,6 +150,35 @@ TEST_F(CheatsTest, TheHeroDeckSearchIgnoresCaseAndSendsTraits) {
     const int sent = requests.size();
     menu.DrawCard();
     EXPECT_EQ(requests.size(), sent) << "a city card is not drawn";
+}
+
+TEST_F(CheatsTest, TheTacticListOfTheMastermindChoosesWhatAnAttackDefeats) {
+    SignIn();
+    Deal();
+    const Ref<SceneObject> list = GameState::Reference->currentDropDown;
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Name(), "MastermindList_" + GameState::Reference->mastermindName);
+    Dropdown& tactics = *list->FindBelow<Dropdown>();
+    ASSERT_EQ(tactics.Options().size(), 5);
+    EXPECT_EQ(tactics.Options()[0], "Random");
+    const QString tactic = tactics.Options()[2];
+    ReleaseBothButtons();
+    Click("Dropdown_Tactic");
+    Click(tactic);
+    EXPECT_EQ(tactics.Text(), tactic);
+    Shot("tactic-list");
+    ReleaseBothButtons();
+
+    for (int i = 0; i < 2; ++i) {
+        driver.Key("Shift+A");
+        ASSERT_TRUE(WaitForOwnMove());
+    }
+    driver.DoubleClick(PointOn(Gameboard::Reference->mastermind));
+    Wait(2);
+    Click("Cardback");
+    ASSERT_TRUE(WaitUntil([&] { return !Sent("attackMastermind").isEmpty(); }));
+    EXPECT_EQ(Sent("attackMastermind").last(),
+              QString(R"({"cheats":true,"game":true,"attackMastermind":true,"name":"%1"})").arg(tactic));
 }
 
 class ReleaseCheatsTest : public CheatsTest {

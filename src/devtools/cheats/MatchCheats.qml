@@ -29,6 +29,10 @@ ScreenLayer {
     PromptTest { testJson_neg_2: '{"fullMessage":"","ambush":true,"ambushEnd":false,"cardName":"Mottle Skulkers"}' }
     DebugMessageWindow {}
     DebugPrompts { parent: rows }
+    TacticDropdowns {
+        parent: tactics
+        dropdown: Component { SceneObject { width: 600; height: 64; Dropdown { name: "Dropdown_Tactic"; width: 600 } } }
+    }
 
     Panel {
         id: panel
@@ -36,13 +40,13 @@ ScreenLayer {
         name: "DebugOptions"
         anchors.centerIn: parent
         width: 1330
-        height: 440
+        height: 530
 
         Heading { x: 30; y: 24; text: "Cheats" }
         Label { x: 30; y: 74; text: "Both mouse buttons hide this panel. The server decides what each cheat does."; fontSize: Theme.small; color: Theme.muted }
         Button { name: "Button_CloseCheats"; x: panel.width - width - 20; y: 20; height: 60; icon: "cross-mark"; Listener { target: panel; method: "SetActive"; argument: false } }
         GridGroup {
-            x: 30; y: 120; width: panel.width - 60
+            x: 30; y: 120; width: 940
             spacing: 14
 
             CheatButton { name: "Button_ForceWin"; text: "Win"; cheat: "ForceWinGame" }
@@ -59,11 +63,15 @@ ScreenLayer {
             CheatButton { name: "Button_Derp"; text: "Out of step"; cheat: "Derp" }
         }
 
+        // The tactic that the next attack on the mastermind defeats.
+        Label { x: 30; y: 450; height: 64; valign: Text.AlignVCenter; text: "Next tactic defeated"; color: Theme.muted }
+        SceneObject { id: tactics; name: "TacticLists"; x: 330; y: 450; width: 600; height: 64 }
+
         // The prompt timeline: each prompt's number, how long it was open, and who ended it.
         Label { x: 1000; y: 120; text: "Prompts"; titled: true; color: Theme.gold }
-        Label { x: 1000; y: 160; width: 300; text: "S: the server ended it. C: the client did."; fontSize: Theme.small; color: Theme.muted }
+        Label { x: 1000; y: 160; width: 300; text: "Ended by S: the server, C: the client"; maxLines: 1; fit: true; fontSize: Theme.small; color: Theme.muted }
         Item {
-            x: 1000; y: 200; width: 300; height: 210
+            x: 1000; y: 200; width: 300; height: 300
             clip: true
 
             Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
