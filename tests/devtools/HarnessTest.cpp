@@ -34,6 +34,7 @@ TEST_F(HarnessTest, RunRequestsRunInListOrderAndRebuildsReplaceTheList) {
     for (const auto& run : cases) {
         logLines.clear();
         driver.Set(QString(run.component) + ".tests", run.buttons);
+        Wait(1);
         for (const QString& line : run.logged) EXPECT_THAT(logLines, testing::Contains(line)) << run.component;
         for (const QVariant& test : driver.Get(QString(run.component) + ".tests").toList()) {
             EXPECT_FALSE(test.toMap()["testButton"].toBool()) << run.component << ": a run request resets itself";

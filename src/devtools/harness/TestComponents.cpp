@@ -1,20 +1,27 @@
 #include "devtools/harness/TestComponents.h"
 
+#include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
 #include "campaign/rewards/RewardManager.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "engine/network/Http.h"
 #include "engine/platform/Logging.h"
 #include "engine/widgets/InputField.h"
 #include "foundation/log/Log.h"
 #include "foundation/paging/PageViewer.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/tabs/Input_TabSelection.h"
 #include "lobby/chat/Data_Chat.h"
 #include "lobby/chat/Data_GlobalChat.h"
+#include "lobby/score/ScoreTracker.h"
 #include "lobby/score/Stat_Score.h"
 #include "lobby/spectate/Data_Spectator.h"
 #include "lobby/spectate/SpectatorManager.h"
 #include "lobby/tournament/TournamentManager.h"
+#include "match/records/GSData.h"
 #include "match/records/TurnRecords.h"
 #include "match/state/GameState.h"
+#include "net/account/Profile.h"
 #include "net/connection/Network.h"
 #include "net/connection/SocketConnection.h"
 
@@ -32,10 +39,81 @@ struct StageData {
 };
 BOOST_DESCRIBE_STRUCT(StageData, (), (name, progress))
 
+struct UpgradeExpansionTest {
+    QString messageId = "upgradeExpansionSuccess";
+    bool purchaseFinish = true;
+    int upgradeSuccess = 1;
+};
+BOOST_DESCRIBE_STRUCT(UpgradeExpansionTest, (), (messageId, purchaseFinish, upgradeSuccess))
+
 constexpr int kAbortedErrorCode = 10053;
+constexpr int kPollMilliseconds = 100;
 constexpr float kSplitSeconds = 0.2f;
 
 }  // namespace
+
+void Test_Allies::AddTests() {
+    Add("Initialize Test", [] {
+        Gameboard::Reference->SetupAllies(
+            List<alliesData>{{CardDataBase::TitleOfUid(2), 30}, {"Gunnvar", 15}, {"Ondria", 15}});
+    });
+}
+
+void Test_AsyncHttp::AddTests() {
+    Add("Async HTTP", [this] {
+        auto done = std::make_shared<std::optional<HttpReply>>();
+        Http::Get(Network::Reference->masterServer + "/alive", this, [done](const HttpReply& reply) { *done = reply; });
+        // Polled as the check was meant to be: every 100 ms until the answer is in.
+        Every(
+            kPollMilliseconds / 1000.f, kPollMilliseconds / 1000.f,
+            [this, done] {
+                if (!*done) return;
+                const HttpReply reply = **done;
+                done->reset();
+                CancelDelayed("alive");
+                const bool networkError = reply.Unreachable();
+                LogLine("error: " + QString(networkError ? "true" : "false"));
+                LogLine("error: " + reply.error);
+                LogLine(networkError ? "ConnectedToTheInternet: FALSE" : "ConnectedToTheInternet: TRUE");
+            },
+            "alive");
+    });
+}
+
+void Test_PageViewer::AddTests() {
+    Add("Init Viewer", [this] {
+        if (viewer) viewer->Init(listOfStates);
+    });
+    Add("Go To Next Page", [this] {
+        if (viewer) viewer->GoToNextPage();
+    });
+    Add("Go To Next Page", [this] {
+        if (viewer) viewer->GoToPreviousPage();
+    });
+}
+
+void Test_ScoreInfo::AddTests() {
+    Add("Set Score", [this] {
+        Data_ScoreTracker::Reference->data.score = score;
+        if (ModalState_ScoreInfo::Reference) ModalState_ScoreInfo::Reference->ShowCurrentScore();
+    });
+}
+
+void Test_Slides::AddTests() {
+    Add("initialize", [this] { Menu::Reference->OpenSlides(topicString); });
+}
+
+void Test_TabSelection::AddTests() {
+    Add("Init Dynamic Tabs", [this] {
+        if (tabSelection)
+            tabSelection->Initialize({"Stage 1_40/50", "Stage 2_0/50", "Stage 3_20/50", "Stage 4_30/50"}, selection);
+    });
+}
+
+void Test_UpgradeExpansion::AddTests() {
+    Add("null values test",
+        [] { Profile::Reference->ExpansionsPurchaseSuccessful(json::Write(UpgradeExpansionTest())); });
+}
 
 void TEST_SpectatorMenu::AddTests() {
     Add("user name test", [this] {

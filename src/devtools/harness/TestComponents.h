@@ -138,6 +138,78 @@ protected:
     void AddTests() override;
 };
 
+class Input_TabSelection;
+class PageViewer;
+class State;
+
+class Test_Allies : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddTests() override;
+};
+
+/// Asks whether the master server's web side is alive.
+class Test_AsyncHttp : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddTests() override;
+};
+
+class Test_PageViewer : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(PageViewer, viewer);
+    LINKS(State, listOfStates);
+
+protected:
+    void AddTests() override;
+};
+
+class Test_ScoreInfo : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(int, score) = 80;
+
+protected:
+    void AddTests() override;
+};
+
+class Test_Slides : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(QString, topicString);
+
+protected:
+    void AddTests() override;
+};
+
+class Test_TabSelection : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(Input_TabSelection, tabSelection);
+    SETTING(int, selection) = 0;
+
+protected:
+    void AddTests() override;
+};
+
+/// A purchase success that names no expansion.
+class Test_UpgradeExpansion : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddTests() override;
+};
+
 /// One canned answer of the table below.
 struct TestResponse {
     QString messageId;

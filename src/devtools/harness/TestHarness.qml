@@ -20,4 +20,11 @@ SceneObject {
     Test_StageData {}
     Test_Tournament {}
     Test_ViewPiles {}
+    Test_Allies {}
+    Test_AsyncHttp {}
+    Test_PageViewer {}
+    Test_ScoreInfo {}
+    Test_Slides { topicString: "Game UI Info" }
+    Test_TabSelection {}
+    Test_UpgradeExpansion {}
 }
