@@ -43,6 +43,16 @@ TEST_F(HarnessTest, RunRequestsRunInListOrderAndRebuildsReplaceTheList) {
     EXPECT_EQ(Component::FindAny<Test_Rewards>()->rewardAmount, 1);
 }
 
+TEST_F(HarnessTest, TheListenerFinderNamesTheButtonsOfAnOperation) {
+    SignIn();
+    logLines.clear();
+    driver.Set("TestButtonListeners.functionName", "_DebugGetMoney");
+    driver.Set("TestButtonListeners.findFunction", true);
+    EXPECT_EQ(logLines.filter("function: _DebugGetMoney").size(), 2) << "the gold and silver buttons";
+    EXPECT_THAT(logLines, testing::Contains("component: CheatManager"));
+    EXPECT_FALSE(driver.Get("TestButtonListeners.findFunction").toBool());
+}
+
 TEST_F(HarnessTest, TheStandInPutsASplitRequestTogetherAndIgnoresUnknownOnes) {
     SignIn();
     Test_ServerJsonIssues& issues = *Component::FindAny<Test_ServerJsonIssues>();

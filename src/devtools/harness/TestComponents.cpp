@@ -4,8 +4,13 @@
 #include "board/piles/ViewPiles.h"
 #include "campaign/rewards/RewardManager.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "engine/core/Listener.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Templates.h"
 #include "engine/network/Http.h"
 #include "engine/platform/Logging.h"
+#include "engine/platform/Platform.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "foundation/log/Log.h"
 #include "foundation/paging/PageViewer.h"
@@ -219,6 +224,41 @@ void Test_ViewPiles::AddTests() {
     Add("Spawn Discard with no cards", [] {
         if (ViewPiles::Reference) ViewPiles::Reference->SpawnDiscard({});
     });
+}
+
+void TestButtonListeners::OnEdited() {
+    if (!Platform::IsDebugBuild()) return;
+    const bool find = std::exchange(findFunction, false), print = std::exchange(printFunctions, false);
+    if (!find && !print) return;
+    // Hidden buttons too: every listener declared in a button of a loaded scene.
+    List<const Listener*> clicks;
+    const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        if (qobject_cast<const Button*>(&item)) {
+            for (const Listener* listener : item.findChildren<Listener*>(Qt::FindDirectChildrenOnly)) {
+                clicks.push_back(listener);
+            }
+        }
+        for (const QQuickItem* child : item.childItems()) visit(*child);
+    };
+    visit(*Screen::Canvas());
+    const auto operation = [](const Listener& listener) {
+        return listener.method.isEmpty() ? listener.call.section('.', 1) : listener.method;
+    };
+    const auto component = [](const Listener& listener) {
+        return listener.target ? ClassOf(listener.target) : listener.call.section('.', 0, 0);
+    };
+    if (find) {
+        LogLine("FindFunction:");
+        for (const Listener* listener : clicks) {
+            if (operation(*listener) != functionName) continue;
+            LogLine("component: " + component(*listener));
+            LogLine("function: " + operation(*listener));
+        }
+    }
+    if (print) {
+        LogLine("PrintFunctions:");
+        for (const Listener* listener : clicks) LogLine("function: " + operation(*listener));
+    }
 }
 
 bool TestServerResponse::IsTestingMessageId(const QString& messageId) const {

@@ -210,6 +210,18 @@ protected:
     void AddTests() override;
 };
 
+/// Lists which buttons call which operation, in a debug build.
+class TestButtonListeners : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(bool, findFunction) = false;
+    SETTING(bool, printFunctions) = false;
+    SETTING(QString, functionName);
+
+    void OnEdited() override;
+};
+
 /// One canned answer of the table below.
 struct TestResponse {
     QString messageId;

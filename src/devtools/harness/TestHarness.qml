@@ -6,6 +6,7 @@ SceneObject {
     name: "TestHarness"
 
     TestServerResponse {}
+    TestButtonListeners {}
     DebugActiveStates {}
     UnitTest_RewardManager { rewardString: "1 random_chest" }
     TEST_SpectatorMenu { usernames: ["Ann", "Bo", "Cyd"] }
