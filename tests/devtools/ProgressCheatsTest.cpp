@@ -1,5 +1,8 @@
 // The account cheats of a debug build, which the stand-in obeys only when it allows cheats.
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "journeys/JourneyTest.h"
 #include "net/account/Profile.h"
 
@@ -56,6 +59,34 @@ TEST_F(ProgressCheatsRefusedTest, AServerThatAllowsNoCheatsSaysSo) {
     ASSERT_TRUE(WaitUntil([] { return !WindowText().isEmpty(); }));
     EXPECT_EQ(WindowText(), "Cheats / This server does not allow cheats.");
     EXPECT_EQ(Profile::Data().level, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class TrafficPanelTest : public ProgressCheatsTest {};
+
+TEST_F(TrafficPanelTest, SharingAsksAndThenCopiesWhatWasReceived) {
+    SignIn();
+    QGuiApplication::clipboard()->clear();
+    Click("Button_DevTools");
+    Click("Button_Traffic");
+    Fill("Input_TrafficSearch", "profiledata");
+    ASSERT_TRUE(WaitForText("\"messageId\":\"profileData\""));
+    Shot("traffic-search");
+
+    Click("Button_ShareTraffic");
+    EXPECT_EQ(WindowText(), "Share debug messages? / ");
+    Click("Button_Deny");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+    Click("Button_ShareTraffic");
+    Click("Button_Confirm");
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains("profileData")) << copied.left(200);
+    EXPECT_TRUE(copied.endsWith("\n\n"));
+    EXPECT_FALSE(copied.contains(kPassword));
+    EXPECT_EQ(WindowText(), "");
 }
 
 }  // namespace

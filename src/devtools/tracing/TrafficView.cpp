@@ -21,6 +21,6 @@ void TrafficView::OnFrame() {
     for (const QString& entry : entries) {
         lines << (entry.size() > longest ? entry.left(longest) + " …" : entry);
     }
-    listText->SetText(lines.join('\n'));
+    listText->SetText(lines.join("\n\n"));
     countText->SetText(QString::number(entries.size()));
 }
