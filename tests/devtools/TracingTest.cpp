@@ -1,6 +1,7 @@
 // The traffic log, the prompt timeline, the path tracer and the request builder, on their own.
 
 #include "devtools/debug/DebugScripts.h"
+#include "devtools/harness/TestComponents.h"
 #include "devtools/injection/DebugSendJson.h"
 #include "devtools/tracing/DebugPaths.h"
 #include "devtools/tracing/DebugPlaybackServerMessages.h"
@@ -143,6 +144,12 @@ TEST_F(TracingTest, TheRequestBuilderQuotesWhatIsTextAndPastesWhatIsNot) {
 namespace {
 
 class DebugScriptsTest : public ClientTest {};
+
+TEST_F(DebugScriptsTest, AnglesCountFromTheRightAndAreNegativeBelow) {
+    EXPECT_FLOAT_EQ(Test_AngleTest::AngleOf({1, 0}), 0);
+    EXPECT_FLOAT_EQ(Test_AngleTest::AngleOf({0, 2}), 90);
+    EXPECT_FLOAT_EQ(Test_AngleTest::AngleOf({-1, -1}), -135);
+}
 
 TEST_F(DebugScriptsTest, TheFrameRateReadsAsTimeAndRate) {
     EXPECT_EQ(DisplayFPS::Format(0.02f), "20.0 ms (50 fps)");

@@ -28,6 +28,7 @@ ScreenLayer {
     DebugOptions { id: options; debugMenu: panel }
     PromptTest { testJson_neg_2: '{"fullMessage":"","ambush":true,"ambushEnd":false,"cardName":"Mottle Skulkers"}' }
     DebugMessageWindow {}
+    TestCardSelection {}
     DebugPrompts { parent: rows }
     TacticDropdowns {
         parent: tactics

@@ -12,6 +12,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
+#include "foundation/features/CalloutMenuFeature.h"
+#include "foundation/features/FeatureInfo.h"
+#include "foundation/features/FeatureInfoManager.h"
 #include "foundation/log/Log.h"
 #include "foundation/paging/PageViewer.h"
 #include "foundation/shell/Menu.h"
@@ -29,6 +32,7 @@
 #include "net/account/Profile.h"
 #include "net/connection/Network.h"
 #include "net/connection/SocketConnection.h"
+#include "prompts/selection/SelectionManager.h"
 
 namespace {
 
@@ -118,6 +122,43 @@ void Test_TabSelection::AddTests() {
 void Test_UpgradeExpansion::AddTests() {
     Add("null values test",
         [] { Profile::Reference->ExpansionsPurchaseSuccessful(json::Write(UpgradeExpansionTest())); });
+}
+
+void Test_MenuFeature::AddTests() {
+    Add("Set Shape", [this] {
+        if (callout && testFeature) callout->Initialize(testFeature);
+    });
+    Add("Next Feature", [this] { FeatureInfoManager::Reference->StartShowFeatures(menuName); });
+}
+
+float Test_AngleTest::AngleOf(QVector2D direction) {
+    if (direction.isNull()) return 0;
+    const float degrees = qRadiansToDegrees(std::acos(std::clamp(direction.normalized().x(), -1.f, 1.f)));
+    return direction.y() < 0 ? -degrees : degrees;
+}
+
+void Test_AngleTest::AddTests() {
+    Add("Angle test", [this] {
+        if (!from || !to) return;
+        const QVector2D offset = (to->Position() - from->Position()).toVector2D();
+        angle = AngleOf(offset);
+        const QVector2D back = (-offset).normalized();
+        LogLine(QString("test: vector: (%1, %2)").arg(back.x()).arg(back.y()));
+        LogLine("angle: " + QString::number(angle));
+        from->SetRotation(QQuaternion::fromAxisAndAngle(0, 0, 1, angle));
+    });
+}
+
+void TestCardSelection::OnStarted() {
+    if (!Platform::IsDebugBuild()) return;
+    for (const QString& name : testLocations) {
+        for (int place = 0; place <= int(location::None); ++place) {
+            if (ToText(location(place)).compare(name, Qt::CaseInsensitive) == 0) {
+                SelectionManager::selectionMask.push_back(location(place));
+            }
+        }
+    }
+    if (!handCards.empty() && Gameboard::Reference) Gameboard::Reference->DrawHq(handCards);
 }
 
 void TEST_SpectatorMenu::AddTests() {

@@ -222,6 +222,53 @@ public:
     void OnEdited() override;
 };
 
+class CalloutMenuFeature;
+class FeatureInfo;
+
+class Test_MenuFeature : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(CalloutMenuFeature, callout);
+    OPTIONAL_LINK(FeatureInfo, testFeature);
+    SETTING(QString, menuName) = "Main";
+
+protected:
+    void AddTests() override;
+};
+
+/// Turns `from` towards `to`, and says the angle.
+class Test_AngleTest : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(SceneObject, from);
+    OPTIONAL_LINK(SceneObject, to);
+    OPTIONAL_LINK(SceneObject, arrow);
+    SETTING(float, arrowDist) = 0;
+    SETTING(float, angle) = 0;
+
+    /// Degrees from the rightward direction, negative below.
+    static float AngleOf(QVector2D direction);
+
+protected:
+    void AddTests() override;
+};
+
+/// Lets the per-card selection take cards of the given places, and deals cards into the HQ, in a debug build.
+class TestCardSelection : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(bool, test) = false;
+    SETTINGS(QString, handCards);
+    /// Names of places, such as "HQ" or "City".
+    SETTINGS(QString, testLocations);
+
+protected:
+    void OnStarted() override;
+};
+
 /// One canned answer of the table below.
 struct TestResponse {
     QString messageId;

@@ -28,4 +28,6 @@ SceneObject {
     Test_Slides { topicString: "Game UI Info" }
     Test_TabSelection {}
     Test_UpgradeExpansion {}
+    Test_MenuFeature {}
+    Test_AngleTest {}
 }
