@@ -105,6 +105,7 @@ void LeaveTournament(bool) {
 const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
     {"MAIN", HideBackButton},
     {"LIBRARY", ToMain},
+    {"LEVELEDITOR", ToMain},
     {"COLLECTION", ToMain},
     {"SOLOMATCH", ToPlay},
     {"RAIDS", ToPlay},

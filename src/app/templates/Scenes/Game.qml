@@ -12,4 +12,5 @@ ScreenLayer {
     SelectionPanels {}
     PromptScreens {}
     ResultsScreen {}
+    MatchCheats {}
 }

@@ -55,6 +55,7 @@ ScreenLayer {
         ShopScreen {}
         DealsScreen {}
         ExpansionsScreen {}
+        LevelEditorScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
@@ -86,7 +87,9 @@ ScreenLayer {
         BuySquireMusterModal {}
         PacksModal {}
         BuyItemModal {}
+        CheatsModal {}
     }
 
     MessageLayer {}
+    DevTools {}
 }
