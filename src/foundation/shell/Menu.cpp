@@ -1,5 +1,6 @@
 #include "foundation/shell/Menu.h"
 
+#include "campaign/levels/CampaignManager.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/features/FeatureInfoManager.h"
 #include "foundation/log/Log.h"
@@ -59,6 +60,7 @@ void Menu::OpenAndFill(const QString& state) {
     }
 
     if (state == menu_Main || state == menu_Play) FeatureInfoManager::Reference->StartShowFeatures(state);
+    if (state == menu_Campaign) CampaignManager::Reference->GetCampaignSetup(0);
 }
 
 void Menu::OpenModal(const QString& state) {

@@ -48,6 +48,7 @@ ScreenLayer {
         SpectatorScreen {}
         FriendsScreen {}
         ProfileScreen {}
+        CampaignScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
@@ -70,6 +71,9 @@ ScreenLayer {
         DisplayTextModal {}
         LeagueModal {}
         ReportModal {}
+        StoryModal {}
+        UseEnergyModal {}
+        EnergyModal {}
     }
 
     MessageLayer {}

@@ -1,0 +1,22 @@
+// The campaign's maps and levels, and energy.
+
+#include "campaign/energy/EnergyManager.h"
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/map/UpdateUI_Campaign.h"
+#include "match/dispatch/Routes.h"
+
+namespace {
+
+const Routes kRoutes{
+    {"campaignSetup", Gate::None, To<&CampaignManager::SetCampaignMap>},
+    {"levelSetup", Gate::None, To<&CampaignManager::SetLevelSetup>},
+    {"heroLevelSetup", Gate::None, To<&CampaignManager::SetLevelSetup>},
+    {"nodeSetup", Gate::None, To<&UpdateUI_Campaign::SetLevelAvatars>},
+    {"energyStatus", Gate::None, To<&EnergyManager::UpdateEnergyStatus>},
+    {"refillPrice", Gate::None, To<&EnergyManager::SetRefillPrice>},
+    {"energyPrice", Gate::None, To<&EnergyManager::SetEnergyPrice>},
+    {"specificEnergy", Gate::None, To<&EnergyManager::ChoiceToBuyEnergyAndPlayLevel>},
+    {"purchasedProRatedEnergy", Gate::None, To<&EnergyManager::ServerConfirmationToStartLevel>},
+};
+
+}  // namespace
