@@ -56,7 +56,8 @@ void CloseEverything() {
 
 void EnergyManager::SetEnergy(int availableEnergy, int maxEnergy, qint64 refillTime) {
     const bool off = Profile::Reference->removedAllEnergy();
-    Log::Test({feature_RemoveEnergy}, QString("SetEnergy: %1/%2, off: %3").arg(availableEnergy).arg(maxEnergy).arg(off));
+    Log::Test({feature_RemoveEnergy},
+              QString("SetEnergy: %1/%2, off: %3").arg(availableEnergy).arg(maxEnergy).arg(off));
     for (const Ref<EnergyBar>& bar : EnergyBar::All) {
         bar->Object()->SetActive(!off);
         if (!off) bar->SetEnergy(availableEnergy, maxEnergy, refillTime, 0);
@@ -136,8 +137,7 @@ void EnergyManager::ChoiceToBuyEnergyAndPlayLevel(const QString& message) {
     const auto cost = json::Read<SpecificEnergyCost>(message);
     MessageWindow::Reference->DisplayMessageWithOptions(
         "NEED ENERGY!", QString("Refill and play for %1 gold?").arg(cost.refillPrice),
-        [this, mode = cost.gameMode] { ConfirmCostAndPlayLevel(mode); }, MessageWindow::Dismiss,
-        MessageAnswers::yesNo);
+        [this, mode = cost.gameMode] { ConfirmCostAndPlayLevel(mode); }, MessageWindow::Dismiss, MessageAnswers::yesNo);
 }
 
 void EnergyManager::ConfirmCostAndPlayLevel(const QString& level) {

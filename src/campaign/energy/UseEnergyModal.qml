@@ -14,29 +14,21 @@ Modal {
         name: "Modal_UseEnergy"
         anchors.fill: parent
 
-        States { id: looks; linkedTo: "EnergyManager.useEnergyStates"; fromChildren: true }
-        Repeater {
-            model: ["Core", "Core", "Core", "Core", "Core", "Amberfell", "Amberfell", "Lanterns", "Lanterns"]
-            Picture {
-                required property string modelData
-                required property int index
-                decoration: true
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-                width: 420
-                height: 180
-                source: "CampaignBackgrounds/" + modelData
-                visible: looks.currentStateIndex === index
-            }
+        SceneObject {
+            name: "Looks"
+            anchors.fill: parent
+
+            States { linkedTo: "EnergyManager.useEnergyStates"; fromChildren: true }
+            Look { name: "0"; land: "Core" }
+            Look { name: "1"; land: "Core" }
+            Look { name: "2"; land: "Core" }
+            Look { name: "3"; land: "Core" }
+            Look { name: "4"; land: "Core" }
+            Look { name: "5"; land: "Amberfell" }
+            Look { name: "6"; land: "Amberfell" }
+            Look { name: "7"; land: "Lanterns" }
+            Look { name: "8"; land: "Lanterns" }
         }
-        SceneObject { name: "0" }
-        SceneObject { name: "1" }
-        SceneObject { name: "2" }
-        SceneObject { name: "3" }
-        SceneObject { name: "4" }
-        SceneObject { name: "5" }
-        SceneObject { name: "6" }
-        SceneObject { name: "7" }
-        SceneObject { name: "8" }
 
         Glyph { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 50 } width: 90; icon: "power-lightning"; color: Theme.gold }
         Label { name: "var_EnergyCost"; linkedTo: "EnergyManager.useEnergyText"; anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 210 } centered: true; fontSize: 30 }
@@ -47,5 +39,13 @@ Modal {
             Button { name: "Button_DeclineEnergy"; width: 260; text: "Not now"; Listener { call: "EnergyManager.UseEnergyDecline" } }
             Button { name: "Button_UseEnergy"; linkedTo: "EnergyManager.confirmUseEnergyButton"; width: 260; text: "Play"; icon: "power-lightning"; primary: true }
         }
+    }
+
+    component Look: SceneObject {
+        property string land
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+        width: 420
+        height: 180
+        Picture { anchors.fill: parent; radius: Theme.radius; fit: "cover"; source: "CampaignBackgrounds/" + parent.land; opacity: 0.6 }
     }
 }

@@ -239,7 +239,9 @@ void CampaignManager::ShowLeader(int index) {
         leader = leaders[index];
         avatar = QString::number(leader.avatar);
     }
-    Part(levelScores, "leader_vp").As<Label>()->SetText("BEST: " + (leader.vp == -1 ? "???" : QString::number(leader.vp)));
+    Part(levelScores, "leader_vp")
+        .As<Label>()
+        ->SetText("BEST: " + (leader.vp == -1 ? "???" : QString::number(leader.vp)));
     Part(levelScores, "leader_name").As<Label>()->SetText(leader.name);
     Part(levelScores, "leader_avatar").As<Picture>()->SetSource(folder_Avatars + '/' + avatar);
 }
@@ -277,7 +279,7 @@ QString CampaignManager::EnergyToPlayCheck() const {
     if (Profile::Reference->removedAllEnergy()) return "unlimitedEnergy";
     if (currentLevel.heroLeg)
         return HeroManager::Reference->IsHeroLegOwned(currentLevel.heroWorld) || epicCampaign ? "unlimitedEnergy"
-                                                                                               : "locked";
+                                                                                              : "locked";
     if (Profile::Reference->removedEnergyForThisWorld(currentLevel.world) || epicCampaign) return "unlimitedEnergy";
     if (currentLevel.energyToPlay) return GetLevelState(currentLevel.world, currentLevel.level);
     return "needEnergy";

@@ -66,21 +66,25 @@ MenuScreen {
 
             World { id: jowlsy; name: "MM_Jowlsy"; member: "Jowlsy"; title: "Jowlsy"; x: 260; y: 260 }
             World { id: quessa; name: "MM_Quessa"; member: "Quessa"; title: "Quessa"; x: 900; y: 440 }
-            Row {
+            SceneObject {
                 id: amberfellHeroes
-                x: 1260
-                y: 90
-                spacing: 14
-                Leg { id: sorrelin; name: "Character_Sorrelin"; member: "Sorrelin"; title: "Sorrelin" }
-                Leg { id: kiyora; name: "Character_Kiyora"; member: "Kiyora"; title: "Kiyora" }
-                Leg { id: fennick; name: "Character_Fennick Slipcloak"; member: "FennickSlipcloak"; title: "Fennick" }
-            }
-            Row {
-                x: 1330
-                y: 420
-                spacing: 14
-                Leg { id: ravindel; name: "Character_Ravindel Starmarked"; member: "RavindelStarmarked"; title: "Ravindel" }
-                Leg { id: harlowe; name: "Character_Harlowe"; member: "Harlowe"; title: "Harlowe" }
+                anchors.fill: parent
+
+                Row {
+                    x: 1260
+                    y: 90
+                    spacing: 14
+                    Leg { id: sorrelin; name: "Character_Sorrelin"; member: "Sorrelin"; title: "Sorrelin" }
+                    Leg { id: kiyora; name: "Character_Kiyora"; member: "Kiyora"; title: "Kiyora" }
+                    Leg { id: fennick; name: "Character_Fennick Slipcloak"; member: "FennickSlipcloak"; title: "Fennick" }
+                }
+                Row {
+                    x: 1330
+                    y: 420
+                    spacing: 14
+                    Leg { id: ravindel; name: "Character_Ravindel Starmarked"; member: "RavindelStarmarked"; title: "Ravindel" }
+                    Leg { id: harlowe; name: "Character_Harlowe"; member: "Harlowe"; title: "Harlowe" }
+                }
             }
         }
         MapPage {
@@ -91,34 +95,42 @@ MenuScreen {
 
             World { id: kalthis; name: "MM_Kalthis"; member: "Kalthis"; title: "Kalthis"; x: 260; y: 440 }
             World { id: xandrel; name: "MM_Xandrel"; member: "Xandrel"; title: "Xandrel"; x: 900; y: 240 }
-            Row {
+            SceneObject {
                 id: lanternHeroes
-                x: 1260
-                y: 90
-                spacing: 14
-                Leg { id: thaddock; name: "Character_Thaddock"; member: "Thaddock"; title: "Thaddock" }
-                Leg { id: hoshia; name: "Character_Hoshia"; member: "Hoshia"; title: "Hoshia" }
-                Leg { id: tikka; name: "Character_Tikka Moanui"; member: "TikkaMoanui"; title: "Tikka" }
-            }
-            Row {
-                x: 1330
-                y: 420
-                spacing: 14
-                Leg { id: brannoc; name: "Character_Brannoc Wardmantle"; member: "BrannocWardmantle"; title: "Brannoc" }
-                Leg { id: wendle; name: "Character_Wendle"; member: "Wendle"; title: "Wendle" }
+                anchors.fill: parent
+
+                Row {
+                    x: 1260
+                    y: 90
+                    spacing: 14
+                    Leg { id: thaddock; name: "Character_Thaddock"; member: "Thaddock"; title: "Thaddock" }
+                    Leg { id: hoshia; name: "Character_Hoshia"; member: "Hoshia"; title: "Hoshia" }
+                    Leg { id: tikka; name: "Character_Tikka Moanui"; member: "TikkaMoanui"; title: "Tikka" }
+                }
+                Row {
+                    x: 1330
+                    y: 420
+                    spacing: 14
+                    Leg { id: brannoc; name: "Character_Brannoc Wardmantle"; member: "BrannocWardmantle"; title: "Brannoc" }
+                    Leg { id: wendle; name: "Character_Wendle"; member: "Wendle"; title: "Wendle" }
+                }
             }
         }
         MapPage {
             name: "3d"
             background: "CampaignBackgrounds/Lanterns 2"
 
-            Row {
+            SceneObject {
                 id: threeD
+                anchors.fill: parent
+
+                Row {
                 anchors.centerIn: parent
                 spacing: 80
                 Leg { id: tiberon; name: "Character_Tiberon Stoutheart"; member: "TiberonStoutheart"; title: "Tiberon"; size: 220 }
                 Leg { id: mirelle; name: "Character_Mirelle"; member: "Mirelle"; title: "Mirelle"; size: 220 }
                 Leg { id: villagers; name: "Character_Special Villagers"; member: "SpecialVillagers"; title: "Villagers"; size: 220 }
+                }
             }
         }
         MapPage {

@@ -10,9 +10,8 @@ using namespace Strings;
 
 namespace {
 
-const QStringList kMastermindsInWorldOrder = {"YsmayMindtwist", "ZurmMirebane", "ZelvaneExilebrand",
-                                              "CindraxStormmaw", "Jowlsy",       "Quessa",
-                                              "Kalthis",        "Xandrel"};
+const QStringList kMastermindsInWorldOrder = {"YsmayMindtwist", "ZurmMirebane", "ZelvaneExilebrand", "CindraxStormmaw",
+                                              "Jowlsy",         "Quessa",       "Kalthis",           "Xandrel"};
 const QStringList kPages = {"Core", "Amberfell", "Lanterns"};
 
 }  // namespace

@@ -26,7 +26,7 @@ SceneObject {
     Button {
         id: open
 
-        name: "Button_Open"
+        name: "Open_" + place.name
         width: place.size
         height: place.size
         bare: true
@@ -48,7 +48,7 @@ SceneObject {
     Button {
         id: locked
 
-        name: "Button_Locked"
+        name: "Locked_" + place.name
         width: place.size
         height: place.size
         bare: true

@@ -181,9 +181,10 @@ void UpdateUI_Campaign::CycleMastermindLevels(int step) {
     LogStage("mastermindIndex: " + QString::number(mastermindIndex));
     LogStage("highestWorld: " + QString::number(hw));
     if (mastermindIndex > hw) {
-        MessageWindow::Reference->DisplayMessage("Locked:", hw == Campaign().currentSetup.highestServerLevel
-                                                                ? "This is the last Mastermind... for now."
-                                                                : "Complete all levels to continue to the next Mastermind");
+        MessageWindow::Reference->DisplayMessage("Locked:",
+                                                 hw == Campaign().currentSetup.highestServerLevel
+                                                     ? "This is the last Mastermind... for now."
+                                                     : "Complete all levels to continue to the next Mastermind");
         mastermindIndex = std::max(1, mastermindIndex - step);
         return;
     }
@@ -294,7 +295,8 @@ void UpdateUI_Campaign::SelectHeroLevel(int node) {
 }
 
 void UpdateUI_Campaign::SetMastermdindLevelStars(bool boss) {
-    const int world = boss ? Campaign().currentSetup.highestServerLevel : currentCharacter.campaignWorld;
+    // Boss nodes show the boss world's own stars, as its level panel does.
+    const int world = boss ? BossWorld() : currentCharacter.campaignWorld;
     const List<StarInfo>& stars = Campaign().starInfos;
     for (int k = 1; k <= kNodes && k < mastermindLevels.size(); ++k) {
         const int index = (world - 1) * kNodes + k - 1;

@@ -113,7 +113,8 @@ void StoryManager::_NextStatement() {
     Conversation& conversation = levelConversations[currentLevelIndex];
     if (conversation.conversationFinished) return _SkipStory(false);
 
-    const auto block = std::ranges::find(conversation.characterStatements, false, &CharacterStatement::characterFinished);
+    const auto block =
+        std::ranges::find(conversation.characterStatements, false, &CharacterStatement::characterFinished);
     if (block == conversation.characterStatements.end()) return;
     const auto line = std::ranges::find(block->statements, false, &Statement::statementFinished);
     if (line == block->statements.end()) return;
@@ -162,7 +163,8 @@ void StoryManager::StartSequenceToNextLevel() {
 }
 
 void StoryManager::ResetStoryElements() {
-    for (PositionStates* side : {dialogueBox.Get(), leftCharacter.Get(), rightCharacter.Get()}) side->OpenState(kHidden);
+    for (PositionStates* side : {dialogueBox.Get(), leftCharacter.Get(), rightCharacter.Get()})
+        side->OpenState(kHidden);
     textRevealer->StopRevealing();
     textRevealer->StopRoutines();
     textRevealer->isRevealing = false;
