@@ -17,6 +17,7 @@ namespace {
 constexpr int kBossWorld = Campaign::kWorlds + 1;
 constexpr int kEpicStage = 2;
 constexpr int kNobody = -1;
+constexpr int kFirstShownWorld = 2;
 const QStringList kLegs = {"Sorrelin",           "Kiyora",  "Fennick Slipcloak", "Ravindel Starmarked", "Harlowe",
                            "Thaddock",           "Hoshia",  "Tikka Moanui",      "Brannoc Wardmantle",  "Wendle",
                            "Tiberon Stoutheart", "Mirelle", "Special Villagers"};
@@ -305,7 +306,14 @@ void Campaign::BuyEnergy(const Request& request) {
 }
 
 void Campaign::CompleteProfile(Account& account, json::object& profile) {
-    profile["highestServerLevel"] = kWorlds;
+    // The world reached; the client sets no level's look below 2, and the first four worlds unlock nothing else.
+    int reached = 1;
+    const auto finished = [&account](int world) {
+        const PlayedLevel* last = Played(account, QString("1-%1-%2").arg(world).arg(kLevels));
+        return last && last->won;
+    };
+    while (reached < kBossWorld && finished(reached)) ++reached;
+    profile["highestServerLevel"] = std::max(kFirstShownWorld, reached);
     profile["campaignProgress"] =
         QString::number(std::ranges::count_if(account.campaign, &PlayedLevel::won)).toStdString();
 }
