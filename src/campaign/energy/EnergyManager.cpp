@@ -62,6 +62,7 @@ void EnergyManager::SetEnergy(int availableEnergy, int maxEnergy, qint64 refillT
         bar->Object()->SetActive(!off);
         if (!off) bar->SetEnergy(availableEnergy, maxEnergy, refillTime, 0);
     }
+    if (energyText) energyText->SetText(off ? "∞" : QString("%1/%2").arg(availableEnergy).arg(maxEnergy));
     RefreshEnergyMenu();
 }
 

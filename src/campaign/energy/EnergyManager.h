@@ -36,6 +36,8 @@ public:
     OPTIONAL_LINK(States, upgradeButtonStates);
     LINKS(Label, refillCostText);
     LINKS(Label, upgradeCostText);
+    /// The energy held, as "available/most".
+    OPTIONAL_LINK(Label, energyText);
     /// The use-energy dialog: its looks by world, its cost text and its confirm button.
     OPTIONAL_LINK(States, useEnergyStates);
     OPTIONAL_LINK(Label, useEnergyText);

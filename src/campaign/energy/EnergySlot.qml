@@ -43,8 +43,9 @@ SceneObject {
         id: spend
         name: "WillBeUsed"
         anchors { fill: parent; margins: -4 }
-        Rectangle { anchors.fill: parent; radius: 10; color: "transparent"; border { width: 3; color: Theme.gold } }
-        Rectangle { anchors { fill: parent; margins: 4 } radius: 8; color: "#60e2b85c" }
+        Rectangle { anchors.fill: parent; radius: 10; color: "transparent"; border { width: 4; color: Theme.gold } }
+        Rectangle { anchors { fill: parent; margins: 4 } radius: 8; color: "#c0e2b85c" }
+        Glyph { anchors.centerIn: parent; width: 24; icon: "power-lightning"; color: Theme.ink }
     }
     SceneObject {
         id: more

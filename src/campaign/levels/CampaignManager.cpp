@@ -237,7 +237,8 @@ void CampaignManager::ShowLeader(int index) {
         if (!leader.name.isEmpty()) avatar = QString::number(leader.avatar);
     } else if (leaders.HasIndex(index)) {
         leader = leaders[index];
-        avatar = QString::number(leader.avatar);
+        // A level that nobody has won yet has no face to show.
+        if (!leader.name.isEmpty()) avatar = QString::number(leader.avatar);
     }
     Part(levelScores, "leader_vp")
         .As<Label>()

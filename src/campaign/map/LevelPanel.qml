@@ -46,7 +46,7 @@ Panel {
             SceneObject {
                 id: foes
                 name: "Foes"
-                y: 70
+                y: 64
                 width: parent.width
                 height: 170
                 Label { text: "Against you"; fontSize: 20; color: Theme.muted }
@@ -64,7 +64,7 @@ Panel {
             SceneObject {
                 id: friends
                 name: "Friends"
-                y: 250
+                y: 240
                 width: parent.width
                 height: 120
                 Label { text: "Beside you"; fontSize: 20; color: Theme.muted }
@@ -82,9 +82,9 @@ Panel {
             SceneObject {
                 id: scores
                 name: "Scores"
-                y: 380
+                y: 366
                 width: parent.width
-                height: 170
+                height: 130
 
                 Label { name: "myBest_vp"; width: 300; fontSize: 24; bold: true }
                 Row {
@@ -96,10 +96,10 @@ Panel {
                         Label { name: "leader_name"; fontSize: 20; color: Theme.muted; width: 240; maxLines: 1 }
                     }
                 }
-                StarRow { name: "StarGroup"; y: 90; size: 46 }
+                StarRow { name: "StarGroup"; y: 76; size: 46 }
                 Row {
                     x: 170
-                    y: 100
+                    y: 86
                     spacing: 24
                     Label { name: "text_vp_value_0"; fontSize: 22; color: Theme.muted }
                     Label { name: "text_vp_value_1"; fontSize: 22; color: Theme.muted }
@@ -110,7 +110,7 @@ Panel {
             SceneObject {
                 id: reward
                 name: "RewardGroup"
-                y: 560
+                y: 506
                 width: 300
                 height: 110
                 Label { text: "Reward"; fontSize: 20; color: Theme.muted }
@@ -121,11 +121,11 @@ Panel {
                 id: cost
                 name: "Cost"
                 x: 300
-                y: 560
+                y: 506
                 width: parent.width - 300
                 height: 110
                 Label { name: "energy_Text"; fontSize: 22; bold: true }
-                EnergyTube { id: panelBar; name: "EnergyBar_campaign"; y: 40; scale: 0.62; transformOrigin: Item.TopLeft }
+                EnergyTube { id: panelBar; name: "EnergyBar_campaign"; y: 40; scale: 0.55; transformOrigin: Item.TopLeft }
             }
             SceneObject {
                 id: play
