@@ -1,37 +1,10 @@
 // From the play menu through the map, the story and the energy question to a level, and back to its stars.
 
-#include "campaign/levels/CampaignManager.h"
-#include "campaign/story/StoryManager.h"
-#include "lobby/LobbyJourney.h"
-#include "standin/accounts/Account.h"
+#include "campaign/CampaignJourney.h"
 
 namespace {
 
-class CampaignRoadTest : public LobbyJourney {
-protected:
-    void OpenMap() {
-        OpenMode("Mode_Campaign");
-        Click("Button_PlayCampaign");
-        ASSERT_TRUE(WaitForMenu("Campaign"));
-        ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
-        Wait(0.5f);
-    }
-    /// Taps "next" until the conversation has closed, and counts the lines it showed.
-    int ReadStory() {
-        int lines = 0;
-        while (CurrentModal() == "story" && driver.CanClick("Button_next") && lines < 40) {
-            Wait(1.5f);
-            Click("Button_next");
-            ++lines;
-        }
-        return lines;
-    }
-    standin::PlayedLevel* Played(const QString& level) {
-        for (standin::PlayedLevel& played : AccountOf().campaign)
-            if (played.level == level) return &played;
-        return nullptr;
-    }
-};
+using CampaignRoadTest = CampaignJourney;
 
 TEST_F(CampaignRoadTest, ALevelIsReadSpentWonAndKept) {
     rig = [](standin::MatchSetup& setup) { MakeShort(setup); };
@@ -84,6 +57,46 @@ TEST_F(CampaignRoadTest, ALevelIsReadSpentWonAndKept) {
     OpenMap();
     EXPECT_EQ(CampaignManager::Reference->currentSetup.highestLevel, 2);
     EXPECT_GE(CampaignManager::Reference->starInfos[0].starCount, 1);
+}
+
+TEST_F(CampaignRoadTest, ALostLevelStaysOpenAndEnergyThatRunsOutCanBeBoughtToPlay) {
+    rig = [](standin::MatchSetup& setup) {
+        // Seven twists and nothing to fight with: the scheme wins.
+        setup.scheme = 1;
+        setup.rig.stacked = true;
+        setup.customDecks.villainDeck = QStringList(7, "Scheme Twist");
+        setup.customDecks.startingDeck = QStringList(12, "Pocket Change");
+        setup.customDecks.heroDeck = QStringList(40, "Pocket Change");
+    };
+    AccountOf().profile.energy_available = 2;
+    const int gold = AccountOf().profile.gold;
+    SignIn();
+    OpenMap();
+    Click("Open_MM_Ysmay");
+    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
+    Click("Button_Play");
+    Click("Button_UseEnergy");
+    ReadStory();
+    ASSERT_TRUE(WaitForOwnMove());
+    PlayToTheEnd();
+    ASSERT_TRUE(WaitForText("Exp: ", 90));
+    EXPECT_TRUE(driver.Shows("Defeat"));
+    LeaveResults();
+    ASSERT_TRUE(WaitForMenu("Campaign"));
+    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
+    EXPECT_NE(CurrentModal(), "story") << "a loss has no words";
+    EXPECT_FALSE(Played("1-1-1")->won);
+    EXPECT_EQ(AccountOf().profile.energy_available, 0);
+
+    Click("Button_NeedEnergy");
+    ASSERT_TRUE(WaitForText("Refill and play for 50 gold?"));
+    Look("refill");
+    Click("MessageWindow.confirmButton");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "story"; }));
+    ReadStory();
+    ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(AccountOf().profile.gold, gold - 50);
+    EXPECT_EQ(AccountOf().profile.energy_available, AccountOf().profile.max_energy - 2);
 }
 
 }  // namespace
