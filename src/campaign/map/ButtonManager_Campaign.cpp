@@ -10,6 +10,7 @@
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
+#include "foundation/tabs/Input_TabSelection.h"
 #include "net/account/Profile.h"
 
 using namespace Strings;
@@ -23,6 +24,10 @@ UpdateUI_Campaign& Map() {
 }
 
 }  // namespace
+
+void ButtonManager_Campaign::OnStarted() {
+    stageTabSelection->SetOnClickAction([this](int tab) { SelectStage(tab); });
+}
 
 void ButtonManager_Campaign::Click() {
     SoundController::Play(sound_ButtonClick, Mixers::menuSFX());

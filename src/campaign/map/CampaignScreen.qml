@@ -13,7 +13,7 @@ MenuScreen {
 
     CampaignManager { loading: loadingMap }
     HeroManager {}
-    ButtonManager_Campaign { id: buttons }
+    ButtonManager_Campaign { id: buttons; stageTabSelection: stageTabs.selection }
     UpdateUI_Campaign {
         backgroundImage: levelBackground
         characterImage: characterPortrait
