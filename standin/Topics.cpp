@@ -10,6 +10,7 @@
 #include "standin/progress/Career.h"
 #include "standin/progress/Energy.h"
 #include "standin/progress/League.h"
+#include "standin/progress/Quests.h"
 #include "standin/progress/Raids.h"
 #include "standin/session/AccountSettings.h"
 #include "standin/session/Profiles.h"
@@ -32,7 +33,7 @@ std::vector<std::unique_ptr<Topic>> Make(Server& server) {
 std::vector<std::unique_ptr<Topic>> MakeTopics(Server& server) {
     // The queues settle who won a gauntlet, the career pays for it, and the league counts what was paid.
     return Make<Profiles, AccountSettings, Inventory, Chests, Expansions, Shop, Matches, Spectators, Queues, Lobbies,
-                Energy, Campaign, Career, League, Raids, Friends, Chat, News>(server);
+                Energy, Campaign, Career, League, Quests, Raids, Friends, Chat, News>(server);
 }
 
 }  // namespace standin

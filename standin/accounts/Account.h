@@ -95,6 +95,14 @@ struct PlayedLevel {
 };
 BOOST_DESCRIBE_STRUCT(PlayedLevel, (), (level, bestVp, stars, won))
 
+/// How far the player has gone with one quest.
+struct QuestProgress {
+    int id = 0;
+    int progress = 0;
+    bool claimed = false;
+};
+BOOST_DESCRIBE_STRUCT(QuestProgress, (), (id, progress, claimed))
+
 /// All that is remembered of a player. A member is stored once it is listed below the struct; older files then
 /// read it as its default. Times are seconds since 1970.
 struct Account {
@@ -132,10 +140,13 @@ struct Account {
 
     QList<PlayedLevel> campaign;
     int campaignStage = 1;
+    QList<QuestProgress> quests;
+    qint64 questDay = 0;  ///< The day of the daily quests held.
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (profile, belongings, password, securityAnswer, tokenHashes, wrongGuesses, lockedUntil,
                        bannedUntil, termsAccepted, emailOptin, pushOptin, askEmailOptinAt, nextEnergyAt, leagueWeek,
-                       leagueXp, friends, friendRequests, chatBannedUntil, reports, campaign, campaignStage))
+                       leagueXp, friends, friendRequests, chatBannedUntil, reports, campaign, campaignStage, quests,
+                       questDay))
 
 }  // namespace standin

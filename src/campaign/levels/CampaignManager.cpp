@@ -220,7 +220,7 @@ void CampaignManager::SetLevelSetup(const LevelSetup& setup) {
 void CampaignManager::ShowBest(int index) {
     QString text = "MY BEST: ???";
     if (currentLevel.heroLeg) {
-        if (index >= 0 && index < myBest.size())
+        if (index < myBest.size())
             text = Best(HeroManager::Reference->GetMyBestVp(currentLevel.heroWorld, currentLevel.level));
     } else if (myBest.HasIndex(index)) {
         text = Best(myBest[index]);

@@ -42,7 +42,7 @@ Panel {
                 stateList: State { sName: "scores"; bDefault: true; goState: [scores] }
             }
 
-            Heading { id: title; name: "level_Text"; width: parent.width; fontSize: 40 }
+            Heading { id: title; name: "level_Text"; width: parent.width - 320; fontSize: 40; maxLines: 1; fit: true }
             SceneObject {
                 id: foes
                 name: "Foes"
@@ -144,15 +144,18 @@ Panel {
                 Button { id: playButton; name: "Button_Play"; anchors.right: parent.right; width: 330; text: "Play"; icon: "crossed-swords"; primary: true; Listener { target: buttons; method: "PlayLevel" } }
                 Button { id: playFree; name: "Button_PlayUnlimited"; anchors.right: parent.right; width: 330; text: "Play"; icon: "crossed-swords"; primary: true; Listener { target: buttons; method: "PlayLevelUnlimited" } }
                 Button { id: needEnergy; name: "Button_NeedEnergy"; anchors.right: parent.right; width: 330; text: "Refill and play"; icon: "power-lightning"; primary: true; Listener { target: buttons; method: "GetNeededEnergy" } }
-                Button { id: energyButton; name: "Button_Energy"; width: 280; text: "Energy"; icon: "power-lightning"; Listener { target: buttons; method: "GetEnergy" } }
+                Button { id: energyButton; name: "Button_LevelEnergy"; width: 280; text: "Energy"; icon: "power-lightning"; Listener { target: buttons; method: "GetEnergy" } }
                 Label { id: lockedText; name: "Text_Locked"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; text: "Unlock this hero to play their levels."; color: Theme.muted }
+                // Up beside the title, out of the way of the level.
                 Button {
                     name: "Button_GetUnlimitedEnergy"
-                    anchors { left: parent.left; bottom: parent.top; bottomMargin: 10 }
-                    width: 330
+                    x: play.width - width
+                    y: -play.y
+                    width: 300
+                    height: 56
                     active: false
                     icon: "shop"
-                    Label { name: "Text_Offer"; anchors.centerIn: parent; fontSize: 22; bold: true }
+                    Label { name: "Text_Offer"; anchors { fill: parent; leftMargin: 56; rightMargin: 12 } fontSize: 20; bold: true; centered: true; fit: true; maxLines: 1 }
                     Listener { target: buttons; method: "GetUnlimitedEnergy" }
                 }
             }

@@ -3,6 +3,8 @@
 #include "campaign/energy/EnergyBar.h"
 #include "campaign/energy/EnergyManager.h"
 #include "campaign/levels/CampaignManager.h"
+#include "campaign/rewards/QuestManager.h"
+#include "campaign/rewards/UpdateUI_Prestige.h"
 #include "engine/json/Json.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Label.h"
@@ -83,6 +85,8 @@ void UpdateUI::SetUI() {
     EnergyManager::Reference->SetEnergy(profile.energy_available, profile.max_energy, profile.nextEnergy);
     EnergyCountdown::Reference->SetCurrentTime(double(profile.nextEnergy));
     RefreshWhatCostsEnergy();
+    QuestManager::Reference->OpenQuestsPage();
+    UpdateUI_Prestige::Reference->SetPrestige(profile.level, profile.prestige, profile.avatarFrames);
     OptInManager::Reference->UpdateSettings(profile.settings);
     soCanSpectate->ChangeData(profile.canSpectate);
     UpdateUI_MatchOptions::Reference->Set3DOwnedState();

@@ -1,5 +1,6 @@
 #include "lobby/profile/ButtonManager_Profile.h"
 
+#include "campaign/rewards/UpdateUI_Prestige.h"
 #include "foundation/shared/PlayerPrefCheck.h"
 #include "foundation/shell/ButtonBinding.h"
 #include "foundation/shell/Menu.h"
@@ -31,6 +32,7 @@ void ButtonManager_Profile::OpenCollectionsMenu() {
 }
 
 void ButtonManager_Profile::PrestigeUp() {
+    UpdateUI_Prestige::Reference->Reset();
     Menu::Reference->OpenModal(modal_Prestige);
 }
 

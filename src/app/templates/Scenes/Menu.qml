@@ -74,6 +74,7 @@ ScreenLayer {
         StoryModal {}
         UseEnergyModal {}
         EnergyModal {}
+        PrestigeModal {}
     }
 
     MessageLayer {}

@@ -3,6 +3,7 @@
 #include "campaign/energy/EnergyManager.h"
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "campaign/rewards/UpdateUI_Prestige.h"
 #include "match/dispatch/Routes.h"
 
 namespace {
@@ -17,6 +18,7 @@ const Routes kRoutes{
     {"energyPrice", Gate::None, To<&EnergyManager::SetEnergyPrice>},
     {"specificEnergy", Gate::None, To<&EnergyManager::ChoiceToBuyEnergyAndPlayLevel>},
     {"purchasedProRatedEnergy", Gate::None, To<&EnergyManager::ServerConfirmationToStartLevel>},
+    {"prestigeLevelUp", Gate::None, To<&UpdateUI_Prestige::SetUpgraded>},
 };
 
 }  // namespace
