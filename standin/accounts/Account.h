@@ -140,6 +140,7 @@ struct Account {
 
     QList<PlayedLevel> campaign;
     int campaignStage = 1;
+    int lootBoxes = 0;  ///< Left on the campaign's road by levels won.
     QList<QuestProgress> quests;
     qint64 questDay = 0;  ///< The day of the daily quests held.
 };

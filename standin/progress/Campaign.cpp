@@ -22,6 +22,8 @@ const QStringList kLegs = {"Sorrelin",           "Kiyora",  "Fennick Slipcloak",
                            "Thaddock",           "Hoshia",  "Tikka Moanui",      "Brannoc Wardmantle",  "Wendle",
                            "Tiberon Stoutheart", "Mirelle", "Special Villagers"};
 const QStringList kRewards = {"25 gold", "50 silver", "1 plusOneAttack", "40 silver", "1 plusOneDraw", "50 gold"};
+const QStringList kLoot = {"25 silver",     "10 gold",   "energy_available",
+                           "1 bronze_pack", "40 silver", "1 hero_piece_Strength"};
 const QStringList kStageNames = {"The Eight", "The Eight, Epic", "The Squire's Road"};
 /// What the campaign leaderboard's tiers need and give.
 const QList<int> kThresholds = {0, 40, 120, 240, 400, 600, 850};
@@ -106,6 +108,7 @@ std::vector<Route> Campaign::Routes() const {
         {Link::Game, "campaign levelSetup", &Campaign::SendLevel},
         {Link::Game, "campaign heroLevelSetup", &Campaign::SendHeroLevel},
         {Link::Game, "campaign nodeSetup", &Campaign::SendNodes},
+        {Link::Game, "campaign loot", &Campaign::OpenLoot},
         {Link::Game, "privateMatch create levelSetup=mastermind", &Campaign::StartLevel},
         {Link::Game, "privateMatch create levelSetup=hero", &Campaign::StartLevel},
         {Link::Master, "newShop status=campaignEnergy campaignEnergy=check", &Campaign::QuoteEnergy},
@@ -224,7 +227,7 @@ void Campaign::SendMap(const Request& request) {
                                             {"leaderVp", leaders},
                                             {"highestWorld", reached},
                                             {"highestLevel", 1},
-                                            {"lootAvailable", 0},
+                                            {"lootAvailable", account.lootBoxes},
                                             {"starInfo", stars},
                                             {"rank", "1"},
                                             {"tier", "1"},
@@ -305,6 +308,27 @@ void Campaign::BuyEnergy(const Request& request) {
                           {{"gameMode", level == "raid" || level == "gauntlet" ? level : QString("campaign")}}));
 }
 
+void Campaign::OpenLoot(const Request& request) {
+    Account& account = request.account;
+    if (account.lootBoxes <= 0) return request.Explain("Loot:", "There is no loot box left to open.");
+    --account.lootBoxes;
+    const QString loot = kLoot[server_.Roll(kLoot.size())];
+    StoredProfile& profile = account.profile;
+    const int count = RewardCount(loot);
+    const QString kind = loot.section(' ', 1);
+    if (kind == "silver") profile.silver += count;
+    if (kind == "gold") profile.gold += count;
+    if (kind == "bronze_pack") ++account.belongings.packs[0];
+    if (loot == "energy_available")
+        profile.energy_available = std::min(profile.energy_available + 1, profile.max_energy);
+    server_.accounts.Save(account);
+    request.Reply(Message("recievedLoot", {{"lootAvailable", account.lootBoxes}, {"loot", loot}}));
+    // Balances change only by their own messages.
+    if (kind == "silver")
+        server_.Send(account, Link::Master, Message("silverUpdate", {{"silverUpdate", profile.silver}}));
+    if (kind == "gold") server_.Send(account, Link::Master, Message("goldUpdate", {{"goldUpdate", profile.gold}}));
+}
+
 void Campaign::CompleteProfile(Account& account, json::object& profile) {
     // The world reached; the client sets no level's look below 2, and the first four worlds unlock nothing else.
     int reached = 1;
@@ -339,6 +363,7 @@ void Campaign::OnMatchPlayed(const MatchPlayed& played, json::object& gameOver) 
     gameOver["campaignLevel"] = key.toStdString();
     gameOver["campaignReward"] = firstWin ? level.reward.toStdString() : "Owned";
     if (!firstWin) return;
+    account.lootBoxes = std::min(account.lootBoxes + 1, kMostLootBoxes);
     StoredProfile& profile = account.profile;
     const int count = RewardCount(level.reward);
     const QString kind = level.reward.section(' ', 1);

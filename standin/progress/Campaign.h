@@ -20,6 +20,8 @@ public:
     static constexpr int kStages = 3;
     static constexpr int kEnergyPerLevel = 2;
     static constexpr int kRefillPrice = 50;
+    /// As many as the road has spots for.
+    static constexpr int kMostLootBoxes = 6;
 
     /// What one level sets up.
     struct Level {
@@ -46,6 +48,7 @@ private:
     void StartLevel(const Request& request);
     void QuoteEnergy(const Request& request);
     void BuyEnergy(const Request& request);
+    void OpenLoot(const Request& request);
 
     boost::json::object Describe(const Level& level, const Account& account) const;
     static bool IsOpen(const Account& account, const Level& level);

@@ -1,9 +1,11 @@
 // Quests that are claimed for their reward, and a prestige taken at the top level.
 
 #include "campaign/CampaignJourney.h"
+#include "campaign/rewards/LootManager.h"
 #include "campaign/rewards/QuestManager.h"
 #include "campaign/rewards/UpdateUI_Prestige.h"
 #include "engine/picture/Picture.h"
+#include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
 #include "standin/progress/Career.h"
 #include "standin/progress/Quests.h"
@@ -49,6 +51,24 @@ TEST_F(RewardsTest, APlayerAtTheTopLevelTakesThePrestigeAndItsFrames) {
     EXPECT_EQ(AccountOf().profile.level, 1);
     ASSERT_TRUE(WaitUntil([] { return UpdateUI_Prestige::Reference->prestigeUpFrame->Source() == "Prestige/1/0"; }));
     Look("prestige-up");
+}
+
+TEST_F(RewardsTest, ALootBoxLeftOnTheRoadOpensToShowWhatItHeld) {
+    AccountOf().lootBoxes = 2;
+    SignIn();
+    OpenMap();
+    ASSERT_EQ(LootManager::Reference->lootBoxes.size(), 2);
+    EXPECT_TRUE(driver.Shows("x2"));
+    Look("loot");
+    Click("Button_LootBox");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "LootItem"; }));
+    EXPECT_FALSE(LootManager::Reference->lootText->Text().isEmpty());
+    Wait(0.5f);
+    Look("loot-item");
+    Click("Button_TakeLoot");
+    EXPECT_EQ(AccountOf().lootBoxes, 1);
+    EXPECT_EQ(LootManager::Reference->lootBoxes.size(), 1);
+    EXPECT_EQ(LootManager::Reference->lootPositionIndicies.size(), 1);
 }
 
 TEST(PrestigeFrameTest, AFrameEveryFiveLevelsUpToTheTenth) {

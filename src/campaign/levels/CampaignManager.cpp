@@ -5,6 +5,7 @@
 #include "campaign/levels/HeroManager.h"
 #include "campaign/map/EpicCampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "campaign/rewards/LootManager.h"
 #include "campaign/rewards/RewardManager.h"
 #include "campaign/story/StoryManager.h"
 #include "catalogue/cards/CardDataBase.h"
@@ -191,6 +192,7 @@ void CampaignManager::SetCampaignMap(const CampaignSetup& setup) {
     map.SetMastermindStates(currentSetup.highestWorld);
     map.SetHeroStates(setup.campaignHeroes);
 
+    if (LootManager::Reference) LootManager::Reference->ReceiveLoot({setup.lootAvailable, {}});
     if (std::exchange(returnedFromGame, false)) map.ReopenLevels();
     FeatureInfoManager::Reference->StartShowFeatures(menu_Campaign);
 }

@@ -244,6 +244,45 @@ MenuScreen {
         }
         Button { name: "Button_Leaderboard"; width: 90; bare: true; Picture { id: leaderboardIcon; anchors.fill: parent; source: "UI/Button_Leaderboard" } }
     }
+    // Loot boxes that levels have left on the road, each on a spot of its own.
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+        spacing: 24
+
+        LootManager {
+            lootBoxParent: lootSpots
+            lootCount: lootCount
+            lootBox: Component {
+                SceneObject {
+                    name: "LootBox"
+                    width: 96
+                    height: 96
+                    Button {
+                        name: "Button_LootBox"
+                        anchors.fill: parent
+                        bare: true
+                        Picture { anchors.fill: parent; source: "Rewards/random_chest" }
+                    }
+                }
+            }
+        }
+        SceneObject {
+            id: lootSpots
+            name: "LootSpots"
+            width: 6 * 96 + 5 * 16
+            height: 96
+            Row {
+                spacing: 16
+                SceneObject { name: "Spot_0"; width: 96; height: 96 }
+                SceneObject { name: "Spot_1"; width: 96; height: 96 }
+                SceneObject { name: "Spot_2"; width: 96; height: 96 }
+                SceneObject { name: "Spot_3"; width: 96; height: 96 }
+                SceneObject { name: "Spot_4"; width: 96; height: 96 }
+                SceneObject { name: "Spot_5"; width: 96; height: 96 }
+            }
+        }
+        Label { id: lootCount; name: "Text_LootCount"; anchors.verticalCenter: parent.verticalCenter; fontSize: 26; bold: true; visible: text !== "x0" && text !== "" }
+    }
     SceneObject {
         id: stageWindow
 

@@ -75,6 +75,7 @@ ScreenLayer {
         UseEnergyModal {}
         EnergyModal {}
         PrestigeModal {}
+        LootItemModal {}
     }
 
     MessageLayer {}

@@ -3,6 +3,7 @@
 #include "campaign/energy/EnergyManager.h"
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "campaign/rewards/LootManager.h"
 #include "campaign/rewards/UpdateUI_Prestige.h"
 #include "match/dispatch/Routes.h"
 
@@ -19,6 +20,7 @@ const Routes kRoutes{
     {"specificEnergy", Gate::None, To<&EnergyManager::ChoiceToBuyEnergyAndPlayLevel>},
     {"purchasedProRatedEnergy", Gate::None, To<&EnergyManager::ServerConfirmationToStartLevel>},
     {"prestigeLevelUp", Gate::None, To<&UpdateUI_Prestige::SetUpgraded>},
+    {"recievedLoot", Gate::None, To<&LootManager::ReceiveLoot>},
 };
 
 }  // namespace
