@@ -2,6 +2,7 @@
 
 #include "campaign/energy/EnergyBar.h"
 #include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/RaidManager.h"
 #include "campaign/story/StoryManager.h"
 #include "economy/shop/Shop.h"
 #include "engine/widgets/Button.h"
@@ -148,6 +149,7 @@ void EnergyManager::ConfirmCostAndPlayLevel(const QString& level) {
 
 void EnergyManager::ServerConfirmationToStartLevel(const QString& message) {
     const QString mode = json::Read<PurchasedEnergyToPlay>(message).gameMode;
+    if (mode == "raid") return UseEnergyRaidConfirmation();
     if (mode == "campaign") return UseEnergyCampaignConfirmation();
     if (mode != "gauntlet") return;
     UseEnergyGauntletConfirmation();
@@ -168,6 +170,13 @@ void EnergyManager::UseEnergyGauntletConfirmation() {
     Menu::Reference->CloseModals();
 }
 
+void EnergyManager::UseEnergyRaidConfirmation() {
+    CloseEverything();
+    RaidManager::Reference->CreateRaid();
+    RaidManager::Reference->StartRaid();
+    SoundController::Play(kButtonPress, Mixers::menuSFX());
+}
+
 void EnergyManager::ShowUseEnergyModal(const QString& menu, int state, const QString& description) {
     Menu::Reference->OpenModal(modal_UseEnergy);
     if (useEnergyStates) useEnergyStates->OpenState(state);
@@ -178,6 +187,7 @@ void EnergyManager::ShowUseEnergyModal(const QString& menu, int state, const QSt
         confirmUseEnergyButton->onClick.AddListener(this, [this] { UseEnergyCampaignConfirmation(); });
     if (menu == menu_Play)
         confirmUseEnergyButton->onClick.AddListener(this, [this] { UseEnergyGauntletConfirmation(); });
+    if (menu == menu_Raids) confirmUseEnergyButton->onClick.AddListener(this, [this] { UseEnergyRaidConfirmation(); });
 }
 
 void EnergyManager::UseEnergyDecline() {

@@ -61,6 +61,7 @@ public:
     void ServerConfirmationToStartLevel(const QString& message);
     Q_INVOKABLE void UseEnergyCampaignConfirmation();
     Q_INVOKABLE void UseEnergyGauntletConfirmation();
+    Q_INVOKABLE void UseEnergyRaidConfirmation();
     void ShowUseEnergyModal(const QString& menu, int state, const QString& description);
     Q_INVOKABLE void UseEnergyDecline();
 

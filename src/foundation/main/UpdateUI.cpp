@@ -3,6 +3,7 @@
 #include "campaign/energy/EnergyBar.h"
 #include "campaign/energy/EnergyManager.h"
 #include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/RaidManager.h"
 #include "campaign/rewards/QuestManager.h"
 #include "campaign/rewards/UpdateUI_Prestige.h"
 #include "engine/json/Json.h"
@@ -122,6 +123,7 @@ void UpdateUI::RefreshWhatCostsEnergy() {
     const QString menu = Menu::Reference->GetCurrentMenuState();
     if (menu == Strings::menu_Campaign) CampaignManager::Reference->GetCampaignSetup(0);
     if (menu == Strings::menu_Play) UpdateUI_Play::Reference->ReopenCurrentState();
+    if (menu == Strings::menu_Raids) RaidManager::Reference->GetRaidStatus();
     if (Profile::Reference->removedAllEnergy()) EnergyManager::Reference->SetEnergy(0, 0, 0);
 }
 

@@ -49,6 +49,7 @@ ScreenLayer {
         FriendsScreen {}
         ProfileScreen {}
         CampaignScreen {}
+        RaidsScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
@@ -76,6 +77,8 @@ ScreenLayer {
         EnergyModal {}
         PrestigeModal {}
         LootItemModal {}
+        ChooseChestModal {}
+        RaidRewardRulesModal {}
     }
 
     MessageLayer {}

@@ -3,6 +3,8 @@
 #include "campaign/energy/EnergyManager.h"
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "campaign/raids/RaidManager.h"
+#include "campaign/raids/UpdateUI_Raids.h"
 #include "campaign/rewards/LootManager.h"
 #include "campaign/rewards/UpdateUI_Prestige.h"
 #include "match/dispatch/Routes.h"
@@ -21,6 +23,9 @@ const Routes kRoutes{
     {"purchasedProRatedEnergy", Gate::None, To<&EnergyManager::ServerConfirmationToStartLevel>},
     {"prestigeLevelUp", Gate::None, To<&UpdateUI_Prestige::SetUpgraded>},
     {"recievedLoot", Gate::None, To<&LootManager::ReceiveLoot>},
+    {"raidStatus", Gate::None, To<&RaidManager::SetRaidStatus>},
+    {"raidInfo", Gate::None, To<&RaidManager::SetRaidInfo>},
+    {"raidReward", Gate::None, To<&UpdateUI_Raids::DisplayRaidRewards>},
 };
 
 }  // namespace
