@@ -28,6 +28,9 @@ const QStringList kStageNames = {"The Eight", "The Eight, Epic", "The Squire's R
 /// What the campaign leaderboard's tiers need and give.
 const QList<int> kThresholds = {0, 40, 120, 240, 400, 600, 850};
 const QStringList kTierRewards = {"25 silver", "50 silver", "25 gold", "50 gold", "100 gold", "1 random_chest"};
+const QStringList kTierNames = {"unranked", "bronze", "silver", "gold", "platinum", "legend"};
+constexpr int kNeighbours = 5;
+constexpr int kLeaderboardRefreshSeconds = 300;
 
 QList<const json::object*> Entries(const char* list, const char* key, const QString& value) {
     QList<const json::object*> found;
@@ -109,6 +112,7 @@ std::vector<Route> Campaign::Routes() const {
         {Link::Game, "campaign heroLevelSetup", &Campaign::SendHeroLevel},
         {Link::Game, "campaign nodeSetup", &Campaign::SendNodes},
         {Link::Game, "campaign loot", &Campaign::OpenLoot},
+        {Link::Game, "campaign campaignLeaderboard", &Campaign::SendLeaderboard},
         {Link::Game, "privateMatch create levelSetup=mastermind", &Campaign::StartLevel},
         {Link::Game, "privateMatch create levelSetup=hero", &Campaign::StartLevel},
         {Link::Master, "newShop status=campaignEnergy campaignEnergy=check", &Campaign::QuoteEnergy},
@@ -229,8 +233,8 @@ void Campaign::SendMap(const Request& request) {
                                             {"highestLevel", 1},
                                             {"lootAvailable", account.lootBoxes},
                                             {"starInfo", stars},
-                                            {"rank", "1"},
-                                            {"tier", "1"},
+                                            {"rank", QString::number(Ranked(stage).indexOf(&account) + 1)},
+                                            {"tier", TierOf(Score(account, stage))},
                                             {"threshold", kThresholds},
                                             {"tierReward", kTierRewards},
                                             {"highestServerLevel", kWorlds},
@@ -327,6 +331,51 @@ void Campaign::OpenLoot(const Request& request) {
     if (kind == "silver")
         server_.Send(account, Link::Master, Message("silverUpdate", {{"silverUpdate", profile.silver}}));
     if (kind == "gold") server_.Send(account, Link::Master, Message("goldUpdate", {{"goldUpdate", profile.gold}}));
+}
+
+int Campaign::Score(const Account& account, int stage) {
+    const QString prefix = QString::number(stage) + '-';
+    int score = 0;
+    for (const PlayedLevel& played : account.campaign)
+        if (played.won && played.level.startsWith(prefix)) score += played.bestVp;
+    return score;
+}
+
+QString Campaign::TierOf(int score) {
+    int tier = 0;
+    while (tier + 1 < kTierNames.size() && score >= kThresholds[tier + 1]) ++tier;
+    return kTierNames[tier];
+}
+
+QList<const Account*> Campaign::Ranked(int stage) const {
+    QList<const Account*> ranked;
+    for (const Account* account : server_.accounts.All())
+        if (Score(*account, stage) > 0) ranked.append(account);
+    std::ranges::stable_sort(ranked, std::greater(),
+                             [stage](const Account* account) { return Score(*account, stage); });
+    return ranked;
+}
+
+void Campaign::SendLeaderboard(const Request& request) {
+    const int stage = std::clamp(Number(request.body, "stage", 1), 1, kStages);
+    const QString tier = Text(request.body, "tier");
+    const QList<const Account*> ranked = Ranked(stage);
+    json::array rows;
+    const auto row = [&](int place) {
+        const int score = Score(*ranked[place], stage);
+        rows.push_back(Object({{"rank", place + 1}, {"name", ranked[place]->Name()}, {"xp", score}, {"maxVp", score}}));
+    };
+    if (tier == "self") {
+        const int own = int(ranked.indexOf(&request.account));
+        const int from = std::max(0, (own < 0 ? int(ranked.size()) : own) - kNeighbours);
+        for (int place = from; place < ranked.size() && place <= from + 2 * kNeighbours; ++place) row(place);
+    } else {
+        for (int place = 0; place < ranked.size(); ++place)
+            if (TierOf(Score(*ranked[place], stage)) == tier) row(place);
+    }
+    request.Reply(Message(
+        "campaignLeaderboard",
+        {{"leaderBoard", rows}, {"stage", stage}, {"tier", tier}, {"refreshTimer", kLeaderboardRefreshSeconds}}));
 }
 
 void Campaign::CompleteProfile(Account& account, json::object& profile) {

@@ -49,6 +49,13 @@ private:
     void QuoteEnergy(const Request& request);
     void BuyEnergy(const Request& request);
     void OpenLoot(const Request& request);
+    void SendLeaderboard(const Request& request);
+
+    /// The sum of the best points of every level won in the stage.
+    static int Score(const Account& account, int stage);
+    static QString TierOf(int score);
+    /// Everyone with a score in the stage, best first.
+    QList<const Account*> Ranked(int stage) const;
 
     boost::json::object Describe(const Level& level, const Account& account) const;
     static bool IsOpen(const Account& account, const Level& level);

@@ -2,6 +2,7 @@
 
 #include "campaign/energy/EnergyBar.h"
 #include "campaign/energy/EnergyManager.h"
+#include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/levels/HeroManager.h"
 #include "campaign/map/EpicCampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
@@ -186,6 +187,12 @@ void CampaignManager::SetCampaignMap(const CampaignSetup& setup) {
     currentLevel.world = currentSetup.highestWorld;
     currentLevel.level = currentSetup.highestLevel;
     loading->SetActive(false);
+    if (const Ref<CampaignLeaderboard> board = CampaignLeaderboard::Reference) {
+        board->SetTierThresholds(setup.threshold);
+        board->SetTierRewards(setup.tierReward);
+        // A rank that cannot be read leaves the leaderboard's own line, and not the map, unfinished.
+        Guard("Campaign rank", [&] { board->SetTierAndRank(setup.tier, setup.rank); });
+    }
 
     receivedCampaignSetup = true;
     map.SetMastermindsActive(setup.highestServerLevel);

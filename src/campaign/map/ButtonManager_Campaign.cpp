@@ -1,6 +1,7 @@
 #include "campaign/map/ButtonManager_Campaign.h"
 
 #include "campaign/energy/EnergyManager.h"
+#include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
 #include "catalogue/cards/CardDataBase.h"
@@ -67,6 +68,13 @@ void ButtonManager_Campaign::SelectStage(int tab) {
     const int stage = tab + 1;
     Log::Test({feature_CampaignStages}, "SelectStage: " + QString::number(stage));
     CampaignManager::Reference->GetCampaignSetup(stage);
+    Map().ToggleStageSelectionWindow(false);
+    Click();
+}
+
+void ButtonManager_Campaign::OpenCampaignLeaderboard() {
+    CampaignLeaderboard::Reference->GetCampaignLeaderboard("self", -1);
+    Menu::Reference->OpenModal(modal_CampaignLeaderboard);
     Map().ToggleStageSelectionWindow(false);
     Click();
 }

@@ -20,6 +20,7 @@ public:
     Q_INVOKABLE void ChangeExpansionState(int step);
     Q_INVOKABLE void GetHeroLevelSetup(int node);
     Q_INVOKABLE void SelectStage(int tab);
+    Q_INVOKABLE void OpenCampaignLeaderboard();
     Q_INVOKABLE void ShowMastermindDependency();
     Q_INVOKABLE void ShowBuyHeroScreen(const QString& member);
     Q_INVOKABLE void PlayLevel();

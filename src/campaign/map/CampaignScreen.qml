@@ -242,7 +242,7 @@ MenuScreen {
             Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: true }
             Label { id: stageTitle; name: "Text_Stage"; decoration: true; visible: false }
         }
-        Button { name: "Button_Leaderboard"; width: 90; bare: true; Picture { id: leaderboardIcon; anchors.fill: parent; source: "UI/Button_Leaderboard" } }
+        Button { name: "Button_Leaderboard"; width: 90; bare: true; Listener { target: buttons; method: "OpenCampaignLeaderboard" } Picture { id: leaderboardIcon; anchors.fill: parent; source: "UI/Button_Leaderboard" } }
     }
     // Loot boxes that levels have left on the road, each on a spot of its own.
     Row {

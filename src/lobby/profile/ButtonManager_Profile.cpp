@@ -1,5 +1,7 @@
 #include "lobby/profile/ButtonManager_Profile.h"
 
+#include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "campaign/levels/CampaignManager.h"
 #include "campaign/rewards/UpdateUI_Prestige.h"
 #include "foundation/shared/PlayerPrefCheck.h"
 #include "foundation/shell/ButtonBinding.h"
@@ -41,6 +43,8 @@ void ButtonManager_Profile::ShowXpLeaderboard() {
 }
 
 void ButtonManager_Profile::ShowCampaignLeaderboard() {
+    CampaignManager::Reference->GetCampaignSetup(0);
+    CampaignLeaderboard::Reference->GetCampaignLeaderboard("self", -1);
     Menu::Reference->OpenModal(modal_CampaignLeaderboard);
 }
 

@@ -79,6 +79,8 @@ ScreenLayer {
         LootItemModal {}
         ChooseChestModal {}
         RaidRewardRulesModal {}
+        CampaignLeaderboardModal {}
+        ScoreCalculatorModal {}
     }
 
     MessageLayer {}

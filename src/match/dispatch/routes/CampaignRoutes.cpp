@@ -1,6 +1,7 @@
 // The campaign's maps and levels, and energy.
 
 #include "campaign/energy/EnergyManager.h"
+#include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
 #include "campaign/raids/RaidManager.h"
@@ -16,6 +17,7 @@ const Routes kRoutes{
     {"levelSetup", Gate::None, To<&CampaignManager::SetLevelSetup>},
     {"heroLevelSetup", Gate::None, To<&CampaignManager::SetLevelSetup>},
     {"nodeSetup", Gate::None, To<&UpdateUI_Campaign::SetLevelAvatars>},
+    {"campaignLeaderboard", Gate::None, To<&CampaignLeaderboard::SetCampaignLeaderboard>},
     {"energyStatus", Gate::None, To<&EnergyManager::UpdateEnergyStatus>},
     {"refillPrice", Gate::None, To<&EnergyManager::SetRefillPrice>},
     {"energyPrice", Gate::None, To<&EnergyManager::SetEnergyPrice>},
