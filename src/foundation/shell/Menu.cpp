@@ -3,6 +3,8 @@
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/shop/Shop.h"
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/RaidManager.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/features/FeatureInfoManager.h"
 #include "foundation/log/Log.h"
@@ -72,6 +74,8 @@ void Menu::OpenAndFill(const QString& state) {
     }
 
     if (state == menu_Main || state == menu_Play) FeatureInfoManager::Reference->StartShowFeatures(state);
+    if (state == menu_Campaign) CampaignManager::Reference->GetCampaignSetup(0);
+    if (state == menu_Main || state == menu_Play) RaidManager::Reference->GetRaidStatus();
 }
 
 void Menu::OpenModal(const QString& state) {

@@ -56,6 +56,8 @@ ScreenLayer {
         DealsScreen {}
         ExpansionsScreen {}
         LevelEditorScreen {}
+        CampaignScreen {}
+        RaidsScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
@@ -88,6 +90,15 @@ ScreenLayer {
         PacksModal {}
         BuyItemModal {}
         CheatsModal {}
+        StoryModal {}
+        UseEnergyModal {}
+        EnergyModal {}
+        PrestigeModal {}
+        LootItemModal {}
+        ChooseChestModal {}
+        RaidRewardRulesModal {}
+        CampaignLeaderboardModal {}
+        ScoreCalculatorModal {}
     }
 
     MessageLayer {}
