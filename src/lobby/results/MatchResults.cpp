@@ -17,6 +17,8 @@
 #include "lobby/transition/StartGameTransition.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
+#include "net/connection/Network.h"
 
 namespace {
 
@@ -137,7 +139,10 @@ void MatchResults::TransitionToMenus() {
 }
 
 void MatchResults::GoBackToMenu(const QString& menu) {
-    GameScene::Reference->UnloadGameSceneWithTransition(this, menu);
+    const bool reconnect = GameTutorial::Reference && GameTutorial::Reference->didDisconnectDuringTutorial;
+    GameScene::Reference->UnloadGameSceneWithTransition(this, menu, {}, [reconnect] {
+        if (reconnect) Network::Reference->QuickReconnect();
+    });
 }
 
 void RateBox::Rate() {

@@ -11,5 +11,7 @@ ScreenLayer {
     MatchCore {}
     SelectionPanels {}
     PromptScreens {}
+    TutorialWindow {}
+    TurnCheckListPanel {}
     ResultsScreen {}
 }

@@ -70,6 +70,7 @@ ScreenLayer {
         DisplayTextModal {}
         LeagueModal {}
         ReportModal {}
+        TutorialModal {}
     }
 
     MessageLayer {}
