@@ -131,7 +131,8 @@ void AccountSettings::AcceptTerms(const Request& request) {
 void AccountSettings::CompleteTutorial(const Request& request) {
     bool isNumber = false;
     const int tutorial = Text(request.body, "value").toInt(&isNumber);
-    if (!isNumber || tutorial < 0 || tutorial >= kTutorials) return request.Explain("Error:", "There is no such tutorial.");
+    if (!isNumber || tutorial < 0 || tutorial >= kTutorials)
+        return request.Explain("Error:", "There is no such tutorial.");
     QStringList& played = request.account.profile.hasPlayedTutorial;
     while (played.size() <= tutorial) played << "0";
     played[tutorial] = "1";

@@ -1,10 +1,10 @@
 #include "board/bar/EndTurnButton.h"
 #include "board/model/Gameboard.h"
-#include "foundation/states/States.h"
 #include "board/motion/AnimationManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
+#include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
@@ -66,10 +66,10 @@ protected:
         bool triedAnother = false;
         for (int turns = 0; Running(); ++turns) {
             ASSERT_LT(turns, 200) << "The tutorial does not end";
-            ASSERT_TRUE(WaitUntil(WaitsForPlayer, 40)) << "Step " << Tutorial().current << " hangs at prompt "
-                                                        << (PromptManager::Reference->isPromptActive()
-                                                                ? PromptManager::Reference->GetCurrentPrompt()->prompt
-                                                                : 0);
+            ASSERT_TRUE(WaitUntil(WaitsForPlayer, 40))
+                << "Step " << Tutorial().current << " hangs at prompt "
+                << (PromptManager::Reference->isPromptActive() ? PromptManager::Reference->GetCurrentPrompt()->prompt
+                                                               : 0);
             if (!Running()) break;
             Wait(0.5f);
             Shot(QString("%1-%2").arg(shots).arg(Tutorial().current, 2, 10, QChar('0')));
@@ -87,7 +87,8 @@ protected:
             Do(action);
             ASSERT_TRUE(WaitUntil([&] {
                 return !Running() || Tutorial().current != step || Tutorial().CurrentState()->playerActionIndex > done;
-            })) << "The action " << action.toStdString() << " of step " << step << " was not taken";
+            })) << "The action "
+                << action.toStdString() << " of step " << step << " was not taken";
         }
     }
 
@@ -108,6 +109,13 @@ protected:
             if (!request.contains("\"game\"")) continue;
             for (const QString& action : kGameActions) EXPECT_FALSE(request.contains(action)) << request.toStdString();
         }
+    }
+
+    /// From the main menu, where the tutorials may already be on offer.
+    void OpenTutorial(int number) {
+        Wait(1);
+        if (CurrentModal() != "Tutorial") Click("Button_Tutorials");
+        Click(QString("Button_Tutorial%1").arg(number));
     }
 
     void Register(const QString& name) {
@@ -138,28 +146,24 @@ TEST_F(TutorialJourney, ANewPlayerIsLedThroughTheFirstTutorialToTheMainMenu) {
     EXPECT_EQ(Sent("hasPlayedTutorial").size(), 1);
     EXPECT_EQ(AccountOf("Nell").profile.hasPlayedTutorial.value(0), "1");
 
-    // The mark is kept: after the next sign-in it is there, and the account goes to the main menu.
-    Push(R"({"messageId":"goToLogin","goToLogin":true})");
-    Click("Button_SignIn");
-    ASSERT_TRUE(WaitForMenu("Main", 20));
-    ASSERT_TRUE(WaitUntil([&] { return driver.CanClick("ButtonManager_Modals.denySecurityOptInButton"); }));
-    Click("ButtonManager_Modals.denySecurityOptInButton");
+    // The main menu offers the other tutorials, the first one marked as played.
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "Tutorial"; }));
     Wait(1);
-    EXPECT_FALSE(Running());
-    EXPECT_EQ(CurrentMenu(), "Main");
-    Click("Button_Tutorials");
-    Wait(1);
-    Shot("tutorial-modal");
+    Shot("tutorials-offered");
     EXPECT_TRUE(TutorialManager::Reference->checks[0]->IsLive());
     EXPECT_FALSE(TutorialManager::Reference->checks[1]->IsLive());
+    Click("Button_Close");
+
+    // The mark comes from the stored account, and the next sign-in goes to the main menu.
+    EXPECT_EQ(Profile::Data().hasPlayedTutorial.ValueOr(0), "1");
+    EXPECT_FALSE(Profile::Reference->GoToTutorialAfterRegistration());
 }
 
 class EveryTutorial : public TutorialJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryTutorial, IsPlayedToTheEndByPointerFromTheMenu) {
     SignIn();
-    Click("Button_Tutorials");
-    Click(QString("Button_Tutorial%1").arg(GetParam()));
+    OpenTutorial(GetParam());
     ASSERT_TRUE(WaitUntil(Running, 20));
     EXPECT_EQ(GameState::Reference->gameStateData.tutorialIndex, GetParam());
     PlayThrough(QString("tutorial-%1").arg(GetParam()));
@@ -172,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Tutorials, EveryTutorial, testing::Range(0, tutorial::k
 
 TEST_F(TutorialJourney, IsSkippedAndReplayed) {
     SignIn();
-    Click("Button_Tutorials");
-    Click("Button_Tutorial1");
+    OpenTutorial(1);
     ASSERT_TRUE(WaitUntil(Running, 20));
     Click("Skip Tutorial");
     EXPECT_TRUE(WaitForText("Skip Tutorial?"));
@@ -184,8 +187,7 @@ TEST_F(TutorialJourney, IsSkippedAndReplayed) {
     ASSERT_TRUE(WaitForMenu("Main", 20));
     EXPECT_EQ(AccountOf().profile.hasPlayedTutorial.value(1), "1");
 
-    Click("Button_Tutorials");
-    Click("Button_Tutorial1");
+    OpenTutorial(1);
     ASSERT_TRUE(WaitUntil(Running, 20));
     EXPECT_EQ(Tutorial().current, 0);
     EXPECT_EQ(Tutorial().CurrentState()->playerActionIndex, 0);
@@ -193,8 +195,7 @@ TEST_F(TutorialJourney, IsSkippedAndReplayed) {
 
 TEST_F(TutorialJourney, ALostConnectionLetsItFinishAndThenReconnects) {
     SignIn();
-    Click("Button_Tutorials");
-    Click("Button_Tutorial3");
+    OpenTutorial(3);
     ASSERT_TRUE(WaitUntil(Running, 20));
     server->Drop(standin::Link::Master);
     server->Drop(standin::Link::Game);

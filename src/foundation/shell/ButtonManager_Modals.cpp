@@ -13,8 +13,8 @@
 #include "lobby/play/SavedGameManager.h"
 #include "match/scene/GameScene.h"
 #include "match/tutorial/TutorialManager.h"
-#include "net/account/Profile.h"
 #include "net/account/OptInManager.h"
+#include "net/account/Profile.h"
 #include "net/connection/Network.h"
 
 namespace {

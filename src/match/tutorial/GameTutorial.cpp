@@ -69,8 +69,10 @@ CreatePrompts& Factory() {
 Ref<SceneObject> CardAt(const QString& place, int index) {
     const Gameboard& board = *Gameboard::Reference;
     const QString row = place.toLower();
-    const List<Card>* cards = row == "hand" ? &board.hand : row == "city" ? &board.cityList : row == "hq" ? &board.hqList
-                                                                                                        : nullptr;
+    const List<Card>* cards = row == "hand"   ? &board.hand
+                              : row == "city" ? &board.cityList
+                              : row == "hq"   ? &board.hqList
+                                              : nullptr;
     if (!cards || !cards->HasIndex(index)) return nullptr;
     return (*cards)[index].obj;
 }
@@ -333,7 +335,10 @@ void GameTutorial::FadeOutUIState() {
 }
 
 void GameTutorial::OnFrame() {
-    if (!Running() || showTasks) return;
+    if (!Running()) return;
+    // The turn's own controls bring it back whenever they refresh; a script plays one card at a time.
+    if (playAllButton && playAllButton->IsActive()) playAllButton->SetActive(false);
+    if (showTasks) return;
     const TutorialState* step = CurrentState();
     const Prompt* head = PromptManager::Reference->GetCurrentPrompt();
     const bool shown = (step && step->showPromptAndWords) || !head || tutorialPrompts.Contains(head->prompt);
@@ -464,17 +469,21 @@ void GameTutorial::SkipTutorial() {
 void GameTutorial::EndOfTutorial() {
     Note("EndOfTutorial");
     GameState::Reference->isTutorialGame = false;
-    InternetChecker::Reference->CheckConnection([self = Ref(this)] { if (self) self->GoToMenu(); },
-                                                [] { Network::Reference->QuickReconnect(); });
+    InternetChecker::Reference->CheckConnection(
+        [self = Ref(this)] {
+            if (self) self->GoToMenu();
+        },
+        [] { Network::Reference->QuickReconnect(); });
     MessageWindow::Reference->CloseWindow();
 }
 
 void GameTutorial::GoToMenu() {
     SendCompleteTutorial();
-    MatchResults::Reference->GoBackToMenu(Strings::menu_Main);
     nextButton->SetInteractable(false);
     if (!Platform::IsDebugBuild() && TutorialManager::Reference) TutorialManager::Reference->SetShowTutorial(false);
     MessageWindow::Reference->CloseWindow();
+    // Last, because it takes the match scene, and this with it.
+    MatchResults::Reference->GoBackToMenu(Strings::menu_Main);
 }
 
 void GameTutorial::SendCompleteTutorial() {

@@ -26,7 +26,8 @@ void TurnCheckList::Open(const Ref<States>& line, const Ref<States>& mini, const
 
 void TurnCheckList::OnFrame() {
     const bool tutorialMatch = GameState::Reference && GameState::Reference->isTutorialGame;
-    if (panel) panel->SetActive(showTutorial && !tutorialMatch && GameState::Reference && GameState::Reference->gameStart);
+    if (panel)
+        panel->SetActive(showTutorial && !tutorialMatch && GameState::Reference && GameState::Reference->gameStart);
     if (!showTutorial || !PromptManager::Reference || PromptManager::Reference->isPromptActive()) return;
     if (!Player::Reference || !CanAttackRecruit::Reference) return;
     Open(playCards, playCardsMini, Player::Reference->isHandEmpty() ? kFinished : kCurrent);
@@ -41,8 +42,10 @@ void TurnCheckList::OnFrame() {
 void TurnCheckList::Reset() {
     const bool ended = endTurn->currentState.compare(kEndTurnCurrent, Qt::CaseInsensitive) == 0;
     if (ended && ++completedCount > 1) Preferences::SetInt(kCompletedKey, 1);
-    for (const auto& [line, mini] : {std::pair{playCards, playCardsMini}, {recruitHeroes, recruitHeroesMini},
-                                     {attackVillains, attackVillainsMini}, {endTurn, endTurnMini}}) {
+    for (const auto& [line, mini] : {std::pair{playCards, playCardsMini},
+                                     {recruitHeroes, recruitHeroesMini},
+                                     {attackVillains, attackVillainsMini},
+                                     {endTurn, endTurnMini}}) {
         Open(line, mini, kUnfinished);
     }
 }

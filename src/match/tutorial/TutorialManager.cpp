@@ -50,7 +50,8 @@ void TutorialManager::SetShowTutorial(bool shown) {
 }
 
 void TutorialManager::ShowTutorial(int number) {
-    if (!startMessages.HasIndex(number)) return Log::Test({Strings::feature_Tutorial}, "no tutorial " + QString::number(number));
+    if (!startMessages.HasIndex(number))
+        return Log::Test({Strings::feature_Tutorial}, "no tutorial " + QString::number(number));
     for (const QString& message : startMessages[number].messages) MessageHandler::Reference->ExecuteMessage(message);
     playingTutorial = true;
     SetShowTutorial(false);

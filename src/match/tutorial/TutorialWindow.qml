@@ -111,7 +111,7 @@ ScreenLayer {
                             leftMargin: 28
                             rightMargin: 20
                             topMargin: 18
-                            bottomMargin: 18
+                            bottomMargin: tasks.active ? 70 : 18
                         }
 
                         Label {
@@ -123,6 +123,27 @@ ScreenLayer {
                             fontSize: 28
                         }
                         Listener { call: "GameTutorial.ShowWordsNow" }
+                    }
+                    // What the step asks, under the words.
+                    SceneObject {
+                        id: tasks
+                        name: "TutorialTasks"
+                        anchors { left: words.left; right: words.right; bottom: parent.bottom; bottomMargin: 18 }
+                        height: 48
+                        active: false
+
+                        Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: Theme.line }
+                        Glyph { id: bullet; anchors { left: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: 4 } width: 28; icon: "play-button"; color: Theme.gold }
+                        Label {
+                            id: tasksText
+                            name: "Text_TutorialTasks"
+                            anchors { left: bullet.right; leftMargin: 10; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 4 }
+                            color: Theme.goldLight
+                            bold: true
+                            fit: true
+                            maxLines: 1
+                            fontSize: Theme.body
+                        }
                     }
                     TextRevealer {
                         id: revealer
@@ -143,26 +164,6 @@ ScreenLayer {
 
                         Listener { call: "GameTutorial.NextPressed" }
                     }
-                }
-            }
-
-            Panel {
-                id: tasks
-                name: "TutorialTasks"
-                anchors { left: parent.left; leftMargin: 170; top: parent.top; topMargin: 300 }
-                width: tasksColumn.width + 56
-                height: tasksColumn.height + 40
-                active: false
-                blocking: false
-
-                ColumnGroup {
-                    id: tasksColumn
-                    x: 28
-                    y: 20
-                    spacing: 6
-
-                    Label { text: "Your task"; titled: true; bold: true; color: Theme.gold; fontSize: Theme.small }
-                    Label { id: tasksText; name: "Text_TutorialTasks"; width: 420; fontSize: Theme.body }
                 }
             }
         }

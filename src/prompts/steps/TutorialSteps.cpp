@@ -26,7 +26,8 @@ void Highlight(Prompt&) {
 }
 
 void Fade(Prompt& prompt) {
-    if (auto* tutorial = Tutorial()) tutorial->BlackFade(prompt.fullServerMessage.compare("true", Qt::CaseInsensitive) == 0);
+    if (auto* tutorial = Tutorial())
+        tutorial->BlackFade(prompt.fullServerMessage.compare("true", Qt::CaseInsensitive) == 0);
 }
 
 void ShowTasks(Prompt& prompt) {
