@@ -174,6 +174,26 @@ TEST_P(EveryTutorial, IsPlayedToTheEndByPointerFromTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, EveryTutorial, testing::Range(0, tutorial::kTutorials));
 
+TEST_F(TutorialJourney, TheMenuRemembersWhetherToOfferTheTutorial) {
+    SignIn();
+    TutorialManager& manager = *TutorialManager::Reference;
+    EXPECT_TRUE(manager.ShowTutorial());
+    const bool firstMark = manager.checks[0]->IsActive();
+    manager.ToggleDontShow();
+    EXPECT_FALSE(manager.ShowTutorial());
+    manager.ToggleDontShow();
+    EXPECT_TRUE(manager.ShowTutorial());
+    EXPECT_EQ(manager.checks[0]->IsActive(), firstMark);
+
+    OpenTutorial(3);
+    ASSERT_TRUE(WaitUntil(Running, 20));
+    EXPECT_FALSE(manager.ShowTutorial());
+    EXPECT_EQ(Preferences::GetInt(TutorialManager::kShowTutorialKey), 1);
+    EXPECT_EQ(manager.tutorialNum, 3);
+    // Controls answer to the exact name that the step expects, and to nothing while it expects none.
+    EXPECT_FALSE(Tutorial().PlayerCanInteractUI("endTurn"));
+}
+
 TEST_F(TutorialJourney, IsSkippedAndReplayed) {
     SignIn();
     OpenTutorial(1);

@@ -34,6 +34,7 @@ SceneObject {
         }
     }
 
+    name: "TurnCheckListCanvas"
     anchors.fill: parent
 
     TurnCheckList {

@@ -4,6 +4,7 @@ import Tessaran
 // The narrator of a tutorial match: a window of words that moves out of the way of what it talks about, the veil that
 // dims the table while it speaks, and the list of what the player is to do.
 ScreenLayer {
+    name: "TutorialCanvas"
     order: 50
 
     SceneObject {

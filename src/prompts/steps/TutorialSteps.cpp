@@ -8,9 +8,9 @@ namespace {
 
 constexpr Duration kUntilConfirmed = Fixed(1'000'000);
 
-/// The steps run only beside the tutorial of their own match.
+/// The steps act only in a tutorial match; elsewhere they just take their time.
 GameTutorial* Tutorial() {
-    return GameTutorial::Reference;
+    return GameTutorial::Running() ? GameTutorial::Reference.Get() : nullptr;
 }
 
 void MoveWindow(Prompt&) {
