@@ -15,6 +15,7 @@
 #include "foundation/shell/BackButton.h"
 #include "foundation/shell/ButtonManager_Modals.h"
 #include "foundation/states/States.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/OptInManager.h"
 #include "net/account/Profile.h"
 
@@ -102,6 +103,9 @@ void Menu::OpenSlides(const QString& topic, std::function<void()> onClosed) {
 void Menu::OpenMainMenuOnLogin() {
     if (++openMenuCounter < 2) return;
     if (GetCurrentMenuState() != menu_Login && GetCurrentMenuState() != menu_Reconnecting) return;
+    if (Profile::Reference->GoToTutorialAfterRegistration() && Profile::Data().securityQuestionIndex >= 0) {
+        return TutorialManager::StartFirstTutorial();
+    }
     FeatureInfoManager::Reference->StartShowFeatures("Registration");
     OpenMenu(menu_Main);
     MusicController::Reference->MenuMusic();

@@ -99,6 +99,7 @@ ScreenLayer {
         RaidRewardRulesModal {}
         CampaignLeaderboardModal {}
         ScoreCalculatorModal {}
+        TutorialModal {}
     }
 
     MessageLayer {}
