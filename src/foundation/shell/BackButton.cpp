@@ -1,9 +1,9 @@
 #include "foundation/shell/BackButton.h"
 
-#include "economy/chests/ChestAnimation.h"
-#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "economy/chests/ChestAnimation.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"

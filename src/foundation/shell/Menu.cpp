@@ -1,10 +1,10 @@
 #include "foundation/shell/Menu.h"
 
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/RaidManager.h"
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/shop/Shop.h"
-#include "campaign/levels/CampaignManager.h"
-#include "campaign/raids/RaidManager.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/features/FeatureInfoManager.h"
 #include "foundation/log/Log.h"
