@@ -14,7 +14,9 @@
 #include "foundation/states/States.h"
 #include "lobby/play/SavedGameManager.h"
 #include "match/scene/GameScene.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/OptInManager.h"
+#include "net/account/Profile.h"
 #include "net/connection/Network.h"
 
 namespace {
@@ -91,6 +93,7 @@ void ButtonManager_Modals::ConfirmSecurityOptin() {
 }
 
 void ButtonManager_Modals::DenySecurityOptin() {
+    if (Profile::Reference->GoToTutorialAfterRegistration()) return TutorialManager::StartFirstTutorial();
     LeaveForm();
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/shell/Menu.h"
 
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/RaidManager.h"
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/shop/Shop.h"
@@ -13,6 +15,7 @@
 #include "foundation/shell/BackButton.h"
 #include "foundation/shell/ButtonManager_Modals.h"
 #include "foundation/states/States.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/OptInManager.h"
 #include "net/account/Profile.h"
 
@@ -72,6 +75,8 @@ void Menu::OpenAndFill(const QString& state) {
     }
 
     if (state == menu_Main || state == menu_Play) FeatureInfoManager::Reference->StartShowFeatures(state);
+    if (state == menu_Campaign) CampaignManager::Reference->GetCampaignSetup(0);
+    if (state == menu_Main || state == menu_Play) RaidManager::Reference->GetRaidStatus();
 }
 
 void Menu::OpenModal(const QString& state) {
@@ -98,6 +103,9 @@ void Menu::OpenSlides(const QString& topic, std::function<void()> onClosed) {
 void Menu::OpenMainMenuOnLogin() {
     if (++openMenuCounter < 2) return;
     if (GetCurrentMenuState() != menu_Login && GetCurrentMenuState() != menu_Reconnecting) return;
+    if (Profile::Reference->GoToTutorialAfterRegistration() && Profile::Data().securityQuestionIndex >= 0) {
+        return TutorialManager::StartFirstTutorial();
+    }
     FeatureInfoManager::Reference->StartShowFeatures("Registration");
     OpenMenu(menu_Main);
     MusicController::Reference->MenuMusic();

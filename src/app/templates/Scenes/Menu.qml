@@ -55,6 +55,9 @@ ScreenLayer {
         ShopScreen {}
         DealsScreen {}
         ExpansionsScreen {}
+        LevelEditorScreen {}
+        CampaignScreen {}
+        RaidsScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
@@ -86,7 +89,19 @@ ScreenLayer {
         BuySquireMusterModal {}
         PacksModal {}
         BuyItemModal {}
+        CheatsModal {}
+        StoryModal {}
+        UseEnergyModal {}
+        EnergyModal {}
+        PrestigeModal {}
+        LootItemModal {}
+        ChooseChestModal {}
+        RaidRewardRulesModal {}
+        CampaignLeaderboardModal {}
+        ScoreCalculatorModal {}
+        TutorialModal {}
     }
 
     MessageLayer {}
+    DevTools {}
 }
