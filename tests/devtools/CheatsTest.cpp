@@ -3,6 +3,7 @@
 
 #include <QQuickWindow>
 #include "board/model/Gameboard.h"
+#include "catalogue/cards/CardDataBase.h"
 #include "devtools/cheats/CheatRequests.h"
 #include "devtools/cheats/DebugMenu.h"
 #include "devtools/cheats/DebugOptions.h"
@@ -90,6 +91,19 @@ TEST_F(CheatsTest, ShiftKeysSendTheirTextsButChatKeepsItsLetters) {
     EXPECT_EQ(LastSent("forceAttackPoints"), R"({"cheats":true,"game":true,"forceAttackPoints":true})");
     driver.Key("W");
     EXPECT_EQ(Sent("gameOver").size(), 0) << "without Shift";
+    const auto starters = [] {
+        return std::ranges::count(Gameboard::Reference->hand, CardDataBase::TitleOfUid(0), &Card::name);
+    };
+    const auto held = starters();
+    driver.Key("Shift+H");
+    ASSERT_TRUE(WaitUntil([&] { return starters() == held + 6; })) << "six starters, on this screen only";
+    driver.Key("Shift+D");
+    ASSERT_TRUE(WaitUntil([] {
+        return std::ranges::none_of(Gameboard::Reference->hand,
+                                    [](const Card& card) { return card.obj && card.obj->IsLive(); });
+    })) << "the hand goes to the discard pile";
+    EXPECT_THAT(Sent("cheats"), testing::SizeIs(1)) << "the last two send nothing";
+
     driver.Key("Shift+L");
     ExpectResults(Verdict::Loss);
 }
