@@ -153,6 +153,14 @@ TEST_F(CheatsTest, TheHeroDeckSearchIgnoresCaseAndSendsTraits) {
     Fill("Input_CheatSearch", "#none");
     EXPECT_EQ(menu.cardToSend.cardName, first) << "a search without a match keeps the choice";
 
+    Click("Button_HeroList");
+    const QString picked = menu.heroNames[1];
+    Shot("hero-list");
+    Click(picked);
+    EXPECT_EQ(menu.cardToSend.cardName, picked);
+    EXPECT_FALSE(driver.CanClick(picked)) << "the list closes on a choice";
+    menu.Choose(first);
+
     Click("Button_DrawHero");
     EXPECT_EQ(LastSent("forceDrawHero"),
               QString(R"({"cheats":true,"game":true,"forceDrawHero":true,"cardName":"%1","player":1})").arg(first));
