@@ -151,6 +151,12 @@ TEST_F(DebugScriptsTest, AnglesCountFromTheRightAndAreNegativeBelow) {
     EXPECT_FLOAT_EQ(Test_AngleTest::AngleOf({-1, -1}), -135);
 }
 
+TEST_F(DebugScriptsTest, AFannedHandIsPushedBackLessTowardsItsMiddle) {
+    EXPECT_THAT(DrawHandTest::ForwardSteps(5), ElementsAre(2, 1, 0, 0, 1));
+    EXPECT_THAT(DrawHandTest::ForwardSteps(4), ElementsAre(1, 0, 0, 1));
+    EXPECT_THAT(DrawHandTest::ForwardSteps(1), ElementsAre(0));
+}
+
 TEST_F(DebugScriptsTest, TheFrameRateReadsAsTimeAndRate) {
     EXPECT_EQ(DisplayFPS::Format(0.02f), "20.0 ms (50 fps)");
     EXPECT_EQ(DisplayFPS::Format(1.f / 60), "16.7 ms (60 fps)");

@@ -1,10 +1,12 @@
 #include "devtools/debug/DebugScripts.h"
 
+#include "board/model/Gameboard.h"
 #include "campaign/rewards/RewardManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Logging.h"
 #include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
+#include "prompts/gestures/DragHand.h"
 
 void DestroyDebug::OnDisabled() {
     LogLine("DestroyDebug: " + Object()->Name());
@@ -40,6 +42,44 @@ void UnitTest_RewardManager::OnEdited() {
     const RewardData reward = RewardManager::GetRewardData(rewardString, "");
     rewardAmount = reward.rewardAmount;
     rewardType = reward.rewardType;
+}
+
+List<int> DrawHandTest::ForwardSteps(int count) {
+    List<int> steps;
+    int step = (count - 1) / 2;
+    bool rising = false, held = false;
+    for (int card = 0; card < count; ++card) {
+        steps.push_back(step);
+        if (rising) {
+            ++step;
+        } else if (step > 0) {
+            --step;
+        } else if (!held) {
+            held = rising = true;
+        }
+    }
+    return steps;
+}
+
+void DrawHandTest::OnFrame() {
+    const Ref<Gameboard> board = Gameboard::Reference;
+    const int count = cards.size();
+    if (!board || count == 0) return;
+    degrees = count < 2 ? degreesMax : degreesMax / (count - 1);
+    handSpacing = count < 2 ? 1 : float(count) / float(count - 1);
+    const List<int> steps = ForwardSteps(count);
+    const QVector3D hand = board->handSlot->Position();
+    for (int card = 0; card < count; ++card) {
+        SceneObject& object = *cards[card];
+        object.SetPosition(board->deckSlot->Position());
+        object.SetRotation(QQuaternion::fromEulerAngles(0, 180, 0));
+        object.SetLocalScale(QVector3D(1.5f, 1.5f, 1.5f));
+        Ref<DragHand> drag = object.Find<DragHand>();
+        if (!drag) drag = object.Add<DragHand>();
+        drag->originalPos = hand - QVector3D(-0.5f * (count - 1) * handSpacing, centerPosY, centerPosZ) -
+                            QVector3D(handSpacing * card, upOffset * card, forwardOffset * steps[card]);
+        drag->originalRot = QQuaternion::fromEulerAngles(0, (count - 1) * degrees / 2.f - card * degrees + 180, 0);
+    }
 }
 
 void DestroyHandTest::OnStarted() {

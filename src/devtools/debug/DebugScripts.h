@@ -3,6 +3,7 @@
 #include <QQueue>
 
 #include "engine/core/Component.h"
+#include "engine/core/List.h"
 
 class Label;
 
@@ -74,6 +75,28 @@ public:
     SETTING(QString, rewardType);
 
     void OnEdited() override;
+};
+
+/// Fans its cards out as a hand would be, from the deck slot, each with the hand's drag so that it settles there.
+class DrawHandTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(SceneObject, player);
+    SETTING(float, handSpacing) = 1;
+    SETTING(float, forwardOffset) = 0.15f;
+    SETTING(int, degrees) = 0;
+    SETTING(int, degreesMax) = 14;
+    SETTING(float, upOffset) = 0.01f;
+    SETTING(float, centerPosY) = 0;
+    SETTING(float, centerPosZ) = 0;
+    LINKS(SceneObject, cards);
+
+    /// How far each of n cards is pushed back: down to the middle, then up again.
+    static List<int> ForwardSteps(int count);
+
+protected:
+    void OnFrame() override;
 };
 
 /// Destroys the hand objects at the given places, from the last place to the first.
