@@ -1,9 +1,11 @@
 #include "devtools/harness/TestComponents.h"
 
+#include "board/effects/AttackRecruitFX.h"
 #include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
 #include "campaign/rewards/RewardManager.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "catalogue/faces/CardTexture.h"
 #include "engine/core/Listener.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
@@ -122,6 +124,34 @@ void Test_TabSelection::AddTests() {
 void Test_UpgradeExpansion::AddTests() {
     Add("null values test",
         [] { Profile::Reference->ExpansionsPurchaseSuccessful(json::Write(UpgradeExpansionTest())); });
+}
+
+void Test_AlliesRecruitFX::AddTests() {
+    Add("Show Recruit FX", [this] {
+        const Ref<Gameboard> board = Gameboard::Reference;
+        const Ref<SceneObject> ally = board ? board->alliesList.ValueOr(alliesIndex).obj : nullptr;
+        if (ally) ally->Add<AttackRecruitFX>()->Initialize("13000" + QString::number(fxAnimationNumber), nullptr);
+    });
+}
+
+void Test_MenuCard::AddTests() {
+    const auto texture = [this]() -> Ref<CardTexture> {
+        return menuCard ? menuCard->FindBelow<CardTexture>() : nullptr;
+    };
+    Add("Change Texture", [this, texture] {
+        if (const Ref<CardTexture> face = texture(); face && card) face->Initialize(card->Name());
+    });
+    Add("Change RARE", [this, texture] {
+        if (const Ref<CardTexture> face = texture(); face && card) face->InitializeRare(card->Name(), false);
+    });
+    Add("Change ULTRA RARE", [this, texture] {
+        if (const Ref<CardTexture> face = texture(); face && card) face->InitializeUltraRare(card->Name(), false, "");
+    });
+    Add("Play Attack / Recruit FX", [this] {
+        if (!menuCard) return;
+        const QString effect = QString(attackFx ? "12000" : "13000") + QString::number(fxAnimationNumber);
+        menuCard->Add<AttackRecruitFX>()->Initialize(effect, nullptr);
+    });
 }
 
 void Test_MenuFeature::AddTests() {

@@ -222,6 +222,34 @@ public:
     void OnEdited() override;
 };
 
+class CardTexture;
+
+class Test_AlliesRecruitFX : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(int, fxAnimationNumber) = 1;
+    SETTING(int, alliesIndex) = 0;
+
+protected:
+    void AddTests() override;
+};
+
+/// A card's faces and effects, on a card of the menus.
+class Test_MenuCard : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(SceneObject, menuCard);
+    /// Named after the card to show.
+    OPTIONAL_LINK(SceneObject, card);
+    SETTING(int, fxAnimationNumber) = 1;
+    SETTING(bool, attackFx) = false;
+
+protected:
+    void AddTests() override;
+};
+
 class CalloutMenuFeature;
 class FeatureInfo;
 

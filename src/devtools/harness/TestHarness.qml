@@ -30,4 +30,6 @@ SceneObject {
     Test_UpgradeExpansion {}
     Test_MenuFeature {}
     Test_AngleTest {}
+    Test_AlliesRecruitFX {}
+    Test_MenuCard {}
 }
