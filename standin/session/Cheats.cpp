@@ -106,6 +106,10 @@ void Cheats::PlayLevel(const Request& request, const json::object& settings) {
     setup.customDecks.villainDeck = CardsOf(settings, "villainDeck");
     setup.customDecks.heroDeck = CardsOf(settings, "heroDeck");
     setup.customDecks.startingDeck = CardsOf(settings, "starterDeck");
+    setup.customDecks.villagerStack = std::clamp(Number(settings, "villagerStack"), 0, kMostCopies);
+    setup.customDecks.woundStack = std::clamp(Number(settings, "woundStack"), 0, kMostCopies);
+    setup.customDecks.officers = std::clamp(Number(settings, "mayorStack"), 0, kMostCopies);
+    setup.customDecks.startingTwists = std::clamp(Number(settings, "startingSchemeCount"), 0, kMostCopies);
     server_.Get<Matches>().Start(setup, {&request.account});
 }
 
