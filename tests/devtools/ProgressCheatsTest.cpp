@@ -39,11 +39,13 @@ TEST_F(ProgressCheatsTest, LevelPrestigeAndCurrencyComeBackInTheProfile) {
     EXPECT_THAT(requests.filter("currency").last().toStdString(), testing::HasSubstr(R"("currency":"gold")"));
     Shot("account-cheats");
 
-    const int sent = requests.size();
+    // A profile brings requests of its own, so only the cheats are counted.
+    const auto cheatsSent = [this] { return requests.filter(R"("cheats":true)").size(); };
+    const qsizetype sent = cheatsSent();
     Fill("Input_CheatLevel", "twelve");
     Click("Button_CheatLevel");
     Wait(0.5f);
-    EXPECT_EQ(requests.size(), sent) << "a text that is not a number sends nothing";
+    EXPECT_EQ(cheatsSent(), sent) << "a text that is not a number sends nothing";
 }
 
 class ProgressCheatsRefusedTest : public ProgressCheatsTest {

@@ -1,5 +1,11 @@
 #include "foundation/main/UpdateUI.h"
 
+#include "campaign/energy/EnergyBar.h"
+#include "campaign/energy/EnergyManager.h"
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/RaidManager.h"
+#include "campaign/rewards/QuestManager.h"
+#include "campaign/rewards/UpdateUI_Prestige.h"
 #include "engine/json/Json.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Label.h"
@@ -14,6 +20,7 @@
 #include "lobby/options/MatchOptions.h"
 #include "lobby/play/UpdateUI_Play.h"
 #include "lobby/profile/UpdateUI_Profile.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/OptInManager.h"
 #include "net/account/Profile.h"
 #include "net/startup/ABDownloader.h"
@@ -77,11 +84,16 @@ void UpdateUI::SetUI() {
     FillProfilePage(profile);
     FillPictures();
     UpdateUI_Play::Reference->EnergyCheck();
+    EnergyManager::Reference->SetEnergy(profile.energy_available, profile.max_energy, profile.nextEnergy);
+    EnergyCountdown::Reference->SetCurrentTime(double(profile.nextEnergy));
     RefreshWhatCostsEnergy();
+    QuestManager::Reference->OpenQuestsPage();
+    UpdateUI_Prestige::Reference->SetPrestige(profile.level, profile.prestige, profile.avatarFrames);
     OptInManager::Reference->UpdateSettings(profile.settings);
     soCanSpectate->ChangeData(profile.canSpectate);
     UpdateUI_MatchOptions::Reference->Set3DOwnedState();
     SetOwnedStates();
+    if (TutorialManager::Reference) TutorialManager::Reference->SetTutorialChecks();
     Menu::Reference->OpenMainMenuOnLogin();
 }
 
@@ -110,7 +122,11 @@ void UpdateUI::FillPictures() {
 
 void UpdateUI::RefreshWhatCostsEnergy() {
     Log::Test({Strings::feature_RemoveEnergy}, "menu: " + Menu::Reference->GetCurrentMenuState());
-    if (Menu::Reference->GetCurrentMenuState() == Strings::menu_Play) UpdateUI_Play::Reference->ReopenCurrentState();
+    const QString menu = Menu::Reference->GetCurrentMenuState();
+    if (menu == Strings::menu_Campaign) CampaignManager::Reference->GetCampaignSetup(0);
+    if (menu == Strings::menu_Play) UpdateUI_Play::Reference->ReopenCurrentState();
+    if (menu == Strings::menu_Raids) RaidManager::Reference->GetRaidStatus();
+    if (Profile::Reference->removedAllEnergy()) EnergyManager::Reference->SetEnergy(0, 0, 0);
 }
 
 void UpdateUI::SetOwnedStates() {

@@ -1,5 +1,7 @@
 #include "lobby/results/MatchResults.h"
 
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/story/StoryManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/faces/GameResourceManager.h"
 #include "engine/picture/Picture.h"
@@ -17,6 +19,8 @@
 #include "lobby/transition/StartGameTransition.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
+#include "net/connection/Network.h"
 
 namespace {
 
@@ -137,7 +141,14 @@ void MatchResults::TransitionToMenus() {
 }
 
 void MatchResults::GoBackToMenu(const QString& menu) {
-    GameScene::Reference->UnloadGameSceneWithTransition(this, menu);
+    const bool reconnect = GameTutorial::Reference && GameTutorial::Reference->didDisconnectDuringTutorial;
+    GameScene::Reference->UnloadGameSceneWithTransition(this, menu, {}, [reconnect] {
+        if (reconnect) Network::Reference->QuickReconnect();
+    });
+    if (menu != Strings::menu_Campaign) return;
+    // The map that the campaign asks for on opening reopens the level list, and a win has its words.
+    CampaignManager::Reference->returnedFromGame = true;
+    if (win) StoryManager::Reference->StartPostLevelConversation(true);
 }
 
 void RateBox::Rate() {

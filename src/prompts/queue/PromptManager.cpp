@@ -1,5 +1,7 @@
 #include "prompts/queue/PromptManager.h"
 
+#include "match/tutorial/GameTutorial.h"
+
 #include "board/glows/CanAttackRecruit.h"
 #include "board/panel/MobileUIManager.h"
 #include "foundation/audio/SoundController.h"
@@ -92,7 +94,12 @@ void PromptManager::PromptSwitch(Prompt& prompt) {
     CanAttackRecruit::Reference->CanAttackRecruitDisplay(false);
     ReleaseSelectedCard();
     if (isQuestion) MobileUIManager::DeselectCard();
-    if (isQuestion || LocalPlayer().viewingDiscard || Match().isTutorialGame) ClosePileViewer();
+    if (Match().isTutorialGame) {
+        const TutorialState* step = GameTutorial::Reference ? GameTutorial::Reference->CurrentState() : nullptr;
+        if (!step || !step->showPromptAndWords) ClosePileViewer();
+    } else if (isQuestion || LocalPlayer().viewingDiscard) {
+        ClosePileViewer();
+    }
     if (number >= 0 || number == step::RestChoice || number == step::ChooseTactic) LocalPlayer().canRequest = true;
 
     if (const Question* question = FindQuestion(number)) question->Ask(prompt);
@@ -102,6 +109,7 @@ void PromptManager::PromptSwitch(Prompt& prompt) {
     if (!prompt.displayText.isEmpty() && screen::FindPart("displayText")) {
         screen::SetText("displayText", prompt.displayText);
     }
+    if (isQuestion && Match().isTutorialGame && GameTutorial::Reference) GameTutorial::Reference->SetPromptTapUI();
 }
 
 Prompt* PromptManager::FindPrompt(int promptNum) const {
