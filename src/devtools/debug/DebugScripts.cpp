@@ -1,12 +1,21 @@
 #include "devtools/debug/DebugScripts.h"
 
 #include "board/model/Gameboard.h"
+#include "campaign/levels/CampaignRecords.h"
 #include "campaign/rewards/RewardManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Logging.h"
+#include "engine/platform/Platform.h"
 #include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
 #include "prompts/gestures/DragHand.h"
+
+void UnitTest_Campaign::Apply(CampaignSetup& setup) {
+    const Ref<UnitTest_Campaign> test = Reference;
+    if (!Platform::IsDebugBuild() || !test || !test->testing) return;
+    setup.highestServerLevel = test->highestServerLevel;
+    setup.highestWorld = test->highestMMLevel;
+}
 
 void DestroyDebug::OnDisabled() {
     LogLine("DestroyDebug: " + Object()->Name());

@@ -17,6 +17,28 @@ protected:
     void OnDisabled() override;
 };
 
+struct CampaignSetup;
+
+/// Tries the campaign map with other progress than the server's, in a debug build.
+class UnitTest_Campaign : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline Ref<UnitTest_Campaign> Reference;
+
+    SETTING(bool, testing) = false;
+    SETTING(int, highestServerLevel) = 0;
+    SETTINGS(int, unlimitedEnergy);
+    SETTING(int, highestMMLevel) = 0;
+    SETTING(int, amberfell) = 0;
+
+    /// What the campaign map takes in place of the server's numbers, when testing.
+    static void Apply(CampaignSetup& setup);
+
+protected:
+    void OnCreated() override { Reference = this; }
+};
+
 /// Says in the log when it is switched on or off.
 class DebugUpdate : public Component {
     Q_OBJECT

@@ -8,6 +8,7 @@ SceneObject {
     TestServerResponse {}
     TestButtonListeners {}
     DebugActiveStates {}
+    UnitTest_Campaign {}
     UnitTest_RewardManager { rewardString: "1 random_chest" }
     TEST_SpectatorMenu { usernames: ["Ann", "Bo", "Cyd"] }
     Test_MatchResults { json: '{"win":true,"lobbyType":4,"gameOverReason":"The mastermind fell."}' }
