@@ -2,11 +2,18 @@
 
 #include "board/model/Gameboard.h"
 #include "campaign/levels/CampaignRecords.h"
+#include "campaign/raids/RaidRecords.h"
+#include "campaign/raids/UpdateUI_Raids.h"
 #include "campaign/rewards/RewardManager.h"
+#include "campaign/rewards/UpdateUI_Prestige.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "economy/chests/ChestContents.h"
 #include "engine/input/Input.h"
+#include "engine/picture/Picture.h"
 #include "engine/platform/Logging.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Label.h"
+#include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "prompts/gestures/DragHand.h"
 
@@ -15,6 +22,40 @@ void UnitTest_Campaign::Apply(CampaignSetup& setup) {
     if (!Platform::IsDebugBuild() || !test || !test->testing) return;
     setup.highestServerLevel = test->highestServerLevel;
     setup.highestWorld = test->highestMMLevel;
+}
+
+void PresigeTest::OnEdited() {
+    const int frame = UpdateUI_Prestige::ConvertLevelToFrame(levelSlider);
+    if (prestigeFrame) {
+        prestigeFrame->SetSource(frame <= 0 ? QString() : QString("Prestige/%1/%2").arg(prestigeSlider).arg(frame));
+        prestigeFrame->SetColor(frame <= 0 ? QColor(255, 255, 255, 0) : QColor(Qt::white));
+    }
+    if (std::exchange(testNextFrameLevel, false)) nextFrameLevel = UpdateUI_Prestige::GetNextFrameLevel(currentLevel);
+}
+
+void UnitTest_ChestPercentages::OnEdited() {
+    const Ref<Network_ChestPercentages> odds = FindAny<Network_ChestPercentages>();
+    const std::pair<bool*, const QString*> kinds[] = {{&testUncommon, &chestType_Uncommon},
+                                                      {&testCommon, &chestType_Common},
+                                                      {&testRare, &chestType_Rare},
+                                                      {&testUltraRare, &chestType_UltraRare}};
+    for (const auto& [flag, kind] : kinds) {
+        if (std::exchange(*flag, false) && odds) odds->GetChestPercentages(*kind);
+    }
+}
+
+void MyUnitTest::OnEdited() {
+    const Ref<UpdateUI_Raids> raids = UpdateUI_Raids::Reference;
+    if (!raids) return;
+    if (testHealthBar) raids->SetHealthbar(progressSlider, goalAmount);
+    if (testLeaderboard) raids->SetLeaderBoard(json::Read<RaidInfoArray>(leaderboardJson).raidLeaderboard);
+    if (testMMImage) raids->SetSetup(mastermind, CardDataBase::TitleOfScheme(1));
+    if (std::exchange(testPlayerPlacement, false)) raids->SetPlayerPlacement(raidScore, raidPosition);
+    if (std::exchange(testRaidReward, false)) {
+        Menu::Reference->OpenModal("ChooseChest");
+        raids->InitializeReward();
+    }
+    if (std::exchange(testRaidRewardSilver, false)) Menu::Reference->OpenModal("ChooseChest");
 }
 
 void DestroyDebug::OnDisabled() {

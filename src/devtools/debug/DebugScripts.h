@@ -39,6 +39,62 @@ protected:
     void OnCreated() override { Reference = this; }
 };
 
+class Picture;
+
+/// A prestige frame for a level, and the level of the next frame.
+class PresigeTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(Picture, prestigeFrame);
+    SETTING(int, levelSlider) = 1;
+    SETTING(int, prestigeSlider) = 0;
+    SETTING(bool, testNextFrameLevel) = false;
+    SETTING(int, currentLevel) = 1;
+    SETTING(int, nextFrameLevel) = 0;
+
+    void OnEdited() override;
+};
+
+/// Asks for the drop odds of each chest kind whose flag is set.
+class UnitTest_ChestPercentages : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(bool, testUncommon) = false;
+    SETTING(bool, testCommon) = false;
+    SETTING(bool, testRare) = false;
+    SETTING(bool, testUltraRare) = false;
+    SETTING(QString, chestType_Uncommon) = "Uncommon";
+    SETTING(QString, chestType_Common) = "Common";
+    SETTING(QString, chestType_Rare) = "Rare";
+    SETTING(QString, chestType_UltraRare) = "UltraRare";
+
+    void OnEdited() override;
+};
+
+/// The raid screen's parts, fed by hand.
+class MyUnitTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(bool, testHealthBar) = false;
+    SETTING(int, goalAmount) = 5000;
+    SETTING(int, progressSlider) = 0;
+    SETTING(bool, testLeaderboard) = false;
+    SETTING(QString, leaderboardJson);
+    SETTING(bool, testMMImage) = false;
+    SETTING(QString, mastermind);
+    SETTING(bool, testPlayerPlacement) = false;
+    SETTING(int, raidScore) = 0;
+    SETTING(int, raidPosition) = 1;
+    SETTING(bool, testRaidReward) = false;
+    SETTING(int, chestChoice) = 0;
+    SETTING(bool, testRaidRewardSilver) = false;
+
+    void OnEdited() override;
+};
+
 /// Says in the log when it is switched on or off.
 class DebugUpdate : public Component {
     Q_OBJECT

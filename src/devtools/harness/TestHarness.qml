@@ -9,6 +9,9 @@ SceneObject {
     TestButtonListeners {}
     DebugActiveStates {}
     UnitTest_Campaign {}
+    UnitTest_ChestPercentages {}
+    PresigeTest {}
+    MyUnitTest { mastermind: "Cindrax Stormmaw Epic" }
     UnitTest_RewardManager { rewardString: "1 random_chest" }
     TEST_SpectatorMenu { usernames: ["Ann", "Bo", "Cyd"] }
     Test_MatchResults { json: '{"win":true,"lobbyType":4,"gameOverReason":"The mastermind fell."}' }
