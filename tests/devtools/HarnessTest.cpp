@@ -41,6 +41,13 @@ TEST_F(HarnessTest, RunRequestsRunInListOrderAndRebuildsReplaceTheList) {
         }
     }
     EXPECT_EQ(Component::FindAny<Test_Rewards>()->rewardAmount, 1);
+    EXPECT_THAT(Component::FindAny<Test_ItemViewer>()->TestNames(), testing::SizeIs(11));
+    for (const int state : {0, 4}) EXPECT_EQ(Test_SilverShop::StateName(state), "") << state;
+    EXPECT_EQ(Test_SilverShop::StateName(2), "openChests");
+    Component::FindAny<Test_Modal_ItemViewer>()->Run("Initialize Test");
+    Wait(0.5f);
+    EXPECT_EQ(CurrentModal().toUpper(), "ITEMVIEWER");
+    Shot("item-viewer-test");
 }
 
 TEST_F(HarnessTest, TheListenerFinderNamesTheButtonsOfAnOperation) {

@@ -6,6 +6,8 @@
 #include "campaign/rewards/RewardManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/faces/CardTexture.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
+#include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/core/Listener.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
@@ -124,6 +126,33 @@ void Test_TabSelection::AddTests() {
 void Test_UpgradeExpansion::AddTests() {
     Add("null values test",
         [] { Profile::Reference->ExpansionsPurchaseSuccessful(json::Write(UpgradeExpansionTest())); });
+}
+
+void Test_ItemViewer::AddTests() {
+    const std::pair<const char*, const char*> items[] = {
+        {"View Sleeve", "10001"},          {"View Rare Sleeve", "20001"},  {"View Playmat", "30001"},
+        {"View Ultra Rare Card", "40001"}, {"View Rare Card", "50001"},    {"View Emote", "60001"},
+        {"View Avatar", "70001"},          {"View Avatar Frame", "90001"}, {"View Physical Item", "100001"},
+        {"View Attack FX", "120001"},      {"View Recruit FX", "130001"}};
+    for (const auto& [name, id] : items) {
+        Add(name, [this, id] {
+            const Ref<ItemViewer> viewer = itemViewer ? itemViewer : FindAny<ItemViewer>();
+            if (viewer) viewer->Init(id, false, false);
+        });
+    }
+}
+
+void Test_Modal_ItemViewer::AddTests() {
+    Add("Initialize Test", [this] { UpdateUI_ItemViewer::Reference->Init(QString::number(category) + "0001"); });
+}
+
+QString Test_SilverShop::StateName(int state) {
+    static const QStringList kStates{"buyChests", "openChests", "viewItems"};
+    return kStates.value(state - 1);
+}
+
+void Test_SilverShop::AddTests() {
+    Add("Change State", [this] { UpdateUI_SilverShop::Reference->SetState(StateName(state)); });
 }
 
 void Test_AlliesRecruitFX::AddTests() {

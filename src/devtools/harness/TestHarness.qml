@@ -36,4 +36,7 @@ SceneObject {
     Test_AngleTest {}
     Test_AlliesRecruitFX {}
     Test_MenuCard {}
+    Test_ItemViewer {}
+    Test_Modal_ItemViewer {}
+    Test_SilverShop {}
 }
