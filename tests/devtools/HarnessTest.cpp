@@ -1,6 +1,7 @@
 // The test harness, and the requests of its server test, which the stand-in must survive.
 
 #include "catalogue/cards/CardDataBase.h"
+#include "devtools/debug/DebugScripts.h"
 #include "devtools/harness/TestComponents.h"
 #include "journeys/JourneyTest.h"
 
@@ -48,6 +49,11 @@ TEST_F(HarnessTest, RunRequestsRunInListOrderAndRebuildsReplaceTheList) {
     Wait(0.5f);
     EXPECT_EQ(CurrentModal().toUpper(), "ITEMVIEWER");
     Shot("item-viewer-test");
+    Driver::Call("Menu.CloseModals", {});
+
+    driver.Set("StoreTest.test", true);
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal().toUpper() == "BUYHERO"; }));
+    EXPECT_TRUE(Component::FindAny<StoreTest>()->testCharacter);
 }
 
 TEST_F(HarnessTest, TheListenerFinderNamesTheButtonsOfAnOperation) {

@@ -8,6 +8,8 @@
 #include "campaign/rewards/UpdateUI_Prestige.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "economy/chests/ChestContents.h"
+#include "economy/shop/Shop.h"
+#include "economy/store/PieceMealManager.h"
 #include "engine/input/Input.h"
 #include "engine/picture/Picture.h"
 #include "engine/platform/Logging.h"
@@ -56,6 +58,22 @@ void MyUnitTest::OnEdited() {
         raids->InitializeReward();
     }
     if (std::exchange(testRaidRewardSilver, false)) Menu::Reference->OpenModal("ChooseChest");
+}
+
+void StoreTest::TestHeroScreen() {
+    if (!Platform::IsDebugBuild()) return;
+    testCharacter = CardDataBase::GetCharacter(testCharacterName);
+    if (testCharacter && PieceMealManager::Reference) PieceMealManager::Reference->BuyHero(testCharacter);
+}
+
+void StoreTest::OnFrame() {
+    if (Platform::IsDebugBuild() && std::exchange(test, false)) TestHeroScreen();
+}
+
+void StoreTest::OnEdited() {
+    if (Platform::IsDebugBuild() && std::exchange(testGetEnergyPrice, false) && Shop::Reference) {
+        Shop::Reference->GetEnergyPrice();
+    }
 }
 
 void DestroyDebug::OnDisabled() {

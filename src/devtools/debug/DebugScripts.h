@@ -95,6 +95,26 @@ public:
     void OnEdited() override;
 };
 
+struct Character;
+
+/// The store's hero modal for a named character, and the energy price, on request in a debug build.
+class StoreTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(QString, testCharacterName);
+    Character* testCharacter = nullptr;
+    /// One-shot: opens the hero modal.
+    SETTING(bool, test) = false;
+    SETTING(bool, testGetEnergyPrice) = false;
+
+    Q_INVOKABLE void TestHeroScreen();
+    void OnEdited() override;
+
+protected:
+    void OnFrame() override;
+};
+
 /// Says in the log when it is switched on or off.
 class DebugUpdate : public Component {
     Q_OBJECT
