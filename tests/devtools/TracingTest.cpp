@@ -1,6 +1,7 @@
 // The traffic log, the prompt timeline, the path tracer and the request builder, on their own.
 
 #include "campaign/rewards/UpdateUI_Prestige.h"
+#include "catalogue/cards/CardDataBase.h"
 #include "devtools/debug/DebugScripts.h"
 #include "devtools/harness/TestComponents.h"
 #include "devtools/injection/DebugSendJson.h"
@@ -178,6 +179,22 @@ TEST_F(DebugScriptsTest, ThePrestigeTestShowsTheFrameOfALevel) {
     test.OnEdited();
     EXPECT_EQ(test.nextFrameLevel, UpdateUI_Prestige::GetNextFrameLevel(12));
     EXPECT_FALSE(test.testNextFrameLevel);
+}
+
+TEST_F(DebugScriptsTest, TheSmallScriptsDoWhatTheySayWhenTheyStart) {
+    Show(R"(SceneObject {
+        Picture { id: face; width: 100; height: 140 }
+        Label { id: caption }
+        QueueTest {}
+        LoadSprite { image: face }
+        ArrayTest { spectators: ["Ann", "Tester", "Bo"] }
+        DictionaryTest { label: caption }
+    })");
+    Step();
+    EXPECT_EQ(The<QueueTest>()->queue.size(), 10);
+    EXPECT_EQ(The<LoadSprite>()->image->Source(), "CardTextures/" + CardDataBase::TitleOfUid(LoadSprite::kCardUid));
+    EXPECT_THAT(The<ArrayTest>()->names, ElementsAre("Ann", "Bo"));
+    EXPECT_TRUE(The<DictionaryTest>()->DictionaryTestStringInt.contains("hello"));
 }
 
 TEST_F(DebugScriptsTest, TheFrameRateReadsAsTimeAndRate) {

@@ -10,6 +10,7 @@
 #include "economy/chests/ChestContents.h"
 #include "economy/shop/Shop.h"
 #include "economy/store/PieceMealManager.h"
+#include "engine/clips/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/picture/Picture.h"
 #include "engine/platform/Logging.h"
@@ -74,6 +75,25 @@ void StoreTest::OnEdited() {
     if (Platform::IsDebugBuild() && std::exchange(testGetEnergyPrice, false) && Shop::Reference) {
         Shop::Reference->GetEnergyPrice();
     }
+}
+
+void QueueTest::OnStarted() {
+    for (int value = 0; value < 10; ++value) queue.enqueue(value);
+}
+
+void LoadSprite::OnStarted() {
+    const QString sprite = "CardTextures/" + CardDataBase::TitleOfUid(kCardUid);
+    image->SetSource(sprite);
+    sprites.push_back(sprite);
+}
+
+void AnimationTest::OnFrame() {
+    animation->speed = speed;
+}
+
+void ArrayTest::OnStarted() {
+    for (const QString& name : spectators) names.push_back(name);
+    names.RemoveIf([](const QString& name) { return name == kLeftOut; });
 }
 
 void DestroyDebug::OnDisabled() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QQueue>
 
 #include "engine/core/Component.h"
@@ -113,6 +114,71 @@ public:
 
 protected:
     void OnFrame() override;
+};
+
+class ClipPlayer;
+
+/// A queue of 0 to 9, filled when it starts.
+class QueueTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    QQueue<int> queue;
+
+protected:
+    void OnStarted() override;
+};
+
+/// Shows the picture of a fixed card when it starts, and keeps it.
+class LoadSprite : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr int kCardUid = 1026;
+
+    LINK(Picture, image);
+    SETTINGS(QString, sprites);
+
+protected:
+    void OnStarted() override;
+};
+
+/// Plays its clips at the speed set.
+class AnimationTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    LINK(ClipPlayer, animation);
+    SETTING(float, speed) = 1;
+
+protected:
+    void OnFrame() override;
+};
+
+/// Copies the spectators' names into a list, less one.
+class ArrayTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline const QString kLeftOut = "Tester";
+
+    SETTINGS(QString, spectators);
+    SETTINGS(QString, names);
+
+protected:
+    void OnStarted() override;
+};
+
+/// A dictionary from texts to labels, with one entry.
+class DictionaryTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(Label, label);
+    QHash<QString, Ref<Label>> DictionaryTestStringInt;
+
+protected:
+    void OnStarted() override { DictionaryTestStringInt.insert("hello", label); }
 };
 
 /// Says in the log when it is switched on or off.
