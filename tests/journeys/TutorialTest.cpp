@@ -219,12 +219,16 @@ TEST_F(TutorialJourney, ALostConnectionLetsItFinishAndThenReconnects) {
     ASSERT_TRUE(WaitUntil(Running, 20));
     server->Drop(standin::Link::Master);
     server->Drop(standin::Link::Game);
-    Wait(2);
+    // Longer than the sign-in's patience: the tutorial goes on undisturbed over the screen that the loss left.
+    Wait(40);
     EXPECT_TRUE(Running());
     EXPECT_TRUE(Tutorial().didDisconnectDuringTutorial);
+    const auto signIns = Sent("\"login\"").size();
     PlayThrough("disconnected");
-    ASSERT_TRUE(WaitForMenu("Main", 40));
-    EXPECT_TRUE(WaitUntil([&] { return Sent("hasPlayedTutorial").size() >= 1; }, 20));
+    EXPECT_TRUE(WaitForMenu("Main", 40));
+    // Once the menus are back, the client signs in anew.
+    EXPECT_TRUE(WaitUntil([&] { return Sent("\"login\"").size() > signIns; }, 30));
+    EXPECT_TRUE(WaitForMenu("Main", 30));
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ bool GameTutorial::PlayerCanInteract(const SelectionManager& card) const {
     const QStringList parts = ExpectedAction().split('_');
     if (parts[0].toUpper() != ToText(card.currentLocation).toUpper()) return false;
     if (parts.size() == 2 && card.currentIndex != parts[1].toInt()) return false;
-    const bool selected = selectableObjects.Contains(Ref<SelectionManager>(const_cast<SelectionManager*>(&card)));
+    const bool selected = std::ranges::any_of(selectableObjects, [&](const auto& picked) { return picked == &card; });
     return selected || CanExecuteAction();
 }
 
