@@ -69,6 +69,8 @@ TEST_F(StageTest, TheHigherOfOverlappingCardsIsPickedAndTheLaterWinsATie) {
     EXPECT_EQ(PickAt(overlap), second);
     first->SetPosition({0, 0.51, 0});
     EXPECT_EQ(PickAt(overlap), first);
+    Step();
+    Shot("stage-overlap");
     first->Parent()->SetActive(false);
     EXPECT_FALSE(PickAt(overlap));
     first->Parent()->SetActive(true);
@@ -85,6 +87,8 @@ TEST_F(StageTest, ATurnedCardShowsItsBackAndIsPickedByItsOutlineOnScreen) {
     EXPECT_FALSE(back->IsFacing());
 
     first->SetRotation(Euler(0, 180, 120));
+    Step();
+    Shot("stage-turned");
     EXPECT_FALSE(first->IsFacing());
     EXPECT_TRUE(back->IsFacing());
     EXPECT_EQ(PickAt({-0.4, 0.5, 0}), first);
