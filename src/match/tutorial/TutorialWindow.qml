@@ -134,11 +134,10 @@ ScreenLayer {
                         active: false
 
                         Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: Theme.line }
-                        Glyph { id: bullet; anchors { left: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: 4 } width: 28; icon: "play-button"; color: Theme.gold }
                         Label {
                             id: tasksText
                             name: "Text_TutorialTasks"
-                            anchors { left: bullet.right; leftMargin: 10; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 4 }
+                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 4 }
                             color: Theme.goldLight
                             bold: true
                             fit: true
