@@ -12,6 +12,7 @@
 #include "match/tutorial/TutorialManager.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
+#include "standin/session/AccountSettings.h"
 
 namespace {
 
@@ -173,6 +174,19 @@ TEST_P(EveryTutorial, IsPlayedToTheEndByPointerFromTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, EveryTutorial, testing::Range(0, tutorial::kTutorials));
+
+TEST_F(TutorialJourney, ANewPlayerWhoAnswersTheSecurityQuestionGoesIntoTheFirstTutorialToo) {
+    showIntroductions = true;
+    Register("Otto");
+    ASSERT_TRUE(WaitUntil([&] { return driver.CanClick("Dropdown_SecurityQuestion"); }, 20));
+    Click("Dropdown_SecurityQuestion");
+    Click(standin::AccountSettings::SecurityQuestions()[1]);
+    Fill("Input_SecurityAnswer", "Marbles");
+    driver.Key("Return");
+    ASSERT_TRUE(WaitUntil(Running, 20)) << "The first tutorial did not start";
+    EXPECT_EQ(GameState::Reference->gameStateData.tutorialIndex, 0);
+    EXPECT_EQ(TutorialManager::Reference->tutorialNum, 0);
+}
 
 TEST_F(TutorialJourney, TheMenuRemembersWhetherToOfferTheTutorial) {
     SignIn();
