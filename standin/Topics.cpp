@@ -6,11 +6,14 @@
 #include "standin/lobby/Matches.h"
 #include "standin/lobby/Queues.h"
 #include "standin/lobby/Spectators.h"
+#include "standin/progress/Campaign.h"
 #include "standin/progress/Career.h"
 #include "standin/progress/Energy.h"
 #include "standin/progress/League.h"
+#include "standin/progress/Quests.h"
 #include "standin/progress/Raids.h"
 #include "standin/session/AccountSettings.h"
+#include "standin/session/Cheats.h"
 #include "standin/session/Profiles.h"
 #include "standin/social/Chat.h"
 #include "standin/social/Friends.h"
@@ -31,7 +34,7 @@ std::vector<std::unique_ptr<Topic>> Make(Server& server) {
 std::vector<std::unique_ptr<Topic>> MakeTopics(Server& server) {
     // The queues settle who won a gauntlet, the career pays for it, and the league counts what was paid.
     return Make<Profiles, AccountSettings, Inventory, Chests, Expansions, Shop, Matches, Spectators, Queues, Lobbies,
-                Energy, Career, League, Raids, Friends, Chat, News>(server);
+                Energy, Campaign, Career, League, Quests, Raids, Friends, Chat, News, Cheats>(server);
 }
 
 }  // namespace standin

@@ -86,6 +86,23 @@ struct ChatReport {
 };
 BOOST_DESCRIBE_STRUCT(ChatReport, (), (from, reason, comments))
 
+/// A campaign level that the player has played: "<stage>-<world>-<level>", or "<hero>-1-<level>" for a hero's leg.
+struct PlayedLevel {
+    QString level;
+    int bestVp = 0;
+    int stars = 0;
+    bool won = false;
+};
+BOOST_DESCRIBE_STRUCT(PlayedLevel, (), (level, bestVp, stars, won))
+
+/// How far the player has gone with one quest.
+struct QuestProgress {
+    int id = 0;
+    int progress = 0;
+    bool claimed = false;
+};
+BOOST_DESCRIBE_STRUCT(QuestProgress, (), (id, progress, claimed))
+
 /// All that is remembered of a player. A member is stored once it is listed below the struct; older files then
 /// read it as its default. Times are seconds since 1970.
 struct Account {
@@ -120,10 +137,17 @@ struct Account {
     QStringList friendRequests;  ///< Those who asked this player.
     qint64 chatBannedUntil = 0;
     QList<ChatReport> reports;
+
+    QList<PlayedLevel> campaign;
+    int campaignStage = 1;
+    int lootBoxes = 0;  ///< Left on the campaign's road by levels won.
+    QList<QuestProgress> quests;
+    qint64 questDay = 0;  ///< The day of the daily quests held.
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (profile, belongings, password, securityAnswer, tokenHashes, wrongGuesses, lockedUntil,
                        bannedUntil, termsAccepted, emailOptin, pushOptin, askEmailOptinAt, nextEnergyAt, leagueWeek,
-                       leagueXp, friends, friendRequests, chatBannedUntil, reports))
+                       leagueXp, friends, friendRequests, chatBannedUntil, reports, campaign, campaignStage, quests,
+                       questDay))
 
 }  // namespace standin

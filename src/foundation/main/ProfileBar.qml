@@ -23,7 +23,7 @@ SceneObject {
             height: 62
             bare: true
 
-            Balance { id: energy; width: parent.width; icon: "power-lightning"; tint: Theme.good }
+            Balance { id: energy; width: parent.width; icon: "power-lightning"; tint: Theme.good; amount { name: "Text_Energy"; linkedTo: "EnergyManager.energyText" } }
         }
         Balance { icon: "gold-bar"; amount { name: "Text_Gold"; linkedTo: "UpdateUI.goldText" } }
         Balance { icon: "two-coins"; tint: Theme.muted; amount { name: "Text_Silver"; linkedTo: "UpdateUI.silverText" } }

@@ -20,6 +20,8 @@ SceneObject {
         name: "Quests"
         title: "Quests"
         close.linkedTo: "ButtonManager_MainMenu.closeTabWindowButtonQuests"
+
+        QuestsPage { anchors.fill: quests.area }
     }
     TabSheet {
         id: chat

@@ -1,5 +1,11 @@
 #include "foundation/main/UpdateUI.h"
 
+#include "campaign/energy/EnergyBar.h"
+#include "campaign/energy/EnergyManager.h"
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/RaidManager.h"
+#include "campaign/rewards/QuestManager.h"
+#include "campaign/rewards/UpdateUI_Prestige.h"
 #include "engine/json/Json.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Label.h"
@@ -78,7 +84,11 @@ void UpdateUI::SetUI() {
     FillProfilePage(profile);
     FillPictures();
     UpdateUI_Play::Reference->EnergyCheck();
+    EnergyManager::Reference->SetEnergy(profile.energy_available, profile.max_energy, profile.nextEnergy);
+    EnergyCountdown::Reference->SetCurrentTime(double(profile.nextEnergy));
     RefreshWhatCostsEnergy();
+    QuestManager::Reference->OpenQuestsPage();
+    UpdateUI_Prestige::Reference->SetPrestige(profile.level, profile.prestige, profile.avatarFrames);
     OptInManager::Reference->UpdateSettings(profile.settings);
     soCanSpectate->ChangeData(profile.canSpectate);
     UpdateUI_MatchOptions::Reference->Set3DOwnedState();
@@ -112,7 +122,11 @@ void UpdateUI::FillPictures() {
 
 void UpdateUI::RefreshWhatCostsEnergy() {
     Log::Test({Strings::feature_RemoveEnergy}, "menu: " + Menu::Reference->GetCurrentMenuState());
-    if (Menu::Reference->GetCurrentMenuState() == Strings::menu_Play) UpdateUI_Play::Reference->ReopenCurrentState();
+    const QString menu = Menu::Reference->GetCurrentMenuState();
+    if (menu == Strings::menu_Campaign) CampaignManager::Reference->GetCampaignSetup(0);
+    if (menu == Strings::menu_Play) UpdateUI_Play::Reference->ReopenCurrentState();
+    if (menu == Strings::menu_Raids) RaidManager::Reference->GetRaidStatus();
+    if (Profile::Reference->removedAllEnergy()) EnergyManager::Reference->SetEnergy(0, 0, 0);
 }
 
 void UpdateUI::SetOwnedStates() {

@@ -1,5 +1,6 @@
 #include "foundation/message/CloseButton.h"
 
+#include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/platform/Platform.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/features/FeatureInfoManager.h"
@@ -54,6 +55,7 @@ void LeaveSlides() {
 
 void CloseAndForgetViewedItem() {
     CloseModals();
+    UpdateUI_ItemViewer::Reference->Reset();
 }
 
 /// By the upper-cased modal state.

@@ -1,9 +1,14 @@
 #include "foundation/shell/BackButton.h"
 
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/map/UpdateUI_Campaign.h"
+#include "economy/chests/ChestAnimation.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/audio/SoundController.h"
+#include "foundation/log/Log.h"
 #include "foundation/paging/CellSpawner.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/shared/Strings.h"
@@ -39,6 +44,18 @@ void ToPlay(bool) {
 
 void ToShop(bool) {
     Open(menu_Shop);
+}
+
+void LeaveChestShop(bool) {
+    UpdateUI_ChestAnimation::Reference->ResetChestAnimation();
+    Open(menu_Shop);
+}
+
+void LeaveSilverShop(bool) {
+    const bool vendor = UpdateUI_SilverShop::Reference->isSilverShop;
+    UpdateUI_SilverShop::Reference->SetState("buyChests");
+    UpdateUI_ChestAnimation::Reference->ResetChestAnimation();
+    Open(vendor ? menu_Main : menu_ChestInventory);
 }
 
 void ToNews(bool) {
@@ -87,19 +104,44 @@ void LeaveTournament(bool) {
     Open(menu_Play);
 }
 
+void LeaveCampaign(bool) {
+    UpdateUI_Campaign& map = *UpdateUI_Campaign::Reference;
+    const QString page = map.expansionStates->currentState;
+    Log::Test({feature_CampaignStages}, "campaignStates.currentState: " + page);
+    static const QStringList kMapPages = {"core", "amberfell", "lanterns", "3d", "Boss"};
+    static const QHash<QString, QString> kPageOfExpansion = {
+        {"core", "core"}, {"amberfell", "amberfell"}, {"quib6", "lanterns"}, {"threed", "3d"}};
+    if (kMapPages.contains(page)) {
+        Open(menu_Play);
+        CampaignManager::Reference->_ExitCampaign();
+        Profile::Reference->GetProfile();
+    } else if (page == "levels") {
+        const QString expansion = ToText(map.currentCharacter.expansion).toLower();
+        if (kPageOfExpansion.contains(expansion)) map.expansionStates->OpenState(kPageOfExpansion[expansion]);
+        if (map.isBoss) map.expansionStates->OpenState("Boss");
+        map.ChangeExpansionState(0);
+    }
+    BackButton::Reference->ChangeMenuName("CAMPAIGN");
+    BackButton::Reference->ChangeMenuDescription("");
+}
+
 /// Where the back button leads, by the upper-cased menu state.
 const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
     {"MAIN", HideBackButton},
     {"LIBRARY", ToMain},
+    {"LEVELEDITOR", ToMain},
     {"COLLECTION", ToMain},
     {"SOLOMATCH", ToPlay},
     {"RAIDS", ToPlay},
+    {"CAMPAIGN", LeaveCampaign},
     {"MATCHOPTIONS", LeaveMatchOptions},
     {"PRIVATEMATCH", LeaveLobby},
     {"MATCHFINDING", LeaveQueue},
     {"TOURNAMENTDEV", LeaveTournament},
     {"EXPANSIONS", ToShop},
     {"DEALS", ToShop},
+    {"CHESTSHOP", LeaveChestShop},
+    {"SILVERSHOP", LeaveSilverShop},
     {"SLIDES", ToNews},
     {"SETTINGS", LeaveSettings},
     {"REGISTER", LeaveRegistration},

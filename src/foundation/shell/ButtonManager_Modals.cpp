@@ -1,4 +1,6 @@
 #include "foundation/shell/ButtonManager_Modals.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "economy/store/PieceMealManager.h"
 
 #include "engine/core/Scenes.h"
 #include "engine/widgets/Button.h"
@@ -46,6 +48,11 @@ void ButtonManager_Modals::OnStarted() {
     };
     for (const auto& [button, action] : bindings) button->onClick.AddListener(this, action);
     dontShowAgainButton->onClick.AddListener(this, [] { FeatureInfoManager::Reference->DontShowAgainToggle(); });
+    if (squireMusterPurchaseButton) {
+        squireMusterPurchaseButton->onClick.AddListener(this, [] {
+            PieceMealManager::Reference->BuySquireMusterButton(CardDataBase::GetCharacter(110019, true), "gold");
+        });
+    }
 }
 
 void ButtonManager_Modals::EmailOptIn() {

@@ -1,5 +1,6 @@
 #include "lobby/play/ButtonManager_Play.h"
 
+#include "campaign/raids/UpdateUI_Raids.h"
 #include "catalogue/lists/UIMasterMindManager.h"
 #include "catalogue/lists/UISchemeManager.h"
 #include "engine/widgets/Button.h"
@@ -100,4 +101,5 @@ void ButtonManager_Play::SetRaidButton(const QString& state) {
     raidsButton->onClick.RemoveAllListeners();
     raidsButton->SetInteractable(state == "live" || state == "claim");
     if (state == "live") raidsButton->onClick.AddListener(this, [this] { OpenMenuState(menu_Raids); });
+    if (state == "claim") raidsButton->onClick.AddListener(this, [] { UpdateUI_Raids::Reference->InitializeReward(); });
 }

@@ -1,5 +1,8 @@
 #include "lobby/profile/ButtonManager_Profile.h"
 
+#include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/rewards/UpdateUI_Prestige.h"
 #include "foundation/shared/PlayerPrefCheck.h"
 #include "foundation/shell/ButtonBinding.h"
 #include "foundation/shell/Menu.h"
@@ -31,6 +34,7 @@ void ButtonManager_Profile::OpenCollectionsMenu() {
 }
 
 void ButtonManager_Profile::PrestigeUp() {
+    UpdateUI_Prestige::Reference->Reset();
     Menu::Reference->OpenModal(modal_Prestige);
 }
 
@@ -39,6 +43,8 @@ void ButtonManager_Profile::ShowXpLeaderboard() {
 }
 
 void ButtonManager_Profile::ShowCampaignLeaderboard() {
+    CampaignManager::Reference->GetCampaignSetup(0);
+    CampaignLeaderboard::Reference->GetCampaignLeaderboard("self", -1);
     Menu::Reference->OpenModal(modal_CampaignLeaderboard);
 }
 

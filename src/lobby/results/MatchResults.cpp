@@ -1,5 +1,7 @@
 #include "lobby/results/MatchResults.h"
 
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/story/StoryManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/faces/GameResourceManager.h"
 #include "engine/picture/Picture.h"
@@ -143,6 +145,10 @@ void MatchResults::GoBackToMenu(const QString& menu) {
     GameScene::Reference->UnloadGameSceneWithTransition(this, menu, {}, [reconnect] {
         if (reconnect) Network::Reference->QuickReconnect();
     });
+    if (menu != Strings::menu_Campaign) return;
+    // The map that the campaign asks for on opening reopens the level list, and a win has its words.
+    CampaignManager::Reference->returnedFromGame = true;
+    if (win) StoryManager::Reference->StartPostLevelConversation(true);
 }
 
 void RateBox::Rate() {

@@ -88,6 +88,7 @@ void PromptManager::NextPrompt() {
 void PromptManager::PromptSwitch(Prompt& prompt) {
     const int number = prompt.prompt;
     const bool isQuestion = number > 0;
+    onPromptStarted.Invoke(number);
 
     SelectionManager::selectionMask.clear();
     CanAttackRecruit::Reference->CanAttackRecruitDisplay(false);
@@ -133,7 +134,9 @@ void PromptManager::ActivePromptsCallback(const QString& message) {
 void PromptManager::EndPrompt(const QString& message) {
     const auto verdict = json::Read<EPData>(message);
     if (verdict.endPrompt) {
+        endedByServer_ = true;
         PromptDone();
+        endedByServer_ = false;
     } else {
         BadActionMessage::Reference->ShowMessage("Prompt", verdict.reason, BadActionMessage::kSeconds);
         SelectionManager::currentlyPlayedCard = nullptr;

@@ -14,4 +14,5 @@ ScreenLayer {
     TutorialWindow {}
     TurnCheckListPanel {}
     ResultsScreen {}
+    MatchCheats {}
 }

@@ -48,6 +48,16 @@ ScreenLayer {
         SpectatorScreen {}
         FriendsScreen {}
         ProfileScreen {}
+        CollectionScreen {}
+        ChestInventoryScreen {}
+        ChestShopScreen {}
+        SilverShopScreen {}
+        ShopScreen {}
+        DealsScreen {}
+        ExpansionsScreen {}
+        LevelEditorScreen {}
+        CampaignScreen {}
+        RaidsScreen {}
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
@@ -70,8 +80,28 @@ ScreenLayer {
         DisplayTextModal {}
         LeagueModal {}
         ReportModal {}
+        ItemViewerModal {}
+        ChestContentsModal {}
+        ChestPercentagesModal {}
+        BuyMasterMindModal {}
+        BuyHeroModal {}
+        Buy3DModal {}
+        BuySquireMusterModal {}
+        PacksModal {}
+        BuyItemModal {}
+        CheatsModal {}
+        StoryModal {}
+        UseEnergyModal {}
+        EnergyModal {}
+        PrestigeModal {}
+        LootItemModal {}
+        ChooseChestModal {}
+        RaidRewardRulesModal {}
+        CampaignLeaderboardModal {}
+        ScoreCalculatorModal {}
         TutorialModal {}
     }
 
     MessageLayer {}
+    DevTools {}
 }

@@ -1,5 +1,6 @@
 // The profile and the account's settings.
 
+#include "campaign/raids/RaidNotices.h"
 #include "engine/core/Scenes.h"
 #include "foundation/features/FeatureInfoManager.h"
 #include "foundation/log/Log.h"
@@ -53,6 +54,11 @@ void OnGetGoldForRefill(const GetGoldForRefillData& data) {
     if (data.getGoldForRefill) Menu::Reference->OpenMenu(Strings::menu_Shop);
 }
 
+void OnSilverUpdate(const QString& message) {
+    UpdateUI::Reference->SetSilver(message);
+    RaidNotices::SilverArrived();
+}
+
 const Routes kRoutes{
     {"settings", Gate::None, OnSettings},
     {"securityQuestions", Gate::None, To<&OptInManager::SetSecurityQuestions>},
@@ -63,7 +69,7 @@ const Routes kRoutes{
     {"profileData", Gate::None, To<&Profile::SetProfileData>},
     {"profileUpdate", Gate::None, To<&Profile::ProfileUpdate>},
     {"goldUpdate", Gate::None, [](const QString& message) { UpdateUI::Reference->SetGold(message); }},
-    {"silverUpdate", Gate::None, [](const QString& message) { UpdateUI::Reference->SetSilver(message); }},
+    {"silverUpdate", Gate::None, OnSilverUpdate},
     {"energy", Gate::None, To<OnEnergy>},
     {"energyReset", Gate::None, To<&Profile::EnergyReset>},
     {"energyTimer", Gate::None, To<&Profile::EnergyDebugCallback>},

@@ -1,0 +1,127 @@
+import QtQuick
+import Tessaran
+
+// The campaign's players by tier: your own neighbourhood and each tier's list, the tiers' ranges and rewards, and how
+// far you are into yours.
+Modal {
+    name: "CampaignLeaderboard"
+    title: "Campaign leaderboard"
+    width: 1700
+    height: 900
+
+    CampaignLeaderboard {
+        thresholdText: [t0.range, t1.range, t2.range, t3.range, t4.range, t5.range]
+        tierColors: ["#8a8fa8", "#b07a45", "#c0c6d6", "#e2b85c", "#7fd1d8", "#c86bff"]
+        rankText: rank
+        tierTitle: title
+        tierScores: scores
+        tierImage: badge
+        tierVPMask: bar
+        tierReward: [t0.reward, t1.reward, t2.reward, t3.reward, t4.reward, t5.reward]
+        epicTextObj: epicNote
+        refreshTimer: refreshCountdown
+        leaderboardCell: Component { RaidRow { name: "Cell_Leader" } }
+        cellParent: list
+    }
+    UpdateUI_CampaignLeaderboard { tabStates: tabs }
+    ButtonManager_CampaignLeaderboard { id: boardButtons }
+
+    SceneObject {
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        width: 960
+
+        States {
+            id: tabs
+            stateList: [
+                State { sName: "self"; goState: [selfTab.mark] },
+                State { sName: "unranked"; goState: [unrankedTab.mark] },
+                State { sName: "bronze"; goState: [bronzeTab.mark] },
+                State { sName: "silver"; goState: [silverTab.mark] },
+                State { sName: "gold"; goState: [goldTab.mark] },
+                State { sName: "platinum"; goState: [platinumTab.mark] },
+                State { sName: "legend"; goState: [legendTab.mark] }
+            ]
+        }
+        Row {
+            spacing: 8
+            TierTab { id: selfTab; tier: "self"; text: "My Rank" }
+            TierTab { id: unrankedTab; tier: "unranked"; text: "Unranked" }
+            TierTab { id: bronzeTab; tier: "bronze"; text: "Bronze" }
+            TierTab { id: silverTab; tier: "silver"; text: "Silver" }
+            TierTab { id: goldTab; tier: "gold"; text: "Gold" }
+            TierTab { id: platinumTab; tier: "platinum"; text: "Platinum" }
+            TierTab { id: legendTab; tier: "legend"; text: "Legend" }
+        }
+        Row {
+            y: 80
+            spacing: 20
+            Heading { id: title; name: "Text_TierTitle"; fontSize: 34 }
+            Label { id: scores; name: "Text_TierScores"; anchors.verticalCenter: parent.verticalCenter; color: Theme.muted }
+        }
+        Label { id: refresh; name: "Text_Refresh"; x: 700; y: 88; fontSize: 20; color: Theme.muted; TimeStampCountdownSimple { id: refreshCountdown } }
+        ScrollView {
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 140 }
+            emptyText: "Nobody has a campaign score here yet."
+            ColumnGroup { id: list; width: parent.width; spacing: 8 }
+        }
+    }
+    SceneObject {
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        width: 600
+
+        Row {
+            spacing: 16
+            Picture { id: badge; name: "Image_Tier"; width: 80; height: 80; radius: 40; solid: true; Glyph { anchors.centerIn: parent; width: 52; icon: "laurel-crown"; color: Theme.ink } }
+            Column {
+                Label { text: "Your rank"; color: Theme.muted; fontSize: 20 }
+                Label { id: rank; name: "Text_Rank"; titled: true; fontSize: 36 }
+            }
+        }
+        Label { id: epicNote; name: "Text_Epic"; x: 360; y: 20; width: 240; text: "Epic stage"; color: Theme.attack; bold: true; active: false }
+        Rectangle { y: 104; width: parent.width; height: 24; radius: 12; color: Theme.well; border { width: 1; color: Theme.line } }
+        Picture { id: bar; name: "Image_TierBar"; x: 2; y: 106; width: parent.width - 4; height: 20; radius: 10; solid: true; color: Theme.gold }
+        Column {
+            y: 150
+            width: parent.width
+            spacing: 10
+            Tier { id: t5; title: "Legend" }
+            Tier { id: t4; title: "Platinum" }
+            Tier { id: t3; title: "Gold" }
+            Tier { id: t2; title: "Silver" }
+            Tier { id: t1; title: "Bronze" }
+            Tier { id: t0; title: "Unranked" }
+        }
+        Button { name: "Button_ScoreCalculator"; anchors { right: parent.right; bottom: parent.bottom } width: 340; text: "How scores add up"; icon: "abacus"; Listener { target: boardButtons; method: "ShowScoreCalculator" } }
+    }
+
+    component TierTab: Button {
+        id: tab
+        property string tier
+        readonly property alias mark: mark
+        name: "Tab_" + tier
+        width: 128
+        height: 56
+        fontSize: 20
+        Listener { target: boardButtons; method: "OpenTabState"; argument: tab.tier }
+        SceneObject { id: mark; name: "Selected"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 6; active: false; Rectangle { anchors.fill: parent; radius: 3; color: Theme.gold } }
+    }
+    component Tier: SceneObject {
+        property string title
+        readonly property alias range: range
+        readonly property alias reward: reward
+        width: 600
+        height: 92
+        Panel { anchors.fill: parent }
+        Label { x: 20; y: 12; text: parent.title; titled: true; fontSize: 24 }
+        Label { id: range; x: 20; y: 50; fontSize: 20; color: Theme.muted }
+        Picture {
+            id: reward
+            x: 500
+            y: 10
+            width: 72
+            height: 72
+            SceneObject { name: "Reached"; anchors.fill: parent; active: false; Glyph { anchors { right: parent.right; bottom: parent.bottom } width: 28; icon: "check-mark"; color: Theme.good } }
+            SceneObject { name: "Badge"; x: -40; y: 40; width: 60; height: 30; active: false; Label { name: "amountText"; fontSize: 18; bold: true } }
+        }
+    }
+}

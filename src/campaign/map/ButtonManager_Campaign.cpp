@@ -1,0 +1,119 @@
+#include "campaign/map/ButtonManager_Campaign.h"
+
+#include "campaign/energy/EnergyManager.h"
+#include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/map/UpdateUI_Campaign.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "economy/store/PieceMealManager.h"
+#include "foundation/audio/SoundController.h"
+#include "foundation/log/Log.h"
+#include "foundation/message/MessageWindow.h"
+#include "foundation/shared/Strings.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/tabs/Input_TabSelection.h"
+#include "net/account/Profile.h"
+
+using namespace Strings;
+
+namespace {
+
+constexpr int kLastFreeWorld = 4;
+
+UpdateUI_Campaign& Map() {
+    return *UpdateUI_Campaign::Reference;
+}
+
+}  // namespace
+
+void ButtonManager_Campaign::OnStarted() {
+    stageTabSelection->SetOnClickAction([this](int tab) { SelectStage(tab); });
+}
+
+void ButtonManager_Campaign::Click() {
+    SoundController::Play(sound_ButtonClick, Mixers::menuSFX());
+}
+
+void ButtonManager_Campaign::OpenMastermindLevels(const QString& member) {
+    Map().OpenMastermindLevels(member);
+    Click();
+}
+
+void ButtonManager_Campaign::OpenHeroLevels(const QString& member) {
+    Map().OpenHeroLevels(member);
+    Click();
+}
+
+void ButtonManager_Campaign::OpenBossLevels() {
+    Map().OpenBossLevels();
+    Click();
+}
+
+void ButtonManager_Campaign::OpenMasterMindLevels(int step) {
+    Map().CycleMastermindLevels(step);
+    Click();
+}
+
+void ButtonManager_Campaign::ChangeExpansionState(int step) {
+    Map().ChangeExpansionState(step);
+    Click();
+}
+
+void ButtonManager_Campaign::GetHeroLevelSetup(int node) {
+    Map().SelectHeroLevel(node);
+    Click();
+}
+
+void ButtonManager_Campaign::SelectStage(int tab) {
+    const int stage = tab + 1;
+    Log::Test({feature_CampaignStages}, "SelectStage: " + QString::number(stage));
+    CampaignManager::Reference->GetCampaignSetup(stage);
+    Map().ToggleStageSelectionWindow(false);
+    Click();
+}
+
+void ButtonManager_Campaign::OpenCampaignLeaderboard() {
+    CampaignLeaderboard::Reference->GetCampaignLeaderboard("self", -1);
+    Menu::Reference->OpenModal(modal_CampaignLeaderboard);
+    Map().ToggleStageSelectionWindow(false);
+    Click();
+}
+
+void ButtonManager_Campaign::ShowMastermindDependency() {
+    MessageWindow::Reference->DisplayMessage("Locked", "Defeat the previous Mastermind to unlock this one");
+    Click();
+}
+
+void ButtonManager_Campaign::ShowBuyHeroScreen(const QString& member) {
+    if (PieceMealManager::Reference)
+        PieceMealManager::Reference->BuyHero(CardDataBase::GetCharacter(RosterMember(member), false));
+}
+
+void ButtonManager_Campaign::PlayLevel() {
+    const LevelSetup& level = CampaignManager::Reference->currentLevel;
+    EnergyManager::Reference->ShowUseEnergyModal(
+        menu_Campaign, Map().currentCharacter.campaignWorld,
+        QString("Do you want to use %1 energy to play this level?").arg(level.energyRequired));
+    Click();
+}
+
+void ButtonManager_Campaign::PlayLevelUnlimited() {
+    CampaignManager::Reference->_UnlimitedEnergyStartLevel();
+    Click();
+}
+
+void ButtonManager_Campaign::GetEnergy() {
+    Menu::Reference->OpenModal(modal_Energy);
+    Click();
+}
+
+void ButtonManager_Campaign::GetNeededEnergy() {
+    EnergyManager::Reference->GetEnergyCostToPlay("campaign");
+}
+
+void ButtonManager_Campaign::GetUnlimitedEnergy() {
+    Click();
+    const int world = Map().currentCharacter.campaignWorld;
+    if (world >= 1 && world <= kLastFreeWorld) return;
+    if (PieceMealManager::Reference) PieceMealManager::Reference->BuyMastermindUsingCampaignWorld(world);
+}

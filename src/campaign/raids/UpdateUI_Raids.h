@@ -1,0 +1,99 @@
+#pragma once
+
+#include "campaign/raids/RaidRecords.h"
+#include "engine/core/Component.h"
+#include "engine/picture/Sprite.h"
+
+class EnergyBar;
+class Label;
+class Picture;
+class QQmlComponent;
+class StateSequence;
+class States;
+
+/// The raids screen: the boss's health, the countdown, the cost, the foe, the leaderboard with the reward of each
+/// place; and the modal "ChooseChest", in which the player picks one of three chests or takes silver.
+class UpdateUI_Raids : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline Ref<UpdateUI_Raids> Reference;
+
+    struct OpenChestData {
+        int index = 0;
+        ShopItemData reward;
+        bool chosenChest = false;
+    };
+
+    OPTIONAL_LINK(Picture, raidImage);
+    LINK(Picture, healthBarImage);
+    LINK(Label, healthBarText);
+    LINK(Picture, mmBigImage);
+    LINK(Picture, mmImage);
+    LINK(Picture, schemeImage);
+    LINKS(Label, timeText);
+    LINK(Label, energyCostText);
+    OPTIONAL_LINK(EnergyBar, raidEnergyBar);
+    LINK(SceneObject, claimRewardChest);
+    LINK(SceneObject, claimRewardSilver);
+    LINK(QQmlComponent, leaderboardRow);
+    LINK(SceneObject, leaderboardParent);
+    LINK(SceneObject, userLeaderboardPlacement);
+    /// "live", "victory" and "evil wins".
+    LINK(States, raidMenuStates);
+    /// Each "closed", "selected", "opened" or "openedReward"; the open state holds "Image_Reward".
+    LINKS(States, rewardChestStates);
+    /// "chests", "silver" and "silverClaimed".
+    LINK(States, chooseChestStates);
+    OPTIONAL_LINK(Label, scoreText);
+    OPTIONAL_LINK(Label, positionText);
+    LINKS(Label, silverAmountTexts);
+    /// "Play" and "NeedEnergy".
+    LINK(States, playButtonEnergyStates);
+    LINK(StateSequence, sequence);
+
+    SETTING(double, countdownSeconds) = 0;
+    bool chooseReward = false;
+    int chosenChestInt = 0;
+    List<ShopItemData> chestContents;
+
+    void SetRaidStatus(const QString& status, bool victory);
+    void SetClaimReward(bool value, const QString& reward);
+    void SetPlayerPlacement(int raidScore, int raidPosition);
+    void SetHealthbar(int currentProgress, int maxHealth);
+    void SetTime(double seconds);
+    void UpdateTime(double seconds);
+    static QString TimeText(double seconds);
+    void SetEnergyCost(int cost);
+    void SetEnergyState(int energyAvailable);
+    void SetSetup(const QString& mm, const QString& scheme);
+    void SetLeaderBoard(const List<RaidLeaderboard>& leaderboards);
+    void SetPlayerPlacement(const RaidLeaderboard& leaderboard);
+    void SetChestContents(const List<ShopItemData>& items) { chestContents = items; }
+    static QString GetLeaderboardRewardImage(int i, int tactics);
+
+    Q_INVOKABLE void InitializeReward();
+    Q_INVOKABLE void ChooseRaidReward(int value);
+    void DisplaySilverReward();
+    void DisplayRaidRewards(const RaidRewards& rewards);
+    void OpenChest(const OpenChestData& data);
+
+protected:
+    void OnCreated() override { Reference = this; }
+    void OnFrame() override;
+
+private:
+    float timer_ = 0;
+};
+
+/// The raids screen's buttons.
+class ButtonManager_Raids : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    Q_INVOKABLE void StartRaid();
+    Q_INVOKABLE void GetNeededEnergy();
+    Q_INVOKABLE void ShowEnergyModal();
+    Q_INVOKABLE void ShowAdditionalRulesModal();
+    Q_INVOKABLE void ViewRaidRewardRules();
+};

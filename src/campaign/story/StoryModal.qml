@@ -1,0 +1,73 @@
+import QtQuick
+import Tessaran
+
+// A conversation before or after a level: the speakers slide in from the sides, the one who speaks is lit, and the
+// line is typed out in the box below. One tap on "next" completes a line or goes on to the next.
+Modal {
+    id: story
+
+    name: "story"
+    title: ""
+    width: 1840
+    height: 1000
+    closeCall: ""
+
+    StoryManager {
+        textRevealer: revealer
+        leftCharacter: leftSide
+        rightCharacter: rightSide
+        dialogueBox: boxSlide
+        sequence: steps
+    }
+    StateSequence { id: steps }
+
+    Speaker {
+        id: left
+        name: "characterLeft"
+        anchors { left: parent.left; bottom: box.top; bottomMargin: -30 }
+        PositionStates { id: leftSide; states: [PositionState { pos: Qt.vector3d(-700, 0, 0) }, PositionState { pos: Qt.vector3d(100, 10, 0) }] }
+    }
+    Speaker {
+        id: right
+        name: "characterRight"
+        anchors { right: parent.right; bottom: box.top; bottomMargin: -30 }
+        PositionStates { id: rightSide; states: [PositionState { pos: Qt.vector3d(700, 0, 0) }, PositionState { pos: Qt.vector3d(-100, 10, 0) }] }
+    }
+    SceneObject {
+        id: box
+
+        name: "DialogueBox"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+        width: 1500
+        height: 250
+
+        PositionStates { id: boxSlide; states: [PositionState { pos: Qt.vector3d(0, -400, 0) }, PositionState { pos: Qt.vector3d(0, 0, 0) }] }
+        Panel { anchors.fill: parent }
+        Label { id: words; name: "Text_Statement"; anchors { fill: parent; margins: 36; rightMargin: 260 } fontSize: 30; rich: true }
+        TextRevealer { id: revealer; text: words }
+        Button { name: "Button_next"; anchors { right: parent.right; bottom: parent.bottom; margins: 28 } width: 200; text: "Next"; icon: "next-button"; primary: true; Listener { call: "StoryManager._NextStatement" } }
+        Button { name: "Button_Skip"; anchors { right: parent.right; top: parent.top; margins: 28 } width: 200; text: "Skip"; icon: "fast-forward-button"; Listener { call: "StoryManager._SkipStory"; argument: false } }
+    }
+
+    component Speaker: SceneObject {
+        width: 560
+        height: 640
+
+        SceneObject {
+            name: "Portrait"
+            anchors.fill: parent
+
+            Picture { name: "Image_Speaker"; anchors.fill: parent }
+            TransformStates {
+                states: [
+                    TransformState { name: "tiny"; scale: Qt.vector3d(0.55, 0.55, 1) },
+                    TransformState { name: "small"; scale: Qt.vector3d(0.75, 0.75, 1) },
+                    TransformState { name: "human"; scale: Qt.vector3d(0.9, 0.9, 1) },
+                    TransformState { name: "large"; scale: Qt.vector3d(1, 1, 1) },
+                    TransformState { name: "giant"; scale: Qt.vector3d(1.1, 1.1, 1) },
+                    TransformState { name: "none"; scale: Qt.vector3d(0.9, 0.9, 1) }
+                ]
+            }
+        }
+    }
+}

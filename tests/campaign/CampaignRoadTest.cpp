@@ -1,0 +1,102 @@
+// From the play menu through the map, the story and the energy question to a level, and back to its stars.
+
+#include "campaign/CampaignJourney.h"
+
+namespace {
+
+using CampaignRoadTest = CampaignJourney;
+
+TEST_F(CampaignRoadTest, ALevelIsReadSpentWonAndKept) {
+    rig = [](standin::MatchSetup& setup) { MakeShort(setup); };
+    SignIn();
+    const int energy = AccountOf().profile.energy_available;
+    OpenMap();
+    Look("map");
+    Click("Open_MM_Ysmay");
+    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
+    EXPECT_TRUE(driver.Shows("ENERGY COST: 2"));
+    Look("levels");
+
+    Click("Button_Play");
+    EXPECT_EQ(CurrentModal(), "UseEnergy");
+    EXPECT_TRUE(driver.Shows("Do you want to use 2 energy to play this level?"));
+    Look("use-energy");
+    Click("Button_UseEnergy");
+    ASSERT_EQ(CurrentModal(), "story");
+    Wait(1.5f);
+    Look("story");
+    EXPECT_GE(ReadStory(), 3) << "two lines, and a tap that ends the conversation";
+
+    ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(AccountOf().profile.energy_available, energy - 2);
+    PlayToTheEnd();
+    ASSERT_TRUE(WaitForText("Enjoying", 60));
+    Click("Button_RateLater");
+    ASSERT_TRUE(WaitForText("Exp: "));
+    EXPECT_TRUE(driver.Shows("CAMPAIGN"));
+    LeaveResults();
+    ASSERT_TRUE(WaitForMenu("Campaign"));
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "story"; }));
+    Wait(1.5f);
+    Look("won-story");
+    ReadStory();
+
+    ASSERT_NE(Played("1-1-1"), nullptr);
+    EXPECT_TRUE(Played("1-1-1")->won);
+    EXPECT_GE(Played("1-1-1")->stars, 1);
+    ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->currentSetup.highestLevel == 2; }));
+    Wait(1);
+    Look("after-win");
+    EXPECT_EQ(CurrentMenu(), "Campaign");
+
+    // Both programs start again, and the level is still won.
+    KillServer();
+    StartServer();
+    Launch();
+    ASSERT_TRUE(WaitForMenu("Main"));
+    OpenMap();
+    EXPECT_EQ(CampaignManager::Reference->currentSetup.highestLevel, 2);
+    EXPECT_GE(CampaignManager::Reference->starInfos[0].starCount, 1);
+}
+
+TEST_F(CampaignRoadTest, ALostLevelStaysOpenAndEnergyThatRunsOutCanBeBoughtToPlay) {
+    rig = [](standin::MatchSetup& setup) {
+        // Seven twists and nothing to fight with: the scheme wins.
+        setup.scheme = 1;
+        setup.rig.stacked = true;
+        setup.customDecks.villainDeck = QStringList(7, "Scheme Twist");
+        setup.customDecks.startingDeck = QStringList(12, "Pocket Change");
+        setup.customDecks.heroDeck = QStringList(40, "Pocket Change");
+    };
+    AccountOf().profile.energy_available = 2;
+    const int gold = AccountOf().profile.gold;
+    SignIn();
+    OpenMap();
+    Click("Open_MM_Ysmay");
+    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
+    Click("Button_Play");
+    Click("Button_UseEnergy");
+    ReadStory();
+    ASSERT_TRUE(WaitForOwnMove());
+    PlayToTheEnd();
+    ASSERT_TRUE(WaitForText("Exp: ", 90));
+    EXPECT_TRUE(driver.Shows("Defeat"));
+    LeaveResults();
+    ASSERT_TRUE(WaitForMenu("Campaign"));
+    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
+    EXPECT_NE(CurrentModal(), "story") << "a loss has no words";
+    EXPECT_FALSE(Played("1-1-1")->won);
+    EXPECT_EQ(AccountOf().profile.energy_available, 0);
+
+    Click("Button_NeedEnergy");
+    ASSERT_TRUE(WaitForText("Refill and play for 50 gold?"));
+    Look("refill");
+    Click("MessageWindow.confirmButton");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "story"; }));
+    ReadStory();
+    ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(AccountOf().profile.gold, gold - 50);
+    EXPECT_EQ(AccountOf().profile.energy_available, AccountOf().profile.max_energy - 2);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "campaign/energy/EnergyBar.h"
+#include "foundation/states/States.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+class EnergyBarTest : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        bar = Show("EnergyTube {}")->Find<EnergyBar>();
+    }
+    /// The look of each slot, "-" for a hidden one, up to the count asked.
+    QStringList Looks(int count) {
+        QStringList looks;
+        for (int i = 0; i < count; ++i) {
+            const States& slot = *bar->energySlots[i];
+            looks << (slot.Object()->IsActive() ? slot.currentState : "-");
+        }
+        return looks;
+    }
+
+    Ref<EnergyBar> bar;
+};
+
+TEST_F(EnergyBarTest, EachSlotShowsWhetherItIsHeldSpentComingOrForSale) {
+    struct Case {
+        int available, most, cost;
+        QStringList looks;
+    } cases[] = {
+        {3, 5, 2, {"ready", "willbeused", "willbeused", "countdown", "used", "purchaseable", "-"}},
+        {0, 5, 0, {"countdown", "used", "used", "used", "used", "purchaseable", "-"}},
+        {5, 5, 0, {"ready", "ready", "ready", "ready", "ready", "purchaseable", "-"}},
+        {2, 5, 4, {"willbeused", "willbeused", "countdown", "used", "used", "purchaseable", "-"}},
+    };
+    for (const Case& each : cases) {
+        bar->SetEnergy(each.available, each.most, 0, each.cost);
+        EXPECT_EQ(Looks(7), each.looks) << each.available << " of " << each.most << " costing " << each.cost;
+    }
+    bar->SetCost(1);
+    EXPECT_EQ(Looks(3), QStringList({"ready", "willbeused", "countdown"})) << "the last energy drawn is kept";
+}
+
+TEST_F(EnergyBarTest, TheSlotsOfAPairFaceEachOther) {
+    bar->SetEnergy(1, 4, 0, 0);
+    bar->SetEnergy(1, 4, 0, 0);
+    EXPECT_GT(bar->energySlots[0]->Object()->LocalScale().x(), 0);
+    EXPECT_LT(bar->energySlots[1]->Object()->LocalScale().x(), 0) << "mirrored once, however often it is drawn";
+}
+
+TEST(EnergyCountdownTest, HoursAndMinutesAboveHalfAMinuteAndSecondsBelow) {
+    struct Case {
+        double seconds;
+        const char* shown;
+    } cases[] = {{2700, "0h 45m"}, {31, "0h 1m"},   {30, "30s"}, {90, "0h 2m"},
+                 {150, "0h 2m"},   {3930, "1h 6m"}, {0.4, "0s"}};
+    for (const Case& each : cases) EXPECT_EQ(EnergyCountdown::Format(each.seconds), each.shown) << each.seconds;
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// A raid fought from the play menu, and its reward chosen from three chests once it is over.
+
+#include "campaign/CampaignJourney.h"
+#include "campaign/raids/UpdateUI_Raids.h"
+#include "foundation/states/States.h"
+#include "standin/progress/Raids.h"
+
+namespace {
+
+class RaidsTest : public CampaignJourney {
+protected:
+    standin::Raids& Raid() { return server->Get<standin::Raids>(); }
+    static QString ChestLook(int chest) { return UpdateUI_Raids::Reference->rewardChestStates[chest]->currentState; }
+};
+
+TEST_F(RaidsTest, ARaidIsFoughtForEnergyAndPaysAChestOfThreeWhenItEnds) {
+    rig = [](standin::MatchSetup& setup) { MakeShort(setup); };
+    SignIn();
+    const int energy = AccountOf().profile.energy_available;
+    const int items = AccountOf().belongings.items.size();
+    OpenMode("Mode_Raids");
+    ASSERT_TRUE(WaitForMenu("Raids"));
+    ASSERT_TRUE(WaitForText("5000 / 5000"));
+    EXPECT_TRUE(driver.Shows("ENERGY COST: 3"));
+    Wait(0.5f);
+    Look("raids");
+
+    Click("Button_PlayRaid");
+    EXPECT_TRUE(driver.Shows("Do you want to use 3 energy to play this raid?"));
+    Click("Button_UseEnergy");
+    ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(AccountOf().profile.energy_available, energy - 3);
+    PlayToTheEnd();
+    ASSERT_TRUE(WaitForText("Enjoying", 60));
+    Click("Button_RateLater");
+    LeaveResults();
+    EXPECT_GT(Raid().raid.damage, 0);
+    EXPECT_GE(Raid().raid.scores.value("Ann"), standin::Raids::kScoreForChest);
+
+    // The raid's time runs out.
+    Raid().raid.endsAt = server->Now();
+    Click("Button_Back");
+    OpenMode("Mode_Raids");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChooseChest"; }));
+    Wait(0.5f);
+    Look("choose-chest");
+    Click("Button_Chest_1");
+    ASSERT_TRUE(WaitUntil([] { return ChestLook(1) == "openedReward"; }));
+    EXPECT_EQ(ChestLook(0), "opened");
+    EXPECT_EQ(ChestLook(2), "opened");
+    Wait(0.5f);
+    Look("chests-opened");
+    EXPECT_EQ(AccountOf().belongings.items.size(), items + 1);
+    UpdateUI_Raids::Reference->ChooseRaidReward(0);
+    EXPECT_EQ(ChestLook(0), "opened") << "one chest a raid";
+    EXPECT_EQ(Sent("claimReward").size(), 1);
+}
+
+TEST(RaidTimeTest, DaysAreLeftOutAndEveryNumberHasTwoDigits) {
+    struct Case {
+        double seconds;
+        const char* shown;
+    } cases[] = {{90061, "01h:01m:01s"}, {59, "59s"}, {60, "01m:00s"}, {-4, "00s"}};
+    for (const Case& each : cases) EXPECT_EQ(UpdateUI_Raids::TimeText(each.seconds), each.shown) << each.seconds;
+}
+
+TEST(RaidRewardPictureTest, PlacesWinChestsAndTheRestSilverOrNothing) {
+    EXPECT_EQ(UpdateUI_Raids::GetLeaderboardRewardImage(0, 0), "Chests/rare");
+    EXPECT_EQ(UpdateUI_Raids::GetLeaderboardRewardImage(11, 0), "Chests/uncommon");
+    EXPECT_EQ(UpdateUI_Raids::GetLeaderboardRewardImage(50, 0), "Chests/common");
+    EXPECT_EQ(UpdateUI_Raids::GetLeaderboardRewardImage(-1, 10), "Rewards/silver");
+    EXPECT_EQ(UpdateUI_Raids::GetLeaderboardRewardImage(51, 9), "Rewards/Raid_No_Reward");
+    EXPECT_EQ(UpdateUI_Raids::GetLeaderboardRewardImage(-2, 100), "");
+}
+
+}  // namespace
