@@ -149,6 +149,8 @@ ScreenLayer {
                         id: revealer
                         text: spoken
                         charsPerSecond: 45
+                        // The next button comes as the last words appear, so that a quick tap skips nothing unread.
+                        percentageThreshold: 0.9
 
                         Listener { event: "percentageRevealed"; call: "GameTutorial.WordsPerecentageComplete" }
                         Listener { event: "allRevealed"; call: "GameTutorial.WordsComplete" }
