@@ -12,6 +12,7 @@
 #include "match/tutorial/TutorialManager.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
+#include "standin/session/AccountSettings.h"
 
 namespace {
 
@@ -174,6 +175,19 @@ TEST_P(EveryTutorial, IsPlayedToTheEndByPointerFromTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, EveryTutorial, testing::Range(0, tutorial::kTutorials));
 
+TEST_F(TutorialJourney, ANewPlayerWhoAnswersTheSecurityQuestionGoesIntoTheFirstTutorialToo) {
+    showIntroductions = true;
+    Register("Otto");
+    ASSERT_TRUE(WaitUntil([&] { return driver.CanClick("Dropdown_SecurityQuestion"); }, 20));
+    Click("Dropdown_SecurityQuestion");
+    Click(standin::AccountSettings::SecurityQuestions()[1]);
+    Fill("Input_SecurityAnswer", "Marbles");
+    driver.Key("Return");
+    ASSERT_TRUE(WaitUntil(Running, 20)) << "The first tutorial did not start";
+    EXPECT_EQ(GameState::Reference->gameStateData.tutorialIndex, 0);
+    EXPECT_EQ(TutorialManager::Reference->tutorialNum, 0);
+}
+
 TEST_F(TutorialJourney, TheMenuRemembersWhetherToOfferTheTutorial) {
     SignIn();
     TutorialManager& manager = *TutorialManager::Reference;
@@ -219,12 +233,16 @@ TEST_F(TutorialJourney, ALostConnectionLetsItFinishAndThenReconnects) {
     ASSERT_TRUE(WaitUntil(Running, 20));
     server->Drop(standin::Link::Master);
     server->Drop(standin::Link::Game);
-    Wait(2);
+    // Longer than the sign-in's patience: the tutorial goes on undisturbed over the screen that the loss left.
+    Wait(40);
     EXPECT_TRUE(Running());
     EXPECT_TRUE(Tutorial().didDisconnectDuringTutorial);
+    const auto signIns = Sent("\"login\"").size();
     PlayThrough("disconnected");
-    ASSERT_TRUE(WaitForMenu("Main", 40));
-    EXPECT_TRUE(WaitUntil([&] { return Sent("hasPlayedTutorial").size() >= 1; }, 20));
+    EXPECT_TRUE(WaitForMenu("Main", 40));
+    // Once the menus are back, the client signs in anew.
+    EXPECT_TRUE(WaitUntil([&] { return Sent("\"login\"").size() > signIns; }, 30));
+    EXPECT_TRUE(WaitForMenu("Main", 30));
 }
 
 }  // namespace

@@ -169,7 +169,17 @@ void GameTutorial::ExecuteTutorialState() {
     ++index;
 }
 
+void GameTutorial::ShowHilightObjects(bool shown) {
+    const TutorialState* step = CurrentState();
+    if (!step) return;
+    // Only the tutorial's own hints: a script cannot hide the match's controls.
+    for (const QString& name : step->hilightObjects) {
+        if (const auto hint = Object()->Descendant(name)) hint->SetActive(shown);
+    }
+}
+
 void GameTutorial::Reset() {
+    ShowHilightObjects(false);
     if (chatStates) chatStates->OpenState("Off");
     if (States_Chat::Reference) States_Chat::Reference->OpenViewerState();
     CloseHilightStates();
@@ -213,7 +223,7 @@ bool GameTutorial::PlayerCanInteract(const SelectionManager& card) const {
     const QStringList parts = ExpectedAction().split('_');
     if (parts[0].toUpper() != ToText(card.currentLocation).toUpper()) return false;
     if (parts.size() == 2 && card.currentIndex != parts[1].toInt()) return false;
-    const bool selected = selectableObjects.Contains(Ref<SelectionManager>(const_cast<SelectionManager*>(&card)));
+    const bool selected = std::ranges::any_of(selectableObjects, [&](const auto& picked) { return picked == &card; });
     return selected || CanExecuteAction();
 }
 
@@ -368,6 +378,7 @@ void GameTutorial::HilightObjects() {
         OpenHilightState(entry);
     }
     Select(step->selectCard, step->allowUserInteraction);
+    ShowHilightObjects(true);
 }
 
 void GameTutorial::OpenHilightState(const QString& entry) {

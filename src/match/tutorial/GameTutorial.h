@@ -128,6 +128,7 @@ private:
     bool HeadIs(int number) const;
     bool QueueIsEmptyOr(std::initializer_list<int> numbers) const;
     void OpenHilightState(const QString& entry);
+    void ShowHilightObjects(bool shown);
     void Select(const QString& what, bool interactive);
     void SelectCard(const Ref<SceneObject>& card, bool interactive);
     void AddGlow(int index);

@@ -9,7 +9,7 @@ SceneObject {
         property alias text: caption.text
         property alias machine: machine
 
-        width: 300
+        width: 36 + caption.implicitWidth
         height: 40
 
         States {
@@ -22,12 +22,12 @@ SceneObject {
                 State { sName: "finished"; goState: [done] }
             ]
         }
-        SceneObject { id: waiting; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter; Glyph { anchors.fill: parent; icon: "circle"; color: Theme.muted } }
-        SceneObject { id: now; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter; Glyph { anchors.fill: parent; icon: "play-button"; color: Theme.goldLight } }
-        SceneObject { id: done; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter; Glyph { anchors.fill: parent; icon: "check-mark"; color: Theme.good } }
+        SceneObject { id: waiting; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter; Glyph { anchors.centerIn: parent; width: 14; icon: "plain-circle"; color: Theme.muted } }
+        SceneObject { id: now; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter; Glyph { anchors.fill: parent; icon: "play-button"; color: Theme.goldLight } }
+        SceneObject { id: done; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter; Glyph { anchors.fill: parent; icon: "check-mark"; color: Theme.good } }
         Label {
             id: caption
-            anchors { left: parent.left; leftMargin: 42; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 34; verticalCenter: parent.verticalCenter }
             fontSize: Theme.small
             color: now.active ? Theme.goldLight : done.active ? Theme.muted : Theme.paper
             bold: now.active
@@ -45,23 +45,22 @@ SceneObject {
         endTurn: end.machine
     }
 
+    // A strip between the Guild Hall and the hand, clear of the played row.
     BoardArea {
         Panel {
             id: panel
             name: "TurnCheckList"
-            anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter; verticalCenterOffset: 130 }
-            width: 336
-            height: lines.height + 36
+            anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 126; verticalCenter: parent.verticalCenter; verticalCenterOffset: 86 }
+            width: lines.width + 40
+            height: 52
             active: false
             blocking: false
 
-            ColumnGroup {
+            RowGroup {
                 id: lines
-                x: 18
-                y: 18
-                spacing: 4
+                anchors.centerIn: parent
+                spacing: 16
 
-                Label { text: "This turn"; titled: true; bold: true; color: Theme.gold; fontSize: Theme.small }
                 Line { id: play; text: "Play your cards" }
                 Line { id: recruit; text: "Recruit heroes" }
                 Line { id: fight; text: "Fight villains" }

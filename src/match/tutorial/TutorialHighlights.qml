@@ -41,6 +41,7 @@ SceneObject {
     Frame { name: "heroDeck"; at: highlights.table.spot(highlights.table.rightX, highlights.table.hqZ); width: 236; height: 334 }
     Frame { name: "hand"; at: highlights.table.spot(0, -4.35); width: 1060; height: 400 }
     Frame { name: "played"; at: highlights.table.spot(-5.2, -2.4); width: 500; height: 330 }
-    Frame { name: "deck"; at: highlights.table.spot(highlights.table.leftX, -3.2); width: 236; height: 334 }
-    Frame { name: "discard"; at: highlights.table.spot(highlights.table.rightX, -2.65); width: 236; height: 334 }
+    // The piles are drawn smaller than a card, with their names below them.
+    Frame { name: "deck"; at: highlights.table.spot(highlights.table.leftX, -3.45); width: 180; height: 250 }
+    Frame { name: "discard"; at: highlights.table.spot(highlights.table.rightX, -2.85); width: 180; height: 250 }
 }

@@ -46,6 +46,8 @@ struct TutorialState {
     tutorial::sidePanelState sidePanelState = tutorial::sidePanelState::none;
     /// States of the highlights to open; "hand_1" also marks that card.
     Names hilightStates;
+    /// Hints of the tutorial's own window, by name, shown while the step runs.
+    Names hilightObjects;
     /// "hand_0", "city_2", "hq_1", "scheme", "mastermind", "endTurn", or a card's name for the side panel.
     QString selectCard;
     bool allowUserInteraction = false;
@@ -59,8 +61,8 @@ struct TutorialState {
 };
 BOOST_DESCRIBE_STRUCT(TutorialState, (),
                       (words, showWords, hideSkipTutorialButton, index, characterTalking, messageIds, windowState,
-                       chatState, sidePanelState, hilightStates, selectCard, allowUserInteraction, showPromptAndWords,
-                       resetSidePanelState, playerActions, playerTasks, playerActionIndex))
+                       chatState, sidePanelState, hilightStates, hilightObjects, selectCard, allowUserInteraction,
+                       showPromptAndWords, resetSidePanelState, playerActions, playerTasks, playerActionIndex))
 
 /// A whole tutorial.
 struct TutorialLevel {

@@ -35,6 +35,30 @@ ScreenLayer {
         }
         States { id: veilStates; initial: "clear"; stateList: [State { sName: "clear" }, State { sName: "dark"; goState: [veil] }] }
 
+        // A hint that a hand card can be swiped up to be played.
+        BoardArea {
+            SceneObject {
+                id: swipeHint
+
+                property real lift
+
+                name: "SwipeHint"
+                anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 330; verticalCenter: parent.verticalCenter; verticalCenterOffset: 150 }
+                width: 90
+                height: 120
+                active: false
+
+                SequentialAnimation on lift {
+                    running: swipeHint.live
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 0; to: 1; duration: 900; easing.type: Easing.OutQuad }
+                    PauseAnimation { duration: 300 }
+                }
+
+                Glyph { anchors.horizontalCenter: parent.horizontalCenter; y: 50 - 50 * swipeHint.lift; width: 70; icon: "up-card"; color: Theme.goldLight; opacity: 1 - 0.6 * swipeHint.lift }
+            }
+        }
+
         // Frames round the controls beside the hand, laid out as the turn's controls are.
         BoardArea {
             SceneObject {
@@ -134,11 +158,10 @@ ScreenLayer {
                         active: false
 
                         Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: Theme.line }
-                        Glyph { id: bullet; anchors { left: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: 4 } width: 28; icon: "play-button"; color: Theme.gold }
                         Label {
                             id: tasksText
                             name: "Text_TutorialTasks"
-                            anchors { left: bullet.right; leftMargin: 10; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 4 }
+                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 4 }
                             color: Theme.goldLight
                             bold: true
                             fit: true
@@ -150,6 +173,8 @@ ScreenLayer {
                         id: revealer
                         text: spoken
                         charsPerSecond: 45
+                        // The next button comes as the last words appear, so that a quick tap skips nothing unread.
+                        percentageThreshold: 0.9
 
                         Listener { event: "percentageRevealed"; call: "GameTutorial.WordsPerecentageComplete" }
                         Listener { event: "allRevealed"; call: "GameTutorial.WordsComplete" }

@@ -16,6 +16,7 @@
 #include "foundation/states/States.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/scene/GameScene.h"
+#include "match/state/GameState.h"
 #include "net/account/OptInManager.h"
 #include "net/connection/Network.h"
 #include "net/connection/SocketConnection.h"
@@ -124,7 +125,9 @@ void Login::ResetProgress() {
 void Login::OnFrame() {
     const QString screen = Menu::Reference->GetCurrentMenuState();
     const bool checking = screen == Strings::menu_CheckConnection;
-    if (!checking && screen != Strings::menu_Reconnecting) {
+    // A tutorial plays on without the servers, over whatever screen a lost connection left behind it.
+    const bool inTutorial = GameState::Reference && GameState::Reference->isTutorialGame;
+    if ((!checking && screen != Strings::menu_Reconnecting) || inTutorial) {
         reconnectingTimer = 0;
         return;
     }
