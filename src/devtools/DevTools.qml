@@ -42,9 +42,10 @@ SceneObject {
             id: bar
 
             name: "DevToolsBar"
-            // At the top edge, where it covers least of the menus and of a match; the row opens below the handle.
+            // At the bottom edge, under the menus' buttons and the hand, clear of every title and of the tutorial's
+            // skip button; the row opens above the handle.
             x: (parent.width - width) / 2
-            y: 2
+            y: parent.height - height - 2
             width: column.width
             height: column.height
 
@@ -55,7 +56,6 @@ SceneObject {
 
                 spacing: 6
 
-                Button { name: "Button_DevTools"; anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 32; fontSize: 15; text: "Dev tools"; Listener { target: handle; method: "Toggle" } }
                 SceneObject {
                     id: tools
 
@@ -73,6 +73,7 @@ SceneObject {
                         Label { id: fps; name: "Text_FrameRate"; width: 170; height: 40; valign: Text.AlignVCenter; fontSize: Theme.small; color: "#00ff00"; outlined: true; DisplayFPS { text: fps } }
                     }
                 }
+                Button { name: "Button_DevTools"; anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 32; fontSize: 15; text: "Dev tools"; Listener { target: handle; method: "Toggle" } }
             }
         }
 
