@@ -198,6 +198,7 @@ void CampaignManager::SetCampaignMap(const CampaignSetup& setup) {
     map.SetMastermindsActive(setup.highestServerLevel);
     map.SetMastermindStates(currentSetup.highestWorld);
     map.SetHeroStates(setup.campaignHeroes);
+    map.SetPathStates();
 
     if (LootManager::Reference) LootManager::Reference->ReceiveLoot({setup.lootAvailable, {}});
     if (std::exchange(returnedFromGame, false)) map.ReopenLevels();

@@ -11,7 +11,7 @@ MenuScreen {
     description: ""
     backdrop: ""
 
-    CampaignManager { loading: loadingMap }
+    CampaignManager { loading: loadingMap; mastermindPaths: pathMap.paths }
     HeroManager {}
     ButtonManager_Campaign { id: buttons; stageTabSelection: stageTabs.selection }
     UpdateUI_Campaign {
@@ -29,6 +29,8 @@ MenuScreen {
         mmPageArrowStates: pageArrows
         mastermindKZRNames: ["None", "YsmayMindtwist", "ZurmMirebane", "ZelvaneExilebrand", "CindraxStormmaw", "Jowlsy", "Quessa", "Kalthis", "Xandrel"]
         stageSelectionWindow: [stageWindow]
+        pathMap: pathMap
+        pathLevelText: pathMap.levelText
         stageSelectionTabs: [stageTabs.selection]
         currentStageText: [stageTitle]
     }
@@ -242,6 +244,7 @@ MenuScreen {
             Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: true }
             Label { id: stageTitle; name: "Text_Stage"; decoration: true; visible: false }
         }
+        Button { name: "Button_PathMap"; width: 90; icon: "treasure-map"; Listener { call: "UpdateUI_Campaign.TogglePathMap"; argument: true } }
         Button { name: "Button_Leaderboard"; width: 90; bare: true; Listener { target: buttons; method: "OpenCampaignLeaderboard" } Picture { id: leaderboardIcon; anchors.fill: parent; source: "UI/Button_Leaderboard" } }
     }
     // Loot boxes that levels have left on the road, each on a spot of its own.
@@ -298,6 +301,7 @@ MenuScreen {
         Button { name: "Button_CloseStages"; anchors { right: parent.right; top: parent.top; margins: 20 } width: 64; icon: "cross-mark"; Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: false } }
         TabBar { id: stageTabs; x: 32; y: 120 }
     }
+    PathMap { id: pathMap; anchors.fill: parent }
     SceneObject {
         id: loadingMap
         name: "Loading_Map"

@@ -3,6 +3,7 @@
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/levels/HeroManager.h"
 #include "campaign/map/EpicCampaignManager.h"
+#include "campaign/map/MapWidgets.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
@@ -324,6 +325,48 @@ void UpdateUI_Campaign::SetLevelAvatars(const NodeSetup& nodes) {
 
 void UpdateUI_Campaign::ShowLevelInfo() {
     levelInfoStates->OpenState("showing");
+    const LevelSetup& level = Campaign().currentLevel;
+    if (pathLevelText && !level.heroLeg)
+        pathLevelText->SetText(QString("Level %1 - %2: %3").arg(level.world).arg(level.level).arg(level.mastermind));
+}
+
+void UpdateUI_Campaign::SetPathStates() {
+    const CampaignSetup& map = Campaign().currentSetup;
+    const List<Ref<SceneObject>>& paths = Campaign().mastermindPaths;
+    for (int world = 1; world < paths.size(); ++world) {
+        const auto path = paths[world]->Find<CampaignPath>();
+        if (!path) continue;
+        const int past = kNodes + 1;
+        path->SetHighestLevelUnlocked(world < map.highestWorld    ? past
+                                      : world == map.highestWorld ? map.highestLevel
+                                                                  : 0);
+        List<HeroStarVP> stars;
+        for (int k = 0; k < kNodes; ++k) {
+            const int index = CampaignManager::PanelIndex(world, k + 1);
+            stars.push_back({Campaign().starInfos.HasIndex(index) ? Campaign().starInfos[index].starCount : 0, {}, 0});
+        }
+        path->SetVp(stars);
+    }
+}
+
+void UpdateUI_Campaign::TogglePathMap(bool open) {
+    if (!pathMap) return;
+    pathMap->SetActive(open);
+    if (open && MapMover::Reference && Campaign().mastermindPaths.HasIndex(Campaign().currentSetup.highestWorld)) {
+        const Ref<SceneObject> path = Campaign().mastermindPaths[Campaign().currentSetup.highestWorld];
+        const int level = std::clamp(Campaign().currentSetup.highestLevel, 1, kNodes);
+        if (const auto road = path->Find<CampaignPath>(); road && road->Nodes().HasIndex(level - 1))
+            MapMover::Reference->SetPositionInstantly(road->Nodes()[level - 1]);
+    }
+}
+
+void UpdateUI_Campaign::OpenChosenLevel() {
+    const LevelSetup level = Campaign().currentLevel;
+    if (level.heroLeg || !mastermindKZRNames.HasIndex(level.world)) return;
+    TogglePathMap(false);
+    OpenMastermindLevels(mastermindKZRNames[level.world]);
+    // After the list's own request, whose lock would drop this one.
+    After(CampaignManager::kSendLockSeconds + 0.05f, [this, node = level.level] { SelectMastermindLevel(node); });
 }
 
 // Pages and stages.
