@@ -34,7 +34,7 @@ SceneObject {
             name: "MapScaler"
             width: 4800
             height: 1500
-            scale: 0.6
+            scale: 0.66
             transformOrigin: Item.TopLeft
 
             Row {
@@ -66,14 +66,14 @@ SceneObject {
                     height: 200
                     Glyph { anchors.fill: parent; icon: "castle"; color: Theme.gold }
                 }
-                Road { id: ysmayRoad; name: "Road_1"; character: "YsmayMindtwist"; x: 120; y: 900 }
-                Road { id: zurmRoad; name: "Road_2"; character: "ZurmMirebane"; x: 560; y: 300 }
-                Road { id: zelvaneRoad; name: "Road_3"; character: "ZelvaneExilebrand"; x: 1000; y: 900 }
-                Road { id: cindraxRoad; name: "Road_4"; character: "CindraxStormmaw"; x: 1440; y: 300 }
-                Road { id: jowlsyRoad; name: "Road_5"; character: "Jowlsy"; x: 1980; y: 900 }
-                Road { id: quessaRoad; name: "Road_6"; character: "Quessa"; x: 2520; y: 300 }
-                Road { id: kalthisRoad; name: "Road_7"; character: "Kalthis"; x: 3260; y: 900 }
-                Road { id: xandrelRoad; name: "Road_8"; character: "Xandrel"; x: 3800; y: 300 }
+                Road { id: ysmayRoad; title: "Ysmay"; name: "Road_1"; character: "YsmayMindtwist"; x: 120; y: 900 }
+                Road { id: zurmRoad; title: "Zurm"; name: "Road_2"; character: "ZurmMirebane"; x: 560; y: 300 }
+                Road { id: zelvaneRoad; title: "Zelvane"; name: "Road_3"; character: "ZelvaneExilebrand"; x: 1000; y: 900 }
+                Road { id: cindraxRoad; title: "Cindrax"; name: "Road_4"; character: "CindraxStormmaw"; x: 1440; y: 300 }
+                Road { id: jowlsyRoad; title: "Jowlsy"; name: "Road_5"; character: "Jowlsy"; x: 1980; y: 900 }
+                Road { id: quessaRoad; title: "Quessa"; name: "Road_6"; character: "Quessa"; x: 2520; y: 300 }
+                Road { id: kalthisRoad; title: "Kalthis"; name: "Road_7"; character: "Kalthis"; x: 3260; y: 900 }
+                Road { id: xandrelRoad; title: "Xandrel"; name: "Road_8"; character: "Xandrel"; x: 3800; y: 300 }
             }
 
             SceneObject {
@@ -114,16 +114,23 @@ SceneObject {
     component Road: SceneObject {
         id: road
         property alias character: path.character
+        property alias title: heading.text
         readonly property var first: one
         readonly property var last: six
         width: 520
         height: 360
         CampaignPath { id: path; pathType: 0 }
+        Label { id: heading; x: 150; y: -60; titled: true; outlined: true; fontSize: 44 }
+        Connector { from: one; to: two; z: -1 }
+        Connector { from: two; to: three; z: -1 }
+        Connector { from: three; to: four; z: -1 }
+        Connector { from: four; to: five; z: -1 }
+        Connector { from: five; to: six; z: -1 }
         PathNode { id: one; x: 0; y: 180 }
         PathNode { id: two; x: 90; y: 20 }
-        PathNode { x: 180; y: 180 }
-        PathNode { x: 270; y: 20 }
-        PathNode { x: 360; y: 180 }
+        PathNode { id: three; x: 180; y: 180 }
+        PathNode { id: four; x: 270; y: 20 }
+        PathNode { id: five; x: 360; y: 180 }
         PathNode { id: six; x: 450; y: 20 }
     }
     component PathNode: LevelNode { scale: 0.62; transformOrigin: Item.TopLeft }
