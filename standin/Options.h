@@ -26,6 +26,8 @@ struct Options {
     double queueSeconds = 10;           ///< How long a queue waits for people before bots fill the seats.
     int passwordRounds = 50'000;        ///< Tests lower it to save time.
 
+    /// Obeys the developer tools: cheats in matches, on progress and on the connections.
+    bool allowCheats = false;
     /// Has the last word on every match before it is dealt.
     std::function<void(MatchSetup&)> adjustMatch;
     /// Sees every request on the two connections, client logs and secrets included.

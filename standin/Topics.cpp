@@ -13,6 +13,7 @@
 #include "standin/progress/Quests.h"
 #include "standin/progress/Raids.h"
 #include "standin/session/AccountSettings.h"
+#include "standin/session/Cheats.h"
 #include "standin/session/Profiles.h"
 #include "standin/social/Chat.h"
 #include "standin/social/Friends.h"
@@ -33,7 +34,7 @@ std::vector<std::unique_ptr<Topic>> Make(Server& server) {
 std::vector<std::unique_ptr<Topic>> MakeTopics(Server& server) {
     // The queues settle who won a gauntlet, the career pays for it, and the league counts what was paid.
     return Make<Profiles, AccountSettings, Inventory, Chests, Expansions, Shop, Matches, Spectators, Queues, Lobbies,
-                Energy, Campaign, Career, League, Quests, Raids, Friends, Chat, News>(server);
+                Energy, Campaign, Career, League, Quests, Raids, Friends, Chat, News, Cheats>(server);
 }
 
 }  // namespace standin

@@ -42,7 +42,7 @@ standin::Options ReadOptions(const QCoreApplication& application) {
         {"data-dir", "Where accounts are kept.", "folder",
          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
         {"seed", "Makes matches repeatable.", "number"},
-        {"cheats", "Lets the developer tools change running matches."},
+        {{"allow-cheats", "cheats"}, "Obeys the developer tools: match cheats, progress cheats, dropped connections."},
     });
     parser.process(application);
 
@@ -51,7 +51,7 @@ standin::Options ReadOptions(const QCoreApplication& application) {
     options.httpPort = NumberOption(parser, "http-port", std::numeric_limits<quint16>::max());
     options.dataDir = parser.value("data-dir");
     if (parser.isSet("seed")) options.seed = NumberOption(parser, "seed", std::numeric_limits<quint32>::max());
-    if (parser.isSet("cheats")) options.adjustMatch = [](standin::MatchSetup& setup) { setup.allowCheats = true; };
+    options.allowCheats = parser.isSet("allow-cheats");
     options.onRequest = PrintClientLog;
     return options;
 }

@@ -60,7 +60,7 @@ SceneObject {
             }
             Button {
                 name: "Button_SkipTutorial"
-                linkedTo: "UIGameButtons.tutorialSkipButton"
+                linkedTo: "UIGameButtons.tutorialSkipButton, GameTutorial.skipButton"
                 active: false
                 anchors { right: parent.right; rightMargin: 290 }
                 y: 9

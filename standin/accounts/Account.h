@@ -23,7 +23,7 @@ struct Secret {
 BOOST_DESCRIBE_STRUCT(Secret, (), (salt, hash, rounds))
 
 /// Whether a new account is led into the tutorial rather than to the main menu.
-constexpr bool kNewcomersStartInTutorial = false;
+constexpr bool kNewcomersStartInTutorial = true;
 
 /// What the profile says of an account without an e-mail address.
 inline const QString kNoEmail = "temp";

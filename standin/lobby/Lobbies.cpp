@@ -5,6 +5,7 @@
 #include "standin/lobby/Matches.h"
 #include "standin/lobby/Scenarios.h"
 #include "standin/progress/Energy.h"
+#include "standin/session/Cheats.h"
 #include "standin/wire/Json.h"
 
 namespace standin {
@@ -47,6 +48,8 @@ std::vector<Route> Lobbies::Routes() const {
 
 void Lobbies::Create(const Request& request) {
     const json::object& settings = Child(request.body, "settings");
+    // A level of the level editor starts at once: nobody else takes a seat at it.
+    if (Flag(settings, "levelEditor")) return server_.Get<Cheats>().PlayLevel(request, settings);
     MatchSetup setup;
     setup.lobbyType = LobbyType(Number(settings, "lobbyType"));
     setup.mastermind = ChosenNumber(settings, "mastermind");

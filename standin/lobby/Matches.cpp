@@ -78,6 +78,7 @@ void Matches::Start(MatchSetup setup, const QList<Account*>& seats, const QStrin
     setup.matchId = ++lastId_;
     setup.seed = server_.Roll(std::numeric_limits<int>::max());
     DrawScenario(server_, setup, expansion);
+    setup.allowCheats = setup.allowCheats || server_.options.allowCheats;
     if (server_.options.adjustMatch) server_.options.adjustMatch(setup);
 
     // Listed only once it is dealt, so that a deal that throws leaves nothing behind.

@@ -11,6 +11,8 @@ namespace {
 
 /// Opening the main menu closes every modal, so a question waits until the menu has settled.
 constexpr int kSettleSeconds = 3;
+/// The three episodes and the introduction to the board.
+constexpr int kTutorials = 4;
 
 json::object SettingsOf(const Account& account) {
     return Object({{"email", account.profile.email},
@@ -46,6 +48,7 @@ std::vector<Route> AccountSettings::Routes() const {
         {Link::Master, "profile status=changeSettings settings=securityQuestions", &AccountSettings::ListQuestions},
         {Link::Master, "profile status=changeSettings settings=security", &AccountSettings::ChangeSecurityAnswer},
         {Link::Master, "updateTermsAndConditions", &AccountSettings::AcceptTerms},
+        {Link::Master, "profile status=changeSettings settings=hasPlayedTutorial", &AccountSettings::CompleteTutorial},
     };
 }
 
@@ -123,6 +126,18 @@ void AccountSettings::AcceptTerms(const Request& request) {
     server_.accounts.Save(request.account);
     request.Reply(Message("termsAndConditionsConfirmed"));
     AskWhatIsOpen(request.account);
+}
+
+void AccountSettings::CompleteTutorial(const Request& request) {
+    bool isNumber = false;
+    const int tutorial = Text(request.body, "value").toInt(&isNumber);
+    if (!isNumber || tutorial < 0 || tutorial >= kTutorials)
+        return request.Explain("Error:", "There is no such tutorial.");
+    QStringList& played = request.account.profile.hasPlayedTutorial;
+    while (played.size() <= tutorial) played << "0";
+    played[tutorial] = "1";
+    request.account.profile.playedTutorial = 1;
+    server_.accounts.Save(request.account);
 }
 
 }  // namespace standin

@@ -7,7 +7,7 @@
 
 namespace standin {
 
-/// The e-mail address, the opt-ins, the security question and the terms.
+/// The e-mail address, the opt-ins, the security question, the terms, and the tutorials played.
 class AccountSettings : public Topic {
 public:
     using Topic::Topic;
@@ -30,6 +30,7 @@ private:
     void ListQuestions(const Request& request);
     void ChangeSecurityAnswer(const Request& request);
     void AcceptTerms(const Request& request);
+    void CompleteTutorial(const Request& request);
 
     void Confirm(const Request& request);
     void AskWhatIsOpen(const Account& account);

@@ -235,8 +235,14 @@ TEST_F(CardAnimationTest, EveryEffectSoundsOutlastsItsStepAndSparesTheMastermind
         effect->Initialize(QString::number(id), nullptr);
         rigs << effect->cardAnimation->Name();
         const double stepEnd = Clock::Time() + 2.5 * AnimationManager::Reference->promptMultiplier;
+        const double midway = Clock::Time() + 0.8 * AnimationManager::Reference->promptMultiplier;
+        bool photographed = false;
         for (; Clock::Time() < stepEnd; Step()) {
             for (const auto& sound : Component::FindEvery<PlaySound>()) sounds << sound->sSoundName;
+            if (!photographed && Clock::Time() >= midway) {
+                Shot(QString("effect-%1").arg(id));
+                photographed = true;
+            }
         }
         ASSERT_TRUE(effect);
         if (id > 0) {

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -164,9 +166,17 @@ TEST_F(Lists, ALongListHoldsOnlyTheContentInView) {
         cell: Button { anchors.fill: parent; EchoCell {} } })");
     EXPECT_TRUE(driver.Shows("Nobody yet."));
     QStringList ids;
-    for (int i = 0; i < 1000; ++i) ids.append(QString("Row %1.").arg(i));
+    for (int i = 0; i < 10000; ++i) ids.append(QString("Row %1.").arg(i));
+    // Processor time, which other work on the machine does not stretch.
+    const auto cpuMilliseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    };
+    double start = cpuMilliseconds();
     The<PooledCells>()->Show(ids);
     Step();
+    EXPECT_LT(cpuMilliseconds() - start, 500) << "showing ten thousand rows";
     EXPECT_EQ(The<Pool>()->allObjects.size(), 5);
 
     driver.TurnWheel({400, 300}, -9);
@@ -174,9 +184,17 @@ TEST_F(Lists, ALongListHoldsOnlyTheContentInView) {
     Shot("list");
     EXPECT_TRUE(driver.CanClick("Row 12."));
     EXPECT_FALSE(driver.Shows("Row 0."));
+    double slowestStep = 0;
+    for (int turn = 0; turn < 30; ++turn) {
+        start = cpuMilliseconds();
+        driver.TurnWheel({400, 300}, -3);
+        Step();
+        slowestStep = std::max(slowestStep, cpuMilliseconds() - start);
+    }
+    EXPECT_LT(slowestStep, 100) << "a scroll step stalls";
     Named("list").As<ScrollView>()->SetFraction(1);
     Step();
-    EXPECT_TRUE(driver.CanClick("Row 999."));
+    EXPECT_TRUE(driver.CanClick("Row 9999."));
     The<PooledCells>()->Show({"Alone"});
     Wait(0.5f);
     EXPECT_TRUE(driver.CanClick("Alone"));

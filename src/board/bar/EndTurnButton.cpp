@@ -7,6 +7,7 @@
 #include "foundation/states/States.h"
 #include "foundation/text/Countdowns.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "prompts/queue/PromptManager.h"
 
 namespace {
@@ -37,7 +38,13 @@ void EndTurnButton::OnFrame() {
 }
 
 void EndTurnButton::TimesUp() {
-    if (!IsHolding() || GameState::Reference->isTutorialGame) return;
+    if (!IsHolding()) return;
+    if (GameState::Reference->isTutorialGame) {
+        const Ref<GameTutorial> tutorial = GameTutorial::Reference;
+        if (!tutorial || !tutorial->PlayerCanInteractUI("endTurn")) return;
+        tutorial->CloseHilightStates();
+        return tutorial->ExecutePlayerAction();
+    }
     if (PromptManager::Reference->isCurrentPromptServer()) return Reset();
 
     states->OpenState(kEnding);

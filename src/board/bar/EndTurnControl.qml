@@ -14,7 +14,7 @@ SceneObject {
     Button {
         id: button
         name: "Button_EndTurn"
-        linkedTo: "Gameboard.endTurnButton"
+        linkedTo: "Gameboard.endTurnButton, GameTutorial.endTurnButton"
         anchors.fill: parent
         primary: control.waitingFor === ""
         // The clock stays readable while the button is out of use.

@@ -13,7 +13,20 @@
 #include "lobby/results/MatchResults.h"
 #include "lobby/score/ScoreTracker.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "net/health/ConnectionControls.h"
+
+namespace {
+
+bool InTutorial() {
+    return GameState::Reference && GameState::Reference->isTutorialGame;
+}
+
+bool TutorialAllows(const QString& control) {
+    return InTutorial() && GameTutorial::Reference && GameTutorial::Reference->PlayerCanInteractUI(control);
+}
+
+}  // namespace
 
 void UIGameButtons::OnStarted() {
     spectatorExitButton->onClick.AddListener(this, &UIGameButtons::AskToStopWatching);
@@ -29,14 +42,20 @@ void UIGameButtons::OnStarted() {
     exitGameButton->onClick.AddListener(this, &UIGameButtons::ExitGame);
     alliesSelectionButton->onClick.AddListener(this, &UIGameButtons::ToggleAllies);
     chatButton->onClick.AddListener(this, [] { Data_Chat::Reference->GetChat(); });
-    viewerButton->onClick.AddListener(this, [] { States_Chat::Reference->OpenViewerState(); });
+    viewerButton->onClick.AddListener(this, [] {
+        if (TutorialAllows("viewer")) GameTutorial::Reference->ExecutePlayerAction();
+        States_Chat::Reference->OpenViewerState();
+    });
+    tutorialSkipButton->onClick.AddListener(this, [] {
+        if (GameTutorial::Reference) GameTutorial::Reference->SkipTutorial();
+    });
     switchToGlobalChatButton->onClick.AddListener(this, [] { States_Chat::Reference->OpenChatState("On Global"); });
     switchToGameChatButton->onClick.AddListener(this, [] { States_Chat::Reference->OpenChatState("On"); });
 }
 
-// A match can turn out to be a tutorial after the bar has started.
+// A match can turn out to be a tutorial after the bar has started. During one, the tutorial shows and hides it.
 void UIGameButtons::OnFrame() {
-    tutorialSkipButton->SetActive(GameState::Reference && GameState::Reference->isTutorialGame);
+    if (!GameState::Reference || !GameState::Reference->isTutorialGame) tutorialSkipButton->SetActive(false);
 }
 
 void UIGameButtons::ButtonSound() {
@@ -55,11 +74,13 @@ void UIGameButtons::PowerUpsButton() {
 }
 
 void UIGameButtons::LearnButton() {
+    if (InTutorial() && !TutorialAllows("learn")) return;
     uiStates->OpenState("learn");
     ButtonSound();
 }
 
 void UIGameButtons::RefreshButton() {
+    if (InTutorial() && !TutorialAllows("refresh")) return;
     ButtonSound();
     forceReconnect->Reconnect();
     uiStates->CloseAll();
@@ -98,6 +119,7 @@ void UIGameButtons::ExitSpectatorGame() {
 void UIGameButtons::ShowScore() {
     if (!GameState::Reference->isTutorialGame) return Data_ScoreTracker::Reference->GetScore();
     Menu::Reference->OpenModal(Strings::modal_ScoreTracker);
+    if (GameTutorial::Reference) GameTutorial::Reference->ExecutePlayerAction();
 }
 
 void UIGameButtons::ToggleAllies() {

@@ -4,6 +4,7 @@
 #include "board/model/Gameboard.h"
 #include "board/seats/GameSummary.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "devtools/debug/DebugScripts.h"
 #include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
 #include "match/player/Player.h"
@@ -61,6 +62,7 @@ void Gameboard::SetCaptives(List<Card>& captives, const List<Card>& captors, con
         captive.obj = MakeCard(captive.name, anchors[slot]->Position() - kCaptiveOffset);
         captive.obj->SetPickable(false);
         captive.obj->Find<SelectionManager>()->Destroy();
+        captive.obj->Add<DestroyDebug>();
     }
 }
 
@@ -76,6 +78,7 @@ void Gameboard::CaptureHostage(const CaptureHostageData& data) {
     }
     hostage->Find<SelectionManager>()->ReturnToOrigin(citySlots[data.cityIndex]->Position() - kHostageOffset);
     Vacate(captive);
+    hostage->Add<DestroyDebug>();
     captive = {hostage, false, hostage->Name()};
     hqList[data.hqIndex].Clear();
     RefreshTwins();

@@ -18,6 +18,7 @@
 #include "foundation/states/States.h"
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "net/connection/Network.h"
 #include "prompts/selection/SelectionManager.h"
 
@@ -334,11 +335,15 @@ void MobileUIManager::ActionButtonPressed() {
         !PanelButton("teleportButton")->IsInteractable() || !PanelButton("focusButton")->IsInteractable();
     if (!selection || awaitsAnswer) return;
 
+    const bool tutorial = GameState::Reference->isTutorialGame;
+    const bool tutorialAllows = tutorial && selection->TutorialAllows();
     if (!selection->RespondingToPrompt())
         selection->PlayCardAnimation();
-    else if (!GameState::Reference->isTutorialGame)
+    else if (!tutorial)
         Player::Reference->SelectPromptCard(selection->Object());
-    ClearSidePanelButtons();
+    else if (tutorialAllows)
+        GameTutorial::Reference->ExecutePlayerAction();
+    if (!tutorial || tutorialAllows) ClearSidePanelButtons();
 }
 
 void MobileUIManager::SetTeleportButton(SelectionManager& selection) {

@@ -27,7 +27,7 @@ SceneObject {
         linkedTo: "MobileUIManager.sidePanelRects"
         width: parent.width
 
-        States { id: pages; linkedTo: "MobileUIManager.sidePanelStates, GameState.revealStates, GameProfileManager.revealedStates"; fromChildren: true; initial: "selectedCard" }
+        States { id: pages; linkedTo: "MobileUIManager.sidePanelStates, GameState.revealStates, GameProfileManager.revealedStates, GameTutorial.sidePanelStates"; fromChildren: true; initial: "selectedCard" }
         SelectedCardPage {}
         ShownCardPage { name: "revealCard"; title: "Revealed" }
         ShownCardPage { name: "tacticCard"; title: "Tactic Won" }

@@ -9,6 +9,7 @@
 #include "foundation/states/States.h"
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "net/connection/Network.h"
 #include "prompts/panels/SelectCardForPrompt.h"
 #include "prompts/queue/PromptManager.h"
@@ -119,6 +120,10 @@ void ViewPiles::OpenMenu() {
 
 void ViewPiles::CloseMenu(bool closedByButton) {
     if (closedByButton && PromptManager::Reference->isCurrentPromptServer()) return;
+    if (GameState::Reference && GameState::Reference->isTutorialGame && GameTutorial::Reference) {
+        const TutorialState* step = GameTutorial::Reference->CurrentState();
+        if (step && step->showPromptAndWords) return;
+    }
     scrollView->SetActive(false);
     states->CloseAll();
     emptyText->SetActive(false);
@@ -130,6 +135,11 @@ void ViewPiles::ToggleViewMenu(bool currentState) {
 }
 
 void ViewPiles::ToggleViewMenu(const QString& state) {
+    if (GameState::Reference && GameState::Reference->isTutorialGame) {
+        const Ref<GameTutorial> tutorial = GameTutorial::Reference;
+        if (!tutorial || !tutorial->PlayerCanInteractUI(state)) return;
+        tutorial->ExecutePlayerAction();
+    }
     if (states->currentState.compare(state, Qt::CaseInsensitive) == 0) return CloseMenu(false);
 
     OpenMenu();

@@ -153,5 +153,6 @@ Camera {
         }
         OwnPiles { deckAt: deckSlot.localPosition; discardAt: discardSlot.localPosition; ink: table.ink }
         RealityShiftMarker { at: table.spot(4.55, -1.4) }
+        TutorialHighlights { table: table }
     }
 }

@@ -43,7 +43,7 @@ SceneObject {
             height: 64
 
             States { linkedTo: "GameState.playAllStates"; fromChildren: true; initial: "PlayAll" }
-            SideButton { name: "PlayAll"; linkedTo: "Player.playAllButton"; text: "Play All"; icon: "card-play"; Listener { call: "Player._PlayAll" } }
+            SideButton { name: "PlayAll"; linkedTo: "Player.playAllButton, GameTutorial.playAllButton"; text: "Play All"; icon: "card-play"; Listener { call: "Player._PlayAll" } }
             SideButton {
                 id: reorder
                 name: "Reorder"

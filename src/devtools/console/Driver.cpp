@@ -211,7 +211,21 @@ void Driver::Type(const QString& text) {
 void Driver::Key(const QString& name) {
     const QKeySequence keys(name);
     if (keys.count() != 1 || keys[0].key() == Qt::Key_unknown) throw StepError("there is no key \"" + name + '"');
-    SendKey(keys[0].key(), keys[0].keyboardModifiers(), {});
+    // The modifiers go down first and up last, as on a keyboard, so that code that watches them sees them held.
+    const Qt::KeyboardModifiers modifiers = keys[0].keyboardModifiers();
+    const std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}};
+    const auto press = [&](QEvent::Type type) {
+        for (const auto& [modifier, key] : held) {
+            if (!modifiers.testFlag(modifier)) continue;
+            QKeyEvent event(type, key, modifiers);
+            QCoreApplication::sendEvent(Screen::Window(), &event);
+        }
+    };
+    press(QEvent::KeyPress);
+    SendKey(keys[0].key(), modifiers, {});
+    press(QEvent::KeyRelease);
+    wait_(0);
 }
 
 QVariant Driver::Get(const QString& field) {

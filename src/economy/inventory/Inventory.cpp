@@ -1,5 +1,10 @@
 #include "economy/inventory/Inventory.h"
 
+#include "economy/chests/ChestInventory.h"
+#include "economy/collection/UpdateUI_Collection.h"
+#include "economy/packs/PlayerOpenPack.h"
+#include "economy/viewer/UpdateUI_ItemViewer.h"
+#include "engine/widgets/Button.h"
 #include "foundation/audio/Mixers.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/main/UpdateUI.h"
@@ -20,6 +25,22 @@ struct ViewItemSend {
     bool owned = false;
 };
 BOOST_DESCRIBE_STRUCT(ViewItemSend, (), (inventory, status, itemId, owned))
+
+struct OpenChestSend {
+    bool inventory = true;
+    QString status = "openChests";
+    int chestId = 0;
+    QString chestType;
+    int openAll = 0;
+};
+BOOST_DESCRIBE_STRUCT(OpenChestSend, (), (inventory, status, chestId, chestType, openAll))
+
+struct OpenPacksSend {
+    bool inventory = true;
+    QString status = "openPacks";
+    QString packType;
+};
+BOOST_DESCRIBE_STRUCT(OpenPacksSend, (), (inventory, status, packType))
 
 struct BurnItemSend {
     QString inventory = "true";
@@ -100,6 +121,27 @@ void Inventory::BurnAll() {
     Send(R"({"inventory": "true", "status": "burnAll"})");
 }
 
+void Inventory::OpenChest(int openAll) {
+    const chest& selected = UpdateUI_ChestInventory::Reference->selectedChest->chest;
+    Send(json::Write(OpenChestSend{.chestId = selected.chestId, .chestType = selected.chestType, .openAll = openAll}));
+}
+
+void Inventory::OpenPacks(const QString& packType) {
+    if (!canOpenPacks) return;
+    canOpenPacks = false;
+    if (packInventoryStates) packInventoryStates->OpenState("openPackLoading");
+    PlayerOpenPack::Reference->openedPackType = packType;
+    Send(json::Write(OpenPacksSend{.packType = packType}));
+}
+
+void Inventory::ShopItemCallback(const QString& message) {
+    canOpenPacks = true;
+    if (packInventoryStates) packInventoryStates->OpenState("open");
+    CancelDelayed("wait");
+    for (const auto& button : buttons) button->SetActive(true);
+    PlayerOpenPack::Reference->StartCardOpenVideo(json::Read<ShopItemData>(message));
+}
+
 void Inventory::ViewItem(const QString& id, bool owned) {
     Send(json::Write(ViewItemSend{.itemId = id, .owned = owned}));
 }
@@ -173,12 +215,14 @@ void Inventory::EquipInventoryCallback(const QString& message) {
     if (answer.emote) profile.emotes = *answer.emote;
     if (answer.equippedCards) profile.equippedCards = *answer.equippedCards;
     UpdateUI::Reference->SetUI();
+    UpdateUI_Collection::Reference->SetEquipedItems();
+    UpdateUI_ItemViewer::Reference->InitializeCurrent();
     SoundController::Play(Strings::sound_RefreshEnergy, Mixers::menuSFX());
 }
 
 void Inventory::Wait() {
     canOpenPacks = true;
-    packInventoryStates->OpenState("open");
+    if (packInventoryStates) packInventoryStates->OpenState("open");
 }
 
 void Inventory::_ShopItemTest(const QString& message) {

@@ -26,12 +26,16 @@ public:
     // The packs screen.
     LINKS(Button, buttons);
     /// "open" and "openPackLoading".
-    LINK(States, packInventoryStates);
+    OPTIONAL_LINK(States, packInventoryStates);
     /// False while a pack's item is awaited.
     SETTING(bool, canOpenPacks) = true;
 
     Q_INVOKABLE void GetInventory();
     Q_INVOKABLE void BurnAll();
+    /// The chest selected in the chest inventory: 1 opens all of its kind, 0 one.
+    Q_INVOKABLE void OpenChest(int openAll);
+    /// Nothing is sent while the item of the last pack is awaited.
+    Q_INVOKABLE void OpenPacks(const QString& packType);
     void ViewItem(const QString& id, bool owned);
     void BurnItem(const QString& id);
     void BuyCollectionItem(const QString& id);
@@ -48,6 +52,8 @@ public:
     void SetCouponList(const List<CouponListData>& data) { coupons = data; }
     void SetInventoryForGamePlayers(const QString& message);
     void EquipInventoryCallback(const QString& message);
+    /// The item drawn from a pack.
+    void ShopItemCallback(const QString& message);
     /// Lets another pack be opened.
     Q_INVOKABLE void Wait();
     Q_INVOKABLE void _ShopItemTest(const QString& message);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "economy/chests/ChestShop.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/store/PieceMealManager.h"
 #include "engine/network/Http.h"
@@ -129,6 +130,11 @@ void Shop::SetUI(const ShopData& data) {
     } else {
         ShowDeal(data.deal.front());
     }
+    // A list without chests leaves the chest shop as it was, but nothing waits for it any longer.
+    if (data.chestContents)
+        UpdateUI_ChestShop::Reference->UpdateShopChests(*data.chestContents, data.chestGlobals);
+    else
+        Menu::Reference->menuStates->CloseLoading();
     if (data.expansions) PieceMealManager::Reference->SetExpansionUI(*data.expansions);
 }
 
@@ -156,7 +162,9 @@ void Shop::DownloadDealImageTest(const QString& url) {
         const QImage picture = reply.Ok() ? QImage::fromData(reply.body) : QImage();
         if (picture.isNull()) {
             LogLine("DownloadDealImage: error " + (reply.Ok() ? QString("not a picture") : reply.error));
-            return;
+            // The deal is shown without its picture rather than loading for ever.
+            download->setProperty("done", true);
+            return dealsStates->OpenState("ShowText");
         }
         download->setProperty("done", true);
         dealsStates->OpenState("ShowImage");
@@ -229,8 +237,15 @@ void ButtonManager_Shop::OnStarted() {
             PlayClick();
         });
     };
-    wire(*chestsButton, [] { Menu::Reference->OpenMenu("ChestShop"); });
+    wire(*chestsButton, [] {
+        Menu::Reference->OpenMenu("ChestShop");
+        UpdateUI_ChestShop::Reference->InitializeState();
+    });
     wire(*dealsButton, [] { Menu::Reference->OpenMenu("Deals"); });
     wire(*expansionsButton, [] { Menu::Reference->OpenMenu("Expansions"); });
     wire(*purchaseDealButton, [] { Shop::Reference->BuyDeal(); });
+    wire(*packsButton, [] {
+        Inventory::Reference->GetInventory();
+        Menu::Reference->OpenModal(Strings::modal_BuyPacks);
+    });
 }

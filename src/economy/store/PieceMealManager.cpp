@@ -13,6 +13,7 @@
 #include "foundation/audio/SoundController.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
+#include "foundation/shell/ButtonManager_Modals.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/State.h"
 #include "foundation/states/States.h"
@@ -299,6 +300,15 @@ void PieceMealManager::FillCell(SceneObject& cell, Character* character) {
         Rewire(cell, "BuyButtonSilver", this, [this, character, hero] { BuyButton(character, "silver", hero); });
     }
     ViewContents(cell, character);
+    if (IsSquireMuster(*character)) ShowSquireMusterOffer(*character);
+}
+
+void PieceMealManager::ShowSquireMusterOffer(const Character& character) {
+    const auto& modal = ButtonManager_Modals::Reference;
+    if (!modal) return;
+    if (modal->SquireMusterGoldCostText) modal->SquireMusterGoldCostText->SetNumber(character.goldCost);
+    if (modal->squireMusterPurchaseButton) modal->squireMusterPurchaseButton->SetActive(character.owned == 0);
+    if (modal->squireMusterOwnedIcon) modal->squireMusterOwnedIcon->SetActive(character.owned == 1);
 }
 
 void PieceMealManager::ViewContents(SceneObject& cell, Character* character) {

@@ -47,4 +47,6 @@ private:
     Ref<SceneObject> OpenOffer(const QString& modalName, Character* character, bool owned, Question ask, bool heroLeg);
     void FillCell(SceneObject& cell, Character* character);
     void ViewContents(SceneObject& cell, Character* character);
+    /// The modal of the Squire Muster, which the menu's modal buttons hold.
+    void ShowSquireMusterOffer(const Character& character);
 };

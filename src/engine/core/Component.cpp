@@ -20,6 +20,8 @@ struct DelayedCall {
 long long nextSerial = 0;
 Roster everyComponent;
 Roster rosters[4];
+/// Counts the changes to the rosters, so that a step can tell whether its place in one is still good.
+long long rosterChanges = 0;
 List<std::shared_ptr<DelayedCall>> delayedCalls;
 
 }  // namespace
@@ -31,6 +33,7 @@ Component::Component() : serial_(++nextSerial) {
 Component::~Component() {
     everyComponent.erase(serial_);
     for (Roster& roster : rosters) roster.erase(serial_);
+    ++rosterChanges;
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -66,6 +69,7 @@ void Component::Sync() {
     if (shouldRun == running_) return;
 
     running_ = shouldRun;
+    ++rosterChanges;
     for (int step = 0; step < StepCount; ++step) {
         if (running_ && (steps_ & (1u << step))) {
             rosters[step][serial_] = this;
@@ -89,6 +93,7 @@ void Component::Finish() {
 void Component::LeaveStep(Step step) {
     steps_ &= ~(1u << step);
     rosters[step].erase(serial_);
+    ++rosterChanges;
 }
 
 void Component::OnFrame() {
@@ -106,7 +111,7 @@ void Component::OnFixedStep() {
 void Component::RunStep(Step step) {
     static constexpr void (Component::*kHooks[StepCount])() = {&Component::OnStarted, &Component::OnFrame,
                                                                &Component::OnLateFrame, &Component::OnFixedStep};
-    // Hooks add to the roster and take from it, so each next component is looked up afresh.
+    // Hooks add to the roster and take from it; after such a change the next component is looked up afresh.
     Roster& roster = rosters[step];
     for (auto next = roster.begin(); next != roster.end();) {
         const auto [serial, component] = *next;
@@ -117,8 +122,9 @@ void Component::RunStep(Step step) {
             continue;
         }
         const bool started = !(component->steps_ & (1u << Start));
+        const long long changesBefore = rosterChanges;
         if (started) component->Run(kHooks[step]);
-        next = roster.upper_bound(serial);
+        next = rosterChanges == changesBefore ? std::next(next) : roster.upper_bound(serial);
     }
 }
 

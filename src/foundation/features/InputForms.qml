@@ -22,7 +22,7 @@ Page {
     Button {
         id: dontShow
         linkedTo: "ButtonManager_Modals.dontShowAgainButton"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 360 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 304 }
         width: 350
 
         TickBox {

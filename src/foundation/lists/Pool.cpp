@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
 #include "foundation/shared/MyExtensionMethods.h"
@@ -61,9 +62,29 @@ void PoolObject::OnFrame() {
     if (status != kCenter && content) pool->AddObjectToPool(std::exchange(content, {}));
 }
 
-// In the mask's own frame, which holds while the screen slides in or the window changes size.
+// In the mask's own frame, which holds while the screen slides in or the window changes size. A long list has
+// thousands of cells under one parent, so the parent's way into the mask is worked out once a frame, not once a cell.
+QRectF PoolObject::RectInMask() const {
+    const QQuickItem* cell = Object();
+    const QQuickItem* parent = cell->parentItem();
+    if (!parent || cell->rotation() != 0 || cell->scale() != 1)
+        return cell->mapRectToItem(maskRect, cell->boundingRect());
+
+    struct Way {
+        long long frame = -1;
+        const QQuickItem* parent = nullptr;
+        const QQuickItem* mask = nullptr;
+        QTransform transform;
+    };
+    static Way way;
+    if (way.frame != Clock::Frame() || way.parent != parent || way.mask != maskRect.Get()) {
+        way = {Clock::Frame(), parent, maskRect.Get(), parent->itemTransform(maskRect.Get(), nullptr)};
+    }
+    return way.transform.mapRect(QRectF(cell->position(), cell->size()));
+}
+
 QLatin1String PoolObject::Locate() const {
-    const QRectF cell = Object()->mapRectToItem(maskRect, Object()->boundingRect());
+    const QRectF cell = RectInMask();
     if (direction != poolDirection::horizontal) {
         if (cell.bottom() < 0) return QLatin1String("top");
         if (cell.top() > maskRect->height()) return QLatin1String("bottom");

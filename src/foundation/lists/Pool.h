@@ -63,6 +63,7 @@ protected:
     void OnFrame() override;
 
 private:
+    QRectF RectInMask() const;
     QLatin1String Locate() const;
     void Borrow();
 };

@@ -1,5 +1,6 @@
 #include "foundation/main/ButtonManager_MainMenu.h"
 
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/widgets/Button.h"
 #include "foundation/main/UpdateUI_Main.h"
 #include "foundation/settings/Settings.h"
@@ -50,6 +51,7 @@ void ButtonManager_MainMenu::OpenChestInventory() {
 
 void ButtonManager_MainMenu::OpenSilverShop() {
     Menu::Reference->OpenMenu(menu_SilverShop);
+    UpdateUI_SilverShop::Reference->InitializeState(true);
 }
 
 void ButtonManager_MainMenu::OpenPlayMenu() {

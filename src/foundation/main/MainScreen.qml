@@ -106,6 +106,7 @@ MenuScreen {
         anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: tiles.verticalCenter }
         spacing: 16
 
+        SideButton { name: "Button_Tutorials"; symbol: "help"; Listener { call: "MenuButtonManager.ProfileBarTutorialButton" } }
         SideButton { name: "Button_News"; symbol: "newspaper"; linkedTo: "ButtonManager_MainMenu.newsButton" }
         SideButton { name: "Button_Share"; symbol: "share"; linkedTo: "ButtonManager_MainMenu.shareButton" }
     }

@@ -20,6 +20,7 @@
 #include "lobby/options/MatchOptions.h"
 #include "lobby/play/UpdateUI_Play.h"
 #include "lobby/profile/UpdateUI_Profile.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/OptInManager.h"
 #include "net/account/Profile.h"
 #include "net/startup/ABDownloader.h"
@@ -92,6 +93,7 @@ void UpdateUI::SetUI() {
     soCanSpectate->ChangeData(profile.canSpectate);
     UpdateUI_MatchOptions::Reference->Set3DOwnedState();
     SetOwnedStates();
+    if (TutorialManager::Reference) TutorialManager::Reference->SetTutorialChecks();
     Menu::Reference->OpenMainMenuOnLogin();
 }
 

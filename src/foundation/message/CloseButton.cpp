@@ -1,5 +1,6 @@
 #include "foundation/message/CloseButton.h"
 
+#include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/platform/Platform.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/features/FeatureInfoManager.h"
@@ -8,6 +9,7 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/Profile.h"
 
 namespace {
@@ -31,7 +33,17 @@ void RefreshProfileAndClose() {
 
 void LeaveInputForm() {
     const auto feature = FeatureInfoManager::Reference->GetCurrentFeature();
-    Log::Test({Strings::feature_featureInfo}, "featureName: " + (feature ? feature->featureName : QString()));
+    const QString name = feature ? feature->featureName : QString();
+    Log::Test({Strings::feature_featureInfo}, "featureName: " + name);
+    if (name == "securityOptin" && Profile::Reference->GoToTutorialAfterRegistration()) {
+        return TutorialManager::StartFirstTutorial();
+    }
+    FeatureInfoManager::Reference->ShowNextFeature();
+}
+
+void LeaveTutorials() {
+    if (TutorialManager::Reference) TutorialManager::Reference->playingTutorial = false;
+    CloseModals();
     FeatureInfoManager::Reference->ShowNextFeature();
 }
 
@@ -43,6 +55,7 @@ void LeaveSlides() {
 
 void CloseAndForgetViewedItem() {
     CloseModals();
+    UpdateUI_ItemViewer::Reference->Reset();
 }
 
 /// By the upper-cased modal state.
@@ -52,6 +65,7 @@ const QHash<QString, void (*)()> kWaysOut = {
     {"PRESTIGE", RefreshProfileAndClose},
     {"CHEATS", RefreshProfileAndClose},
     {"INPUTFORMS", LeaveInputForm},
+    {"TUTORIAL", LeaveTutorials},
     {"SLIDES", LeaveSlides},
     {"ADDEMAIL", AdvanceQueue},
     {"SHOPCHANGES", AdvanceQueue},

@@ -49,6 +49,7 @@ inline const QString modal_BuyMasterMind = "BuyMasterMind";
 inline const QString modal_BuyHero = "BuyHero";
 inline const QString modal_Buy3D = "Buy3D";
 inline const QString modal_BuySquireMuster = "BuySquireMuster";
+inline const QString modal_BuyPacks = "BuyPacks";
 inline const QString modal_ChooseChest = "ChooseChest";
 inline const QString modal_Prestige = "Prestige";
 inline const QString modal_Cheats = "Cheats";
@@ -149,6 +150,7 @@ inline const QString sound_VillainDraw = "villain_draw";
 inline const QString sound_WoundKO = "wound_ko";
 inline const QString sound_YourTurn = "startTurn_2";
 inline const QString sound_buyConfirm = "buyConfirm";
+inline const QString sound_PackOpen = "pack_open";
 
 // Game modes
 inline const QString gameMode_Campaign = "campaign";

@@ -2,6 +2,8 @@
 
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "economy/chests/ChestAnimation.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -42,6 +44,18 @@ void ToPlay(bool) {
 
 void ToShop(bool) {
     Open(menu_Shop);
+}
+
+void LeaveChestShop(bool) {
+    UpdateUI_ChestAnimation::Reference->ResetChestAnimation();
+    Open(menu_Shop);
+}
+
+void LeaveSilverShop(bool) {
+    const bool vendor = UpdateUI_SilverShop::Reference->isSilverShop;
+    UpdateUI_SilverShop::Reference->SetState("buyChests");
+    UpdateUI_ChestAnimation::Reference->ResetChestAnimation();
+    Open(vendor ? menu_Main : menu_ChestInventory);
 }
 
 void ToNews(bool) {
@@ -115,6 +129,7 @@ void LeaveCampaign(bool) {
 const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
     {"MAIN", HideBackButton},
     {"LIBRARY", ToMain},
+    {"LEVELEDITOR", ToMain},
     {"COLLECTION", ToMain},
     {"SOLOMATCH", ToPlay},
     {"RAIDS", ToPlay},
@@ -125,6 +140,8 @@ const QHash<QString, void (*)(bool stayQueued)> kWaysBack = {
     {"TOURNAMENTDEV", LeaveTournament},
     {"EXPANSIONS", ToShop},
     {"DEALS", ToShop},
+    {"CHESTSHOP", LeaveChestShop},
+    {"SILVERSHOP", LeaveSilverShop},
     {"SLIDES", ToNews},
     {"SETTINGS", LeaveSettings},
     {"REGISTER", LeaveRegistration},

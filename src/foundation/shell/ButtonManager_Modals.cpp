@@ -1,4 +1,6 @@
 #include "foundation/shell/ButtonManager_Modals.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "economy/store/PieceMealManager.h"
 
 #include "engine/core/Scenes.h"
 #include "engine/widgets/Button.h"
@@ -12,7 +14,9 @@
 #include "foundation/states/States.h"
 #include "lobby/play/SavedGameManager.h"
 #include "match/scene/GameScene.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/OptInManager.h"
+#include "net/account/Profile.h"
 #include "net/connection/Network.h"
 
 namespace {
@@ -44,6 +48,11 @@ void ButtonManager_Modals::OnStarted() {
     };
     for (const auto& [button, action] : bindings) button->onClick.AddListener(this, action);
     dontShowAgainButton->onClick.AddListener(this, [] { FeatureInfoManager::Reference->DontShowAgainToggle(); });
+    if (squireMusterPurchaseButton) {
+        squireMusterPurchaseButton->onClick.AddListener(this, [] {
+            PieceMealManager::Reference->BuySquireMusterButton(CardDataBase::GetCharacter(110019, true), "gold");
+        });
+    }
 }
 
 void ButtonManager_Modals::EmailOptIn() {
@@ -84,6 +93,7 @@ void ButtonManager_Modals::ConfirmSecurityOptin() {
 }
 
 void ButtonManager_Modals::DenySecurityOptin() {
+    if (Profile::Reference->GoToTutorialAfterRegistration()) return TutorialManager::StartFirstTutorial();
     LeaveForm();
 }
 

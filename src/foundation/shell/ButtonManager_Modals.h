@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 class Button;
+class Label;
 class Dropdown;
 class InputField;
 
@@ -33,6 +34,10 @@ public:
     LINK(Button, submitReportPlayer);
     LINK(Button, confirmContinueButton);
     LINK(Button, declineContinueButton);
+    /// The modal of the Squire Muster expansion, which the piecemeal store fills.
+    OPTIONAL_LINK(Button, squireMusterPurchaseButton);
+    OPTIONAL_LINK(Label, SquireMusterGoldCostText);
+    OPTIONAL_LINK(SceneObject, squireMusterOwnedIcon);
 
     void EmailOptIn();
     void EmailOptOut();

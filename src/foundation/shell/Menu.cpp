@@ -2,6 +2,9 @@
 
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/raids/RaidManager.h"
+#include "economy/collection/UpdateUI_Collection.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/shop/Shop.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/features/FeatureInfoManager.h"
 #include "foundation/log/Log.h"
@@ -10,8 +13,11 @@
 #include "foundation/message/ModalSlides.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/BackButton.h"
+#include "foundation/shell/ButtonManager_Modals.h"
 #include "foundation/states/States.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/OptInManager.h"
+#include "net/account/Profile.h"
 
 using namespace Strings;
 
@@ -60,6 +66,14 @@ void Menu::OpenAndFill(const QString& state) {
         menuStates->OpenState(state);
     }
 
+    if (state == menu_ChestInventory || state == menu_Collection) Inventory::Reference->GetInventory();
+    if (QStringList{menu_Shop, menu_ChestShop, menu_Deals, menu_Expansions, menu_Collection}.contains(state))
+        Shop::Reference->GetShop();
+    if (state == menu_Collection) {
+        UpdateUI_Collection::Reference->SetEquipedItems();
+        ButtonManager_Collection::Reference->Show(collectionCategory::Avatars);
+    }
+
     if (state == menu_Main || state == menu_Play) FeatureInfoManager::Reference->StartShowFeatures(state);
     if (state == menu_Campaign) CampaignManager::Reference->GetCampaignSetup(0);
     if (state == menu_Main || state == menu_Play) RaidManager::Reference->GetRaidStatus();
@@ -69,6 +83,9 @@ void Menu::OpenModal(const QString& state) {
     LogLine("OPEN MODAL: " + state);
     modalStates->OpenState(state);
     blackBackground->SetActive(true);
+    const auto& modalButtons = ButtonManager_Modals::Reference;
+    if (state == modal_BuySquireMuster && modalButtons && modalButtons->squireMusterOwnedIcon)
+        modalButtons->squireMusterOwnedIcon->SetActive(Profile::Reference->IsSquireMusterOwned());
 }
 
 void Menu::CloseModals() {
@@ -86,6 +103,9 @@ void Menu::OpenSlides(const QString& topic, std::function<void()> onClosed) {
 void Menu::OpenMainMenuOnLogin() {
     if (++openMenuCounter < 2) return;
     if (GetCurrentMenuState() != menu_Login && GetCurrentMenuState() != menu_Reconnecting) return;
+    if (Profile::Reference->GoToTutorialAfterRegistration() && Profile::Data().securityQuestionIndex >= 0) {
+        return TutorialManager::StartFirstTutorial();
+    }
     FeatureInfoManager::Reference->StartShowFeatures("Registration");
     OpenMenu(menu_Main);
     MusicController::Reference->MenuMusic();

@@ -7,6 +7,7 @@
 #include "lobby/chat/ChatWindow.h"
 #include "lobby/chat/States_Chat.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "net/connection/Network.h"
 
 namespace {
@@ -33,7 +34,12 @@ void Data_Chat::GetChat() {
     Log::Test({Strings::feature_Tutorial}, "GetChat");
     States_Chat& panel = *States_Chat::Reference;
     if (IsBanned()) CheckBanStatus();
-    if (GameState::Reference->isTutorialGame) return panel.OpenChatState("On");
+    if (GameState::Reference->isTutorialGame) {
+        const Ref<GameTutorial> tutorial = GameTutorial::Reference;
+        if (!tutorial || !tutorial->PlayerCanInteractUI("chat")) return;
+        tutorial->ExecutePlayerAction();
+        return panel.OpenChatState("On");
+    }
 
     const bool listening = States_Chat::IsAnyoneListening();
     panel.OpenChatState(listening ? "On" : "On Global");

@@ -10,6 +10,7 @@
 #include "lobby/chat/States_Chat.h"
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 
 namespace {
 
@@ -20,6 +21,11 @@ constexpr int kPrestigeFrame = 90000;
 
 void GameProfileManager::_InitializePlayer(int seat) {
     const GameState& match = *GameState::Reference;
+    if (match.isTutorialGame) {
+        const Ref<GameTutorial> tutorial = GameTutorial::Reference;
+        if (!tutorial || !tutorial->PlayerCanInteractUI("avatar")) return;
+        tutorial->ExecutePlayerAction();
+    }
     // An open chat would cover the page.
     States_Chat::Reference->OpenViewerState();
     revealedStates->OpenState("profile");

@@ -19,6 +19,8 @@
 #include "lobby/transition/StartGameTransition.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
+#include "net/connection/Network.h"
 
 namespace {
 
@@ -139,7 +141,10 @@ void MatchResults::TransitionToMenus() {
 }
 
 void MatchResults::GoBackToMenu(const QString& menu) {
-    GameScene::Reference->UnloadGameSceneWithTransition(this, menu);
+    const bool reconnect = GameTutorial::Reference && GameTutorial::Reference->didDisconnectDuringTutorial;
+    GameScene::Reference->UnloadGameSceneWithTransition(this, menu, {}, [reconnect] {
+        if (reconnect) Network::Reference->QuickReconnect();
+    });
     if (menu != Strings::menu_Campaign) return;
     // The map that the campaign asks for on opening reopens the level list, and a win has its words.
     CampaignManager::Reference->returnedFromGame = true;

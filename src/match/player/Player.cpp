@@ -19,6 +19,7 @@
 #include "foundation/states/States.h"
 #include "match/player/CardObjects.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "net/connection/Network.h"
 #include "prompts/answers/PromptResponse.h"
 #include "prompts/queue/PromptManager.h"
@@ -101,6 +102,7 @@ void Player::Attack(Ref<SceneObject> card, const QString& action) {
 void Player::AttackMasterMind() {
     if (gameState->isTutorialGame) {
         attackedVillain = gameBoard->mastermind;
+        if (GameTutorial::Reference) GameTutorial::Reference->ExecutePlayerAction();
         return;
     }
     if (!canRequest) {

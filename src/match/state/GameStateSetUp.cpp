@@ -24,6 +24,7 @@
 #include "match/player/CardObjects.h"
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "net/connection/Network.h"
 #include "net/connection/SocketConnection.h"
 #include "prompts/factory/CreatePrompts.h"
@@ -91,7 +92,13 @@ void GameState::StartGame(const GSData& data, const QString& message) {
     if (!isTutorialGame) return;
     Network::Reference->Send(json::Write(TutorialSend()));
     SetSentToFalse();
+    if (const Ref<GameTutorial> tutorial = GameTutorial::Reference) {
+        tutorial->SetTutorialIndex(data.tutorialIndex);
+        tutorial->ExecuteTutorialState();
+        if (tutorial->playAllButton) tutorial->playAllButton->SetActive(false);
+    }
     gameBoard->endTurnButton->SetInteractable(false);
+    isTutorialGame = data.tutorial;
 }
 
 void GameState::SetUp(const GSData& data) {

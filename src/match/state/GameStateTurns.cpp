@@ -19,6 +19,7 @@
 #include "match/player/CardObjects.h"
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/TurnCheckList.h"
 #include "net/connection/Network.h"
 #include "prompts/factory/CreatePrompts.h"
 #include "prompts/queue/PromptManager.h"
@@ -43,6 +44,7 @@ void GameState::NextTurn(const NTData& data) {
     promptManager->CloseEndTurnWaitingPrompt();
     ResetPlayerForTurn(data);
     EndTurnButton::Reference->Reset();
+    if (TurnCheckList::Reference) TurnCheckList::Reference->Reset();
     SetTacticsLeft(data.tacticsCount);
     canAttackRecruit->ClearCanAttackRecruit();
     if (UISchemeManager::CurrentNumber() == schemes::kMasquerade) {

@@ -7,6 +7,7 @@
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "net/connection/Network.h"
 #include "net/connection/WebRequests.h"
 #include "net/signin/Login.h"
@@ -88,7 +89,9 @@ void InternetChecker::NoConnection() {
 }
 
 bool InternetChecker::PlayingTutorial() {
-    return GameState::Reference && GameState::Reference->isTutorialGame;
+    const bool playing = GameState::Reference && GameState::Reference->isTutorialGame;
+    if (playing && GameTutorial::Reference) GameTutorial::Reference->didDisconnectDuringTutorial = true;
+    return playing;
 }
 
 void InternetChecker::Reachability() {

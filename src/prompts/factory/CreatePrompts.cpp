@@ -1,5 +1,7 @@
 #include "prompts/factory/CreatePrompts.h"
 
+#include "match/tutorial/GameTutorial.h"
+
 #include "board/overlays/CardCounters.h"
 #include "board/panel/MobileUIManager.h"
 #include "catalogue/faces/GameResourceManager.h"
@@ -264,7 +266,9 @@ void CreatePrompts::RecruitFX(Ref<SceneObject> obj, int index) {
 }
 
 void CreatePrompts::AttackFX(const QString& attackType) {
-    const auto attacked = LocalPlayer().attackedVillain;
+    // The tutorial names the card that its step picked, where it picked one.
+    const bool picked = Match().isTutorialGame && GameTutorial::Reference && GameTutorial::Reference->attackedVillain;
+    const auto attacked = picked ? GameTutorial::Reference->attackedVillain : LocalPlayer().attackedVillain;
     if (IsFinalBlow(attackType) || (!attacked && !Match().isTutorialGame)) return;
     Add(step::AttackEffect, [&](Prompt& prompt) {
         if (const auto selection = ComponentOf<SelectionManager>(attacked)) prompt.index = selection->currentIndex;

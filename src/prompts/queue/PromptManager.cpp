@@ -1,5 +1,7 @@
 #include "prompts/queue/PromptManager.h"
 
+#include "match/tutorial/GameTutorial.h"
+
 #include "board/glows/CanAttackRecruit.h"
 #include "board/panel/MobileUIManager.h"
 #include "foundation/audio/SoundController.h"
@@ -86,12 +88,18 @@ void PromptManager::NextPrompt() {
 void PromptManager::PromptSwitch(Prompt& prompt) {
     const int number = prompt.prompt;
     const bool isQuestion = number > 0;
+    onPromptStarted.Invoke(number);
 
     SelectionManager::selectionMask.clear();
     CanAttackRecruit::Reference->CanAttackRecruitDisplay(false);
     ReleaseSelectedCard();
     if (isQuestion) MobileUIManager::DeselectCard();
-    if (isQuestion || LocalPlayer().viewingDiscard || Match().isTutorialGame) ClosePileViewer();
+    if (Match().isTutorialGame) {
+        const TutorialState* step = GameTutorial::Reference ? GameTutorial::Reference->CurrentState() : nullptr;
+        if (!step || !step->showPromptAndWords) ClosePileViewer();
+    } else if (isQuestion || LocalPlayer().viewingDiscard) {
+        ClosePileViewer();
+    }
     if (number >= 0 || number == step::RestChoice || number == step::ChooseTactic) LocalPlayer().canRequest = true;
 
     if (const Question* question = FindQuestion(number)) question->Ask(prompt);
@@ -101,6 +109,7 @@ void PromptManager::PromptSwitch(Prompt& prompt) {
     if (!prompt.displayText.isEmpty() && screen::FindPart("displayText")) {
         screen::SetText("displayText", prompt.displayText);
     }
+    if (isQuestion && Match().isTutorialGame && GameTutorial::Reference) GameTutorial::Reference->SetPromptTapUI();
 }
 
 Prompt* PromptManager::FindPrompt(int promptNum) const {
@@ -125,7 +134,9 @@ void PromptManager::ActivePromptsCallback(const QString& message) {
 void PromptManager::EndPrompt(const QString& message) {
     const auto verdict = json::Read<EPData>(message);
     if (verdict.endPrompt) {
+        endedByServer_ = true;
         PromptDone();
+        endedByServer_ = false;
     } else {
         BadActionMessage::Reference->ShowMessage("Prompt", verdict.reason, BadActionMessage::kSeconds);
         SelectionManager::currentlyPlayedCard = nullptr;

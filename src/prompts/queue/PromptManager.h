@@ -45,6 +45,12 @@ public:
     /// The numbers added last, oldest first.
     SETTINGS(int, promptHistory);
 
+    /// A prompt has left the queue: its number, and 1 when the server's verdict ended it or 2 when the client did.
+    using EndEvent = Event<int, int>;
+    EVENT(EndEvent, onPromptEnded);
+    /// A prompt has come to the head of the queue: its number.
+    EVENT(IntEvent, onPromptStarted);
+
     void AddPrompt(Prompt toAdd);
     /// Ends the head and presents the next. A result is sent to the server, and settles a revealed card.
     Q_INVOKABLE void PromptDone(const QString& result = {});
@@ -81,6 +87,8 @@ protected:
 
 private:
     void NextPrompt();
+    /// The server's verdict is ending the head.
+    bool endedByServer_ = false;
     void PromptSwitch(Prompt& prompt);
     void AddToHistory(int promptNum);
     /// Runs one stage of a prompt. An error is reported, also to the server, and abandons only that stage.

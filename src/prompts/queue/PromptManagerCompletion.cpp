@@ -100,6 +100,7 @@ void PromptManager::PromptDone(const QString& result) {
     Attempt(error, [&] { DestroyOwnedObjects(*head); });
 
     promptList.Remove(head);
+    onPromptEnded.Invoke(head->prompt, endedByServer_ ? 1 : 2);
     SelectionManager::selectionMask.clear();
     if (promptList.empty()) return Attempt(error, ReturnToFreePlay);
     NextPrompt();

@@ -2,6 +2,8 @@
 
 #include "prompts/selection/SelectionManager.h"
 
+#include "match/tutorial/GameTutorial.h"
+
 #include "board/flights/AttackAnimations.h"
 #include "board/model/Gameboard.h"
 #include "board/moments/TiltForBystander.h"
@@ -139,6 +141,9 @@ bool SelectionManager::CanInteractWithThisCard(SceneObject* object) {
     if (selection->currentLocation == location::Stack) return false;
     const location place = selection->currentLocation = Gameboard::Reference->GetLocationEnum(object);
     selection->SetIndex();
+    if (GameState::Reference->isTutorialGame && GameTutorial::Reference) {
+        return GameTutorial::Reference->PlayerCanInteract(*selection);
+    }
 
     if (selection->RespondingToPrompt() && PromptManager::Reference->GetCurrentPrompt()->iterations <= 0) return false;
     if (currentlySelectedCard && currentlySelectedCard->currentState == Played) return false;

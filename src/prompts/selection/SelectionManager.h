@@ -118,6 +118,8 @@ public:
     void PlayCardAnimation();
     /// Sends the request.
     void PlayCard();
+    /// In a tutorial match: whether the step lets this card be used.
+    bool TutorialAllows() const;
     /// Lifts the card out of the hand strip, until the pointer is released or EndLift is called.
     void PlayerMoveCard();
     void EndLift();
@@ -157,6 +159,7 @@ private:
     void PlayFromHand();
     void RecruitOfficer();
     void RequestFromHQ();
+    void PlayInTutorial();
     void FollowPointerAlongStrip();
     void DropIntoStrip();
 

@@ -15,6 +15,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "net/connection/Network.h"
 #include "net/health/InternetChecker.h"
 #include "net/health/QuickReconnectSnapshot.h"
@@ -104,6 +105,8 @@ void SelectionManager::_aHold() {
 
 void SelectionManager::PlayCardAnimation() {
     if (gameState->gameStateData.isSpectator || currentlyPlayedCard) return;
+    const bool tutorial = gameState->isTutorialGame;
+    if (tutorial && !TutorialAllows()) return;
     if (!player->isMyTurn()) return ReturnToOrigin();
     if (currentLocation == location::Scheme) return;
     // Nothing would ever end a play that began in these two cases, and no other card could be played until it ended.
@@ -115,9 +118,15 @@ void SelectionManager::PlayCardAnimation() {
     DestroyCardSelection();
     switch (currentLocation) {
         case location::City:
+            if (tutorial) GameTutorial::Reference->CloseHilightStates();
+            SetIndex();
+            return PlayCard();
+        case location::Mastermind:
+            if (tutorial) GameTutorial::Reference->FadeOutUIState();
+            SetIndex();
+            return PlayCard();
         case location::HQ:
-        case location::Allies:
-        case location::Mastermind: SetIndex(); return PlayCard();
+        case location::Allies: SetIndex(); return PlayCard();
         case location::Discard:
         case location::KO:
         case location::Victory: return player->SelectPromptCard(Object());
@@ -129,7 +138,7 @@ void SelectionManager::PlayCardAnimation() {
 
 void SelectionManager::PlayFromHand() {
     const bool isPlayable = player->canPlayFromHand && !Object()->Name().contains("Wound");
-    if (!isPlayable) return ReturnToOrigin();
+    if (!isPlayable && !(gameState->tutorial && TutorialAllows())) return ReturnToOrigin();
     MobileUIManager::ClearSidePanelButtons();
     player->canPlayFromHand = false;
     Object()->SetLocalScale(Uniform(1));
@@ -151,6 +160,7 @@ void SelectionManager::PlayCard() {
     if (currentLocation == location::Scheme) return;
     currentState = Played;
     if (RespondingToPrompt()) return player->SelectPromptCard(Object());
+    if (gameState->isTutorialGame && TutorialAllows()) return PlayInTutorial();
 
     switch (currentLocation) {
         case location::City:
@@ -160,6 +170,27 @@ void SelectionManager::PlayCard() {
         case location::Hand: return player->TryPlayCard(Object());
         case location::HQ: return RequestFromHQ();
         case location::Mastermind: return player->AttackMasterMind();
+        case location::Allies: return player->RecruitAllies(Object());
+        case location::Mayor: return player->RecruitOfficer();
+        default: return;
+    }
+}
+
+bool SelectionManager::TutorialAllows() const {
+    return GameTutorial::Reference && GameTutorial::Reference->PlayerCanInteract(*this);
+}
+
+// The script answers in the server's place.
+void SelectionManager::PlayInTutorial() {
+    GameTutorial& tutorial = *GameTutorial::Reference;
+    switch (currentLocation) {
+        case location::City:
+            player->attackedVillain = Object();
+            tutorial.CloseHilightStates();
+            return tutorial.ExecutePlayerAction();
+        case location::Hand:
+        case location::HQ:
+        case location::Mastermind: return tutorial.ExecutePlayerAction();
         case location::Allies: return player->RecruitAllies(Object());
         case location::Mayor: return player->RecruitOfficer();
         default: return;

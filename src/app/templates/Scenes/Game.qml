@@ -11,5 +11,8 @@ ScreenLayer {
     MatchCore {}
     SelectionPanels {}
     PromptScreens {}
+    TutorialWindow {}
+    TurnCheckListPanel {}
     ResultsScreen {}
+    MatchCheats {}
 }

@@ -48,6 +48,14 @@ ScreenLayer {
         SpectatorScreen {}
         FriendsScreen {}
         ProfileScreen {}
+        CollectionScreen {}
+        ChestInventoryScreen {}
+        ChestShopScreen {}
+        SilverShopScreen {}
+        ShopScreen {}
+        DealsScreen {}
+        ExpansionsScreen {}
+        LevelEditorScreen {}
         CampaignScreen {}
         RaidsScreen {}
     }
@@ -72,6 +80,16 @@ ScreenLayer {
         DisplayTextModal {}
         LeagueModal {}
         ReportModal {}
+        ItemViewerModal {}
+        ChestContentsModal {}
+        ChestPercentagesModal {}
+        BuyMasterMindModal {}
+        BuyHeroModal {}
+        Buy3DModal {}
+        BuySquireMusterModal {}
+        PacksModal {}
+        BuyItemModal {}
+        CheatsModal {}
         StoryModal {}
         UseEnergyModal {}
         EnergyModal {}
@@ -81,7 +99,9 @@ ScreenLayer {
         RaidRewardRulesModal {}
         CampaignLeaderboardModal {}
         ScoreCalculatorModal {}
+        TutorialModal {}
     }
 
     MessageLayer {}
+    DevTools {}
 }

@@ -11,6 +11,7 @@
 #include "match/dispatch/Routes.h"
 #include "match/records/MenuRecords.h"
 #include "match/scene/GameScene.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/OptInManager.h"
 #include "net/account/Profile.h"
 
@@ -36,6 +37,11 @@ void OnSettings(const QString& message) {
 }
 
 void OnSecuritySuccess() {
+    const profileStruct& profile = Profile::Data();
+    if (profile.level == 1 && profile.prestige == 0) {
+        TutorialManager::StartFirstTutorial();
+        return NextModal();
+    }
     NextModal();
     NextIntroduction();
 }

@@ -4,6 +4,7 @@
 #include "match/dispatch/Routes.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "prompts/factory/CreatePrompts.h"
 #include "prompts/queue/PromptManager.h"
 #include "prompts/widgets/BadActionMessage.h"
@@ -28,6 +29,12 @@ void OnEarlyPrompt(const QString& message) {
 void OnEarlyEndTurnWaiting(const QString& message) {
     LogLine(kTooEarly + message);
     KeepForNextMatch(message);
+}
+
+void OnPrompt(const QString& message) {
+    // A question of the script takes the place of whatever the step had lit up.
+    if (GameState::Reference->isTutorialGame && GameTutorial::Reference) GameTutorial::Reference->CloseHilightStates();
+    CreatePrompts::Reference->AddServerPrompt(message);
 }
 
 void OnEndOfPrompts(const QString& message) {
@@ -59,7 +66,7 @@ void OnAddTactic(const AddTacticToMastermindData& data) {
 }
 
 const Routes kRoutes{
-    {"prompt", Gate::Match, To<&CreatePrompts::AddServerPrompt>, OnEarlyPrompt},
+    {"prompt", Gate::Match, OnPrompt, OnEarlyPrompt},
     {"endTurnWaiting", Gate::Match, To<&CreatePrompts::EndTurnWaiting>, OnEarlyEndTurnWaiting},
     {"endPrompt", Gate::Match, To<&PromptManager::EndPrompt>},
     {"endOfPrompts", Gate::None, OnEndOfPrompts},

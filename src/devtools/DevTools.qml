@@ -1,0 +1,133 @@
+import QtQuick
+import Tessaran
+
+// The developer tools of the menu scene, which go on running during a match. Only a debug build shows the bar that
+// leads to them; their settings are edited through the console.
+SceneObject {
+    name: "DevTools"
+
+    DebugPlaybackServerMessages {}
+    DebugPaths {}
+    DebugObjects { debugObjects: [bar] }
+    DebugSendJson {}
+    ExecuteMessages {}
+    DebugForceDisconnect {}
+    RefreshServerMessage {}
+    DebugParseJSON {}
+    TestHarness {}
+
+    component BarButton: Button {
+        width: 140
+        height: 40
+        fontSize: 17
+    }
+
+    component ListTab: Button {
+        id: tab
+
+        required property string list
+
+        height: 56
+        fontSize: 20
+        selected: view.shown === list
+
+        Listener { target: view; method: "Show"; argument: tab.list }
+    }
+
+    ScreenLayer {
+        name: "DevToolsLayer"
+        order: 190
+
+        SceneObject {
+            id: bar
+
+            name: "DevToolsBar"
+            // At the top edge, where it covers least of the menus and of a match; the row opens below the handle.
+            x: (parent.width - width) / 2
+            y: 2
+            width: column.width
+            height: column.height
+
+            DevToolsBar { id: handle; tools: tools }
+
+            Column {
+                id: column
+
+                spacing: 6
+
+                Button { name: "Button_DevTools"; anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 32; fontSize: 15; text: "Dev tools"; Listener { target: handle; method: "Toggle" } }
+                SceneObject {
+                    id: tools
+
+                    width: row.width
+                    height: row.height
+
+                    Row {
+                        id: row
+
+                        spacing: 10
+
+                        BarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
+                        BarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
+                        BarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
+                        Label { id: fps; name: "Text_FrameRate"; width: 170; height: 40; valign: Text.AlignVCenter; fontSize: Theme.small; color: "#00ff00"; outlined: true; DisplayFPS { text: fps } }
+                    }
+                }
+            }
+        }
+
+        Panel {
+            id: traffic
+
+            name: "TrafficPanel"
+            active: false
+            anchors.centerIn: parent
+            width: 1500
+            height: 900
+
+            TrafficView { id: view; listText: entries; countText: count; searchField: search }
+            ShareDebug { id: share }
+
+            Heading { x: 30; y: 24; text: "Traffic" }
+            Label { id: count; name: "Text_TrafficCount"; x: 200; y: 34; color: Theme.muted }
+            Button { name: "Button_CloseTraffic"; x: traffic.width - width - 20; y: 20; height: 60; icon: "cross-mark"; Listener { target: traffic; method: "SetActive"; argument: false } }
+
+            Row {
+                x: 30; y: 96
+                spacing: 10
+
+                ListTab { name: "Tab_Received"; text: "Received"; list: "messagesFROMServer" }
+                ListTab { name: "Tab_Sent"; text: "Sent"; list: "messagesSENTToServer" }
+                ListTab { name: "Tab_Found"; text: "Found"; list: "searchMessages" }
+                ListTab { name: "Tab_Log"; text: "Log"; list: "masterLog" }
+                ListTab { name: "Tab_Packets"; text: "Packets"; list: "packetsFROMServer" }
+            }
+            Row {
+                x: 30; y: 168
+                spacing: 10
+
+                InputField {
+                    id: search
+                    name: "Input_TrafficSearch"
+                    width: 700
+                    height: 56
+                    placeholder: "Search what was received"
+                    Listener { event: "onValueChanged"; target: view; method: "SearchFor" }
+                }
+                Button { name: "Button_ClearTraffic"; height: 56; fontSize: 20; text: "Clear"; Listener { target: view; method: "Clear" } }
+                Button { name: "Button_ShareTraffic"; height: 56; fontSize: 20; text: "Copy all received"; primary: true; Listener { target: share; method: "_bShare" } }
+            }
+
+            Rectangle { anchors.fill: scroller; anchors.margins: -4; radius: Theme.radius; color: Theme.well }
+            ScrollView {
+                id: scroller
+
+                x: 34; y: 248
+                width: traffic.width - 68
+                height: traffic.height - 282
+
+                Label { id: entries; name: "Text_TrafficEntries"; width: parent.width; fontSize: Theme.small }
+            }
+        }
+    }
+}

@@ -1,0 +1,208 @@
+import QtQuick
+import Tessaran
+
+// The cheats of a running match, in a debug build: the panel that letting go of both mouse buttons shows, and the card
+// menu that a right-click on a card of the HQ or the city, or on a deck, opens. The game server decides each cheat.
+ScreenLayer {
+    name: "MatchCheats"
+    order: 80
+
+    component CheatButton: Button {
+        id: button
+
+        required property string cheat
+
+        width: 300
+        height: 64
+        fontSize: 22
+
+        Listener { target: options; method: button.cheat }
+    }
+
+    component MenuButton: Button {
+        width: menu.width - 40
+        height: 56
+        fontSize: 20
+    }
+
+    DebugOptions { id: options; debugMenu: panel }
+    PromptTest { testJson_neg_2: '{"fullMessage":"","ambush":true,"ambushEnd":false,"cardName":"Mottle Skulkers"}' }
+    DebugMessageWindow {}
+    TestCardSelection {}
+    DebugPrompts { parent: rows }
+    TacticDropdowns {
+        parent: tactics
+        dropdown: Component { SceneObject { width: 600; height: 64; Dropdown { name: "Dropdown_Tactic"; width: 600 } } }
+    }
+
+    Panel {
+        id: panel
+
+        name: "DebugOptions"
+        anchors.centerIn: parent
+        width: 1330
+        height: 530
+
+        Heading { x: 30; y: 24; text: "Cheats" }
+        Label { x: 30; y: 74; text: "Both mouse buttons hide this panel. The server decides what each cheat does."; fontSize: Theme.small; color: Theme.muted }
+        Button { name: "Button_CloseCheats"; x: panel.width - width - 20; y: 20; height: 60; icon: "cross-mark"; Listener { target: panel; method: "SetActive"; argument: false } }
+        GridGroup {
+            x: 30; y: 120; width: 940
+            spacing: 14
+
+            CheatButton { name: "Button_ForceWin"; text: "Win"; cheat: "ForceWinGame" }
+            CheatButton { name: "Button_ForceLose"; text: "Lose"; cheat: "ForceLoseGame" }
+            CheatButton { name: "Button_ForceTie"; text: "Tie"; cheat: "ForceTieGame" }
+            CheatButton { name: "Button_ForceSchemeTwist"; text: "Scheme twist"; cheat: "ForceSchemeTwist" }
+            CheatButton { name: "Button_ForceBystander"; text: "Villager"; cheat: "ForceBystander" }
+            CheatButton { name: "Button_ForceMasterStrike"; text: "Master strike"; cheat: "ForceMasterStrike" }
+            CheatButton { name: "Button_ForceAttack"; text: "Attack points"; cheat: "ForceAttackPoints" }
+            CheatButton { name: "Button_ForceRecruit"; text: "Recruit points"; cheat: "ForceRecruitPoints" }
+            CheatButton { name: "Button_ForceVictory"; text: "Victory points"; cheat: "ForceVictoryPoints" }
+            CheatButton { name: "Button_ForceDrawVillain"; text: "Draw a villain"; cheat: "ForceDrawVillain" }
+            CheatButton { name: "Button_ForceAmbush"; text: "Ambush"; cheat: "ForceAmbush" }
+            CheatButton { name: "Button_Derp"; text: "Out of step"; cheat: "Derp" }
+        }
+
+        // The tactic that the next attack on the mastermind defeats.
+        Label { x: 30; y: 450; height: 64; valign: Text.AlignVCenter; text: "Next tactic defeated"; color: Theme.muted }
+        SceneObject { id: tactics; name: "TacticLists"; x: 330; y: 450; width: 600; height: 64 }
+
+        // The prompt timeline: each prompt's number, how long it was open, and who ended it.
+        Label { x: 1000; y: 120; text: "Prompts"; titled: true; color: Theme.gold }
+        Label { x: 1000; y: 160; width: 300; text: "Ended by S: the server, C: the client"; maxLines: 1; fit: true; fontSize: Theme.small; color: Theme.muted }
+        Item {
+            x: 1000; y: 200; width: 300; height: 300
+            clip: true
+
+            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
+            // Newest last, at the bottom; the oldest go off the top.
+            ColumnGroup { id: rows; name: "PromptTimeline"; x: 12; y: parent.height - 8 - height; width: parent.width - 24; spacing: 4 }
+        }
+    }
+
+    component TraitButton: Button {
+        id: trait
+
+        property string method: "GetCardByType"
+
+        width: 184
+        height: 50
+        fontSize: 18
+
+        Listener { target: cardMenu; method: trait.method; argument: trait.text }
+    }
+
+    component SeatButton: Button {
+        id: seat
+
+        required property int seatIndex
+
+        width: 64
+        height: 50
+        fontSize: 20
+        text: String(seatIndex + 1)
+
+        Listener { target: cardMenu; method: "SendToPlayer"; argument: seat.seatIndex }
+    }
+
+    Panel {
+        id: menu
+
+        name: "DebugMenu"
+        // Over the card reader, which is what a right-click would otherwise show.
+        anchors { right: parent.right; top: parent.top; margins: 40 }
+        width: 420
+        height: content.height + 110
+
+        DebugMenu { id: cardMenu; states: sources; searchResultsText: chosen; searchField: search }
+
+        Label { id: chosen; name: "Text_CheatCard"; x: 20; y: 24; width: menu.width - 100; maxLines: 1; titled: true; color: Theme.gold }
+        Button { name: "Button_CloseCardMenu"; x: menu.width - width - 14; y: 14; width: 56; height: 56; icon: "cross-mark"; Listener { target: cardMenu; method: "CloseMenu" } }
+
+        Column {
+            id: content
+
+            x: 20; y: 90
+            spacing: 10
+
+            InputField {
+                id: search
+                name: "Input_CheatSearch"
+                width: menu.width - 40
+                placeholder: "Search the deck"
+                Listener { event: "onValueChanged"; target: cardMenu; method: "Search" }
+            }
+            ColumnGroup {
+                width: menu.width - 40
+                spacing: 10
+
+                States { id: sources; fromChildren: true }
+
+                SceneObject {
+                    name: "hq"
+                    width: menu.width - 40; height: hqButtons.height
+                    Column {
+                        id: hqButtons
+                        spacing: 10
+                        MenuButton { name: "Button_HqToHand"; text: "Into my hand"; Listener { target: cardMenu; method: "SendTo"; argument: "hand" } }
+                        MenuButton { name: "Button_HqToDiscard"; text: "Into my discard pile"; Listener { target: cardMenu; method: "SendTo"; argument: "discard" } }
+                        MenuButton { name: "Button_HqKnockOut"; text: "Knock it out"; Listener { target: cardMenu; method: "SendTo"; argument: "ko" } }
+                    }
+                }
+                SceneObject {
+                    name: "city"
+                    width: menu.width - 40; height: cityButtons.height
+                    Column {
+                        id: cityButtons
+                        spacing: 10
+                        MenuButton { name: "Button_CityDefeat"; text: "Defeat it"; Listener { target: cardMenu; method: "SendTo"; argument: "hand" } }
+                        MenuButton { name: "Button_DestroyCity"; text: "Destroy a city space"; Listener { target: cardMenu; method: "DestroyCity" } }
+                    }
+                }
+                SceneObject {
+                    name: "villain deck"
+                    width: menu.width - 40; height: villainButtons.height
+                    Column {
+                        id: villainButtons
+                        MenuButton { name: "Button_DrawVillain"; text: "Draw it now"; Listener { target: cardMenu; method: "DrawCard" } }
+                    }
+                }
+                SceneObject {
+                    name: "hero deck"
+                    width: menu.width - 40; height: heroButtons.height
+                    Column {
+                        id: heroButtons
+                        spacing: 10
+                        MenuButton { name: "Button_DrawHero"; text: "Into my hand"; Listener { target: cardMenu; method: "DrawCard" } }
+                        Label { text: "Or the first hero of a class or a guild:"; fontSize: Theme.small; color: Theme.muted }
+                        Grid {
+                            columns: 2
+                            spacing: 8
+                            TraitButton { text: "strength" }
+                            TraitButton { text: "intelligence" }
+                            TraitButton { text: "skill" }
+                            TraitButton { text: "magic" }
+                            TraitButton { text: "ranged" }
+                            TraitButton { text: "thaumwrights"; method: "GetCardByGroup" }
+                            TraitButton { text: "bellacksgate"; method: "GetCardByGroup" }
+                            TraitButton { text: "gearlings"; method: "GetCardByGroup" }
+                            TraitButton { text: "thewayfarers"; method: "GetCardByGroup" }
+                            TraitButton { text: "thecinderkin"; method: "GetCardByGroup" }
+                            TraitButton { text: "thelanterns"; method: "GetCardByGroup" }
+                        }
+                        Label { text: "Or the chosen card into the hand of seat:"; fontSize: Theme.small; color: Theme.muted }
+                        Row {
+                            spacing: 8
+                            SeatButton { seatIndex: 0 }
+                            SeatButton { seatIndex: 1 }
+                            SeatButton { seatIndex: 2 }
+                            SeatButton { seatIndex: 3 }
+                            SeatButton { seatIndex: 4 }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,319 @@
+#include "devtools/harness/TestComponents.h"
+
+#include "board/model/Gameboard.h"
+#include "board/piles/ViewPiles.h"
+#include "campaign/rewards/RewardManager.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "engine/core/Listener.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Templates.h"
+#include "engine/network/Http.h"
+#include "engine/platform/Logging.h"
+#include "engine/platform/Platform.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
+#include "foundation/features/CalloutMenuFeature.h"
+#include "foundation/features/FeatureInfo.h"
+#include "foundation/features/FeatureInfoManager.h"
+#include "foundation/log/Log.h"
+#include "foundation/paging/PageViewer.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/tabs/Input_TabSelection.h"
+#include "lobby/chat/Data_Chat.h"
+#include "lobby/chat/Data_GlobalChat.h"
+#include "lobby/score/ScoreTracker.h"
+#include "lobby/score/Stat_Score.h"
+#include "lobby/spectate/Data_Spectator.h"
+#include "lobby/spectate/SpectatorManager.h"
+#include "lobby/tournament/TournamentManager.h"
+#include "match/records/GSData.h"
+#include "match/records/TurnRecords.h"
+#include "match/state/GameState.h"
+#include "net/account/Profile.h"
+#include "net/connection/Network.h"
+#include "net/connection/SocketConnection.h"
+#include "prompts/selection/SelectionManager.h"
+
+namespace {
+
+/// A request of no kind that the servers know.
+struct UnknownDataTest {
+    bool game = true;
+    bool unknown = true;
+};
+BOOST_DESCRIBE_STRUCT(UnknownDataTest, (), (game, unknown))
+
+struct StageData {
+    QString name, progress;
+};
+BOOST_DESCRIBE_STRUCT(StageData, (), (name, progress))
+
+struct UpgradeExpansionTest {
+    QString messageId = "upgradeExpansionSuccess";
+    bool purchaseFinish = true;
+    int upgradeSuccess = 1;
+};
+BOOST_DESCRIBE_STRUCT(UpgradeExpansionTest, (), (messageId, purchaseFinish, upgradeSuccess))
+
+constexpr int kAbortedErrorCode = 10053;
+constexpr int kPollMilliseconds = 100;
+constexpr float kSplitSeconds = 0.2f;
+
+}  // namespace
+
+void Test_Allies::AddTests() {
+    Add("Initialize Test", [] {
+        Gameboard::Reference->SetupAllies(
+            List<alliesData>{{CardDataBase::TitleOfUid(2), 30}, {"Gunnvar", 15}, {"Ondria", 15}});
+    });
+}
+
+void Test_AsyncHttp::AddTests() {
+    Add("Async HTTP", [this] {
+        auto done = std::make_shared<std::optional<HttpReply>>();
+        Http::Get(Network::Reference->masterServer + "/alive", this, [done](const HttpReply& reply) { *done = reply; });
+        // Polled as the check was meant to be: every 100 ms until the answer is in.
+        Every(
+            kPollMilliseconds / 1000.f, kPollMilliseconds / 1000.f,
+            [this, done] {
+                if (!*done) return;
+                const HttpReply reply = **done;
+                done->reset();
+                CancelDelayed("alive");
+                const bool networkError = reply.Unreachable();
+                LogLine("error: " + QString(networkError ? "true" : "false"));
+                LogLine("error: " + reply.error);
+                LogLine(networkError ? "ConnectedToTheInternet: FALSE" : "ConnectedToTheInternet: TRUE");
+            },
+            "alive");
+    });
+}
+
+void Test_PageViewer::AddTests() {
+    Add("Init Viewer", [this] {
+        if (viewer) viewer->Init(listOfStates);
+    });
+    Add("Go To Next Page", [this] {
+        if (viewer) viewer->GoToNextPage();
+    });
+    Add("Go To Next Page", [this] {
+        if (viewer) viewer->GoToPreviousPage();
+    });
+}
+
+void Test_ScoreInfo::AddTests() {
+    Add("Set Score", [this] {
+        Data_ScoreTracker::Reference->data.score = score;
+        if (ModalState_ScoreInfo::Reference) ModalState_ScoreInfo::Reference->ShowCurrentScore();
+    });
+}
+
+void Test_Slides::AddTests() {
+    Add("initialize", [this] { Menu::Reference->OpenSlides(topicString); });
+}
+
+void Test_TabSelection::AddTests() {
+    Add("Init Dynamic Tabs", [this] {
+        if (tabSelection)
+            tabSelection->Initialize({"Stage 1_40/50", "Stage 2_0/50", "Stage 3_20/50", "Stage 4_30/50"}, selection);
+    });
+}
+
+void Test_UpgradeExpansion::AddTests() {
+    Add("null values test",
+        [] { Profile::Reference->ExpansionsPurchaseSuccessful(json::Write(UpgradeExpansionTest())); });
+}
+
+void Test_MenuFeature::AddTests() {
+    Add("Set Shape", [this] {
+        if (callout && testFeature) callout->Initialize(testFeature);
+    });
+    Add("Next Feature", [this] { FeatureInfoManager::Reference->StartShowFeatures(menuName); });
+}
+
+float Test_AngleTest::AngleOf(QVector2D direction) {
+    if (direction.isNull()) return 0;
+    const float degrees = qRadiansToDegrees(std::acos(std::clamp(direction.normalized().x(), -1.f, 1.f)));
+    return direction.y() < 0 ? -degrees : degrees;
+}
+
+void Test_AngleTest::AddTests() {
+    Add("Angle test", [this] {
+        if (!from || !to) return;
+        const QVector2D offset = (to->Position() - from->Position()).toVector2D();
+        angle = AngleOf(offset);
+        const QVector2D back = (-offset).normalized();
+        LogLine(QString("test: vector: (%1, %2)").arg(back.x()).arg(back.y()));
+        LogLine("angle: " + QString::number(angle));
+        from->SetRotation(QQuaternion::fromAxisAndAngle(0, 0, 1, angle));
+    });
+}
+
+void TestCardSelection::OnStarted() {
+    if (!Platform::IsDebugBuild()) return;
+    for (const QString& name : testLocations) {
+        for (int place = 0; place <= int(location::None); ++place) {
+            if (ToText(location(place)).compare(name, Qt::CaseInsensitive) == 0) {
+                SelectionManager::selectionMask.push_back(location(place));
+            }
+        }
+    }
+    if (!handCards.empty() && Gameboard::Reference) Gameboard::Reference->DrawHq(handCards);
+}
+
+void TEST_SpectatorMenu::AddTests() {
+    Add("user name test", [this] {
+        const SpectatorData data{{{.usernames = usernames, .matchId = 0, .gameType = "Gauntlet"}}};
+        SpectatorManager::Reference->SetActiveGameData(json::Write(data));
+    });
+}
+
+void Test_MatchResults::AddTests() {
+    Add("use GameOver data", [this] { GameState::Reference->ShowMatchResults(gameOverData); });
+    Add("use Json", [this] { GameState::Reference->ShowMatchResults(json::Read<GameOver>(json)); });
+}
+
+void Test_MissingGuildHallCard::AddTests() {
+    Add("Recruit Response", [] {
+        GameState::Reference->RecruitResponse(
+            {.recruitResponse = true, .recruit = 0, .cardName = CardDataBase::TitleOfUid(2)});
+    });
+}
+
+void Test_GlobalChat::AddTests() {
+    Add("Check Ban Status", [] { Data_GlobalChat::Reference->CheckBanStatus(); });
+    Add("Check Ban Status Game", [] { Data_Chat::Reference->CheckBanStatus(); });
+}
+
+void Test_ForceLogout::AddTests() {
+    Add("Force Logout", [] {
+        SocketConnection& master = *Network::Reference->masterSocketConnection;
+        master.TryToDisconnect();
+        master.TryToConnect(Network::Reference->masterServer);
+    });
+}
+
+void Test_PageCounter::CreateTests() {
+    Add("Initialize Pages", [this] {
+        if (pageCounter) pageCounter->Init(pages, startPage);
+    });
+    Add("Cycle Page", [this] {
+        if (pageCounter) pageCounter->CyclePage(offset);
+    });
+}
+
+void Test_Rewards::AddTests() {
+    Add("Get Campaign Character",
+        [this] { LogLine("campaignCharacter: " + CardDataBase::GetMastermindByCampaignWorld(campaignWorld)); });
+    Add("Get Unlock Level Reward Data", [this] {
+        const RewardData reward = RewardManager::GetRewardData(rewardString, "");
+        rewardAmount = reward.rewardAmount;
+        rewardType = reward.rewardType;
+    });
+}
+
+void Test_ScoreTracker::AddTests() {
+    const auto change = [](int from, int to, const QString& label) {
+        if (Stat_Score::Reference) Stat_Score::Reference->StartPrompt({{from, label}, {to, label}});
+    };
+    Add("Dynamic Test", [this, change] { change(oldNum, newNum, effector); });
+    Add("First", [change] { change(100, 95, "first"); });
+    Add("second", [change] { change(95, 90, "second"); });
+    Add("third", [change] { change(90, 85, "third"); });
+    Add("fourth", [change] { change(85, 80, "fourth"); });
+    Add("not modified", [change] { change(80, 80, "no modification"); });
+}
+
+void Test_ServerJsonIssues::AddTests() {
+    Add("MASTER: Send Unknown Message", [] { Network::Reference->Send(json::Write(UnknownDataTest())); });
+    Add("GAME: Send Unknown Message", [] { Network::Reference->SendToGameServer(json::Write(UnknownDataTest())); });
+    Add("GAME: Send Broken Messages", [this] { SendBroken(); });
+    Add("MASTER: Send a lot of data", [this] { Log::SendToServer(aLotOfData, false); });
+    Add("Force Socket Exception", [] {
+        Network::Reference->HandleSocketException(
+            {.socketName = "test", .function = "test", .errorCode = kAbortedErrorCode, .message = "test"});
+    });
+}
+
+Routine Test_ServerJsonIssues::SendBroken() {
+    Network::Reference->SendToGameServer(kFirstHalf);
+    co_await Seconds(kSplitSeconds);
+    Network::Reference->SendToGameServer(kSecondHalf);
+}
+
+void Test_StageData::AddTests() {
+    Add("Stage Data To String", [] {
+        const List<StageData> stages{{"1", "1/48"}, {"2", "1/48"}, {"3", "1/48"}};
+        LogLine("dataString: " + json::Write(stages));
+    });
+}
+
+void Test_Tournament::AddTests() {
+    Add("Open Dev Menu", [] { TournamentManager::Reference->SetTournamentStatus(R"({"dev":true,"error":""})"); });
+    Add("Show Error message", [] {
+        TournamentManager::Reference->SetTournamentStatus(
+            R"({"dev":false,"error":"Enter the code provided to you by Ostrelle."})");
+    });
+    Add("Create lobby", [this] {
+        ButtonManager_TournamentDev::Reference->roundNumberInputField->SetText(roundNumber);
+        TournamentManager::Reference->CreateTournamentLobby();
+    });
+    Add("Join lobby", [this] { TournamentManager::Reference->JoinLobby(lobbyCode); });
+}
+
+void Test_ViewPiles::AddTests() {
+    Add("Spawn Discard with no cards", [] {
+        if (ViewPiles::Reference) ViewPiles::Reference->SpawnDiscard({});
+    });
+}
+
+void TestButtonListeners::OnEdited() {
+    if (!Platform::IsDebugBuild()) return;
+    const bool find = std::exchange(findFunction, false), print = std::exchange(printFunctions, false);
+    if (!find && !print) return;
+    // Hidden buttons too: every listener declared in a button of a loaded scene.
+    List<const Listener*> clicks;
+    const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        if (qobject_cast<const Button*>(&item)) {
+            for (const Listener* listener : item.findChildren<Listener*>(Qt::FindDirectChildrenOnly)) {
+                clicks.push_back(listener);
+            }
+        }
+        for (const QQuickItem* child : item.childItems()) visit(*child);
+    };
+    visit(*Screen::Canvas());
+    const auto operation = [](const Listener& listener) {
+        return listener.method.isEmpty() ? listener.call.section('.', 1) : listener.method;
+    };
+    const auto component = [](const Listener& listener) {
+        return listener.target ? ClassOf(listener.target) : listener.call.section('.', 0, 0);
+    };
+    if (find) {
+        LogLine("FindFunction:");
+        for (const Listener* listener : clicks) {
+            if (operation(*listener) != functionName) continue;
+            LogLine("component: " + component(*listener));
+            LogLine("function: " + operation(*listener));
+        }
+    }
+    if (print) {
+        LogLine("PrintFunctions:");
+        for (const Listener* listener : clicks) LogLine("function: " + operation(*listener));
+    }
+}
+
+bool TestServerResponse::IsTestingMessageId(const QString& messageId) const {
+    if (!testing) return false;
+    const auto found = std::ranges::find(responses, messageId, &TestResponse::messageId);
+    return found != responses.end() && found->testing;
+}
+
+void TestServerResponse::TestThisMessageId(const QString&) const {
+    // Replaying the canned messages is still to come.
+    LogLine("TEST SERVER RESPONSE IS TESTING");
+}
+
+void TestServerResponse::OnEdited() {
+    if (!std::exchange(clearTesting, false)) return;
+    for (TestResponse& response : responses) response.testing = false;
+}

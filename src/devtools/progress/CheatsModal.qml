@@ -1,0 +1,50 @@
+import QtQuick
+import Tessaran
+
+// The progress cheats of a debug build. The servers change the account, and the new profile shows in the menus.
+Modal {
+    id: modal
+
+    component Line: Row {
+        id: line
+
+        property alias label: caption.text
+        property alias field: input
+        property alias button: go
+        property string fieldName
+        property string buttonName
+
+        spacing: 20
+
+        Label { id: caption; width: 200; height: 64; valign: Text.AlignVCenter }
+        InputField { id: input; name: line.fieldName; width: 260; numeric: true; characterLimit: 4 }
+        Button { id: go; name: line.buttonName; width: 260; height: 64; text: "Set"; fontSize: 24 }
+    }
+
+    name: "Cheats"
+    title: "Cheats"
+    width: 900
+    height: 520
+
+    CheatManager {}
+    ButtonManager_Cheats {
+        changeLevelButton: level.button; levelInput: level.field
+        changePrestigeButton: prestige.button; prestigeInput: prestige.field
+    }
+
+    Column {
+        x: 60; y: 30
+        spacing: 24
+
+        Label { width: modal.width - 120; text: "The server changes the account, and sends it back."; color: Theme.muted; fontSize: Theme.small }
+        Line { id: level; label: "Level"; fieldName: "Input_CheatLevel"; buttonName: "Button_CheatLevel" }
+        Line { id: prestige; label: "Prestige"; fieldName: "Input_CheatPrestige"; buttonName: "Button_CheatPrestige" }
+        Row {
+            spacing: 20
+
+            Label { width: 200; height: 64; valign: Text.AlignVCenter; text: "Currency" }
+            Button { name: "Button_CheatGold"; width: 260; height: 64; text: "1000 gold"; fontSize: 24; Listener { call: "CheatManager._DebugGetMoney"; argument: "gold" } }
+            Button { name: "Button_CheatSilver"; width: 260; height: 64; text: "1000 silver"; fontSize: 24; Listener { call: "CheatManager._DebugGetMoney"; argument: "silver" } }
+        }
+    }
+}

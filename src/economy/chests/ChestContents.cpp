@@ -1,0 +1,80 @@
+#include "economy/chests/ChestContents.h"
+
+#include "campaign/rewards/RewardManager.h"
+#include "economy/chests/ChestInventory.h"
+#include "economy/chests/ChestShop.h"
+#include "economy/inventory/ItemLooks.h"
+#include "economy/viewer/UpdateUI_ItemViewer.h"
+#include "engine/core/Templates.h"
+#include "engine/json/Json.h"
+#include "engine/picture/Picture.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "foundation/shared/Strings.h"
+#include "foundation/shell/Menu.h"
+#include "net/connection/Network.h"
+
+namespace {
+
+struct GetChestPercentagesSend {
+    bool newShop = true;
+    QString status = "listPercentages";
+    QString chestType;
+};
+BOOST_DESCRIBE_STRUCT(GetChestPercentagesSend, (), (newShop, status, chestType))
+
+struct ChestPercentagesData {
+    List<float> percentages;
+};
+BOOST_DESCRIBE_STRUCT(ChestPercentagesData, (), (percentages))
+
+}  // namespace
+
+void ChestContentCell::Init(const ShopItemData& item) {
+    nameText->SetText(item.itemName);
+    picture->SetSprite(ItemLooks::PictureOf(item.Id(), item.itemName));
+    typeIcon->SetColor(ItemLooks::RarityColor(item.rarity));
+    typeIcon->SetSource(Strings::folder_PackContentsIcon + '/' + RewardManager::GetItemType(item.Id()));
+}
+
+void UpdateUI_ChestContents::DisplayChestContents(const List<ShopItemData>& items) {
+    itemsContentParent->DestroyChildren();
+    itemIds.clear();
+    for (const ShopItemData& item : items) itemIds.push_back(item.Id());
+    for (int i = 0; i < items.size(); ++i) {
+        const auto cell = Spawn(chestContentCell, itemsContentParent)->Find<ChestContentCell>();
+        cell->Init(items[i]);
+        if (!cell->button) continue;
+        cell->button->onClick.AddListener(this, [this, i] {
+            UpdateUI_ItemViewer& viewer = *UpdateUI_ItemViewer::Reference;
+            viewer.itemList = itemIds;
+            viewer.itemIndex = i;
+            viewer.CycleItems(0);
+        });
+    }
+}
+
+void UpdateUI_ChestContents::DisplayChestContents(const ChestShopBundle& bundle) {
+    DisplayChestContents(bundle.chestContent.items);
+    UpdateUI_ChestInventory::Reference->DeslectInventoryChest();
+}
+
+void UpdateUI_ChestPercentages::SetPercentages(const List<float>& percentages) {
+    const std::array texts = {ultraRareText, rareText, uncommonText, commonText};
+    for (int i = 0; i < int(texts.size()); ++i)
+        texts[i]->SetText(percentages.HasIndex(i) ? QString::number(percentages[i]) + "%" : QString());
+}
+
+void Network_ChestPercentages::GetChestPercentages(const QString& chestType) {
+    if (Network::Reference) Network::Reference->Send(json::Write(GetChestPercentagesSend{.chestType = chestType}));
+}
+
+void Network_ChestPercentages::SetChestPercentages(const QString& message) {
+    UpdateUI_ChestPercentages::Reference->SetPercentages(json::Read<ChestPercentagesData>(message).percentages);
+    Menu::Reference->OpenModal(Strings::modal_ChestPercentages);
+}
+
+void ButtonManager_ChestPercentages::OnStarted() {
+    for (const auto& button : infoButtons)
+        button->onClick.AddListener(this, [] { Network_ChestPercentages::Reference->GetChestPercentages("Common"); });
+}

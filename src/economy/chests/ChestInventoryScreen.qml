@@ -1,0 +1,124 @@
+import QtQuick
+import Tessaran
+
+// The chests that the player owns, a shelf for each kind, and opening them.
+MenuScreen {
+    id: screen
+
+    name: "ChestInventory"
+    displayName: "Chests"
+    description: "Open your chests for sleeves, avatars, play-mats, emotes and rare card art."
+
+    UpdateUI_ChestInventory {
+        inventoryChestGroup: shelf
+        chestContentParent: shelves
+        selectedChest: selected
+        selectedChestImage: selectedPicture
+        openGroup: openGroup
+        openChestStates: openStates
+        chestName: selectedName
+        emptyShelf: empty
+    }
+    ButtonManager_ChestInventory {
+        open1ChestButton: [openOne, openOneOfMany]
+        openAllChestsButton: openAll
+        openChestShopButton: [toShop, toShopWhenEmpty]
+    }
+    ButtonManager_ChestPercentages { infoButtons: [info] }
+
+    // A shelf of one kind of chest, in its four rarities.
+    Component {
+        id: shelf
+
+        SceneObject {
+            id: group
+            width: 1080
+            height: 300
+
+            component RarityCell: ButtonBase {
+                id: cell
+                property alias picture: chestPicture
+                property alias cellComponent: inventoryCell
+
+                width: 250
+                height: 280
+                scale: pressed ? 0.96 : 1
+
+                Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
+                Picture { id: chestPicture; x: 25; y: 10; width: 200; height: 200 }
+                Label { id: kindLabel; y: 208; width: parent.width; centered: true; fontSize: 22; maxLines: 1; fit: true }
+                Label { id: countLabel; anchors { right: parent.right; top: parent.top; margins: 12 } bold: true; fontSize: 28; color: Theme.goldLight; outlined: true }
+                ChestCellInventory { id: inventoryCell; chestNameText: kindLabel; amountText: countLabel; button: cell }
+            }
+
+            InventoryChestGroup { rarities: rarities; cells: [common.cellComponent, uncommon.cellComponent, rare.cellComponent, ultraRare.cellComponent]; images: [common.picture, uncommon.picture, rare.picture, ultraRare.picture] }
+            States { id: rarities; fromChildren: true }
+            Row {
+                spacing: 14
+                SceneObject { name: "common"; width: 250; height: 280; RarityCell { id: common; name: "Chest_Common" } }
+                SceneObject { name: "uncommon"; width: 250; height: 280; RarityCell { id: uncommon; name: "Chest_Uncommon" } }
+                SceneObject { name: "rare"; width: 250; height: 280; RarityCell { id: rare; name: "Chest_Rare" } }
+                SceneObject { name: "ultrarare"; width: 250; height: 280; RarityCell { id: ultraRare; name: "Chest_UltraRare" } }
+            }
+        }
+    }
+
+    Panel {
+        id: list
+        anchors { left: screen.area.left; top: screen.area.top; bottom: screen.area.bottom }
+        width: 1140
+
+        Heading { x: 32; y: 24; text: "Your chests" }
+        Button { id: info; name: "Button_ChestOdds"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
+        ScrollView {
+            anchors { fill: parent; margins: 28; topMargin: 100; rightMargin: 12 }
+
+            ColumnGroup { id: shelves; width: parent.width; spacing: 20 }
+        }
+        SceneObject {
+            id: empty
+            anchors.centerIn: parent
+            width: 700
+            height: 300
+            active: false
+
+            Label { width: parent.width; centered: true; color: Theme.muted; text: "You have no chests to open. Win them in raids, or buy them in the shop." }
+            Button { id: toShopWhenEmpty; name: "Button_Chests"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 420; text: "Chest shop"; icon: "open-treasure-chest"; primary: true }
+        }
+        SceneObject {
+            linkedTo: "UpdateUI.selectedChestOutline"
+            active: false
+
+            Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 5; color: Theme.gold } }
+        }
+    }
+
+    Panel {
+        anchors { left: list.right; leftMargin: 28; right: screen.area.right; top: screen.area.top; bottom: screen.area.bottom }
+
+        Label { id: selectedName; name: "Text_ChestName"; y: 30; width: parent.width; centered: true; fontSize: 40; bold: true; fit: true; maxLines: 1 }
+        SceneObject {
+            id: openGroup
+            anchors { fill: parent; topMargin: 100 }
+            active: false
+
+            Picture { id: selectedPicture; name: "SelectedChest"; anchors.horizontalCenter: parent.horizontalCenter; width: 440; height: 440; ChestCellInventory { id: selected } }
+            SceneObject {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 40 }
+                height: 180
+
+                States { id: openStates; fromChildren: true }
+                SceneObject {
+                    name: "OpenOne"; anchors.fill: parent
+                    Button { id: openOne; name: "Button_OpenOne"; anchors.bottom: parent.bottom; width: parent.width; text: "Open"; icon: "open-treasure-chest"; primary: true }
+                }
+                SceneObject {
+                    name: "OpenAll"; anchors.fill: parent
+                    Button { id: openOneOfMany; name: "Button_OpenOneOfMany"; width: parent.width; text: "Open one"; icon: "open-treasure-chest" }
+                    Button { id: openAll; name: "Button_OpenAll"; anchors.bottom: parent.bottom; width: parent.width; text: "Open all"; icon: "sparkles"; primary: true }
+                }
+            }
+        }
+        Button { id: toShop; name: "Button_ToChestShop"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 } width: 400; text: "Buy chests"; icon: "gold-bar"; visible: !openGroup.active }
+    }
+}

@@ -1,0 +1,222 @@
+import QtQuick
+import Tessaran
+
+// The book of everything collectable: a tab a kind, two facing pages of nine, and what is equipped.
+MenuScreen {
+    id: screen
+
+    // One slot of a page: the item's picture, dimmed while it is not owned.
+    component CollectionSlot: ButtonBase {
+        width: 220
+        height: 220
+        scale: pressed ? 0.96 : 1
+
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
+        Picture { anchors { fill: parent; margins: 10 } linkedTo: "UpdateUI_Collection.ninePerPageImages" }
+        linkedTo: "ButtonManager_Collection.nineSlotsButtons"
+    }
+    // Turns two pages at a time.
+    component PageTurn: Button {
+        id: turn
+        property int pages
+
+        width: 100
+        Listener { call: "SoundController.PlayInMenu"; argument: "buttonClick" }
+        Listener { call: "UpdateUI_Collection.ChangePage"; argument: turn.pages }
+    }
+    // A kind's count, and the item of it that is worn.
+    component KindRow: Item {
+        property alias caption: captionLabel.text
+        property alias progress: progressLabel
+        property alias worn: wornPicture
+        property bool wears: true
+
+        width: parent.width
+        height: 52
+
+        Picture { id: wornPicture; width: 48; height: 48; visible: parent.wears }
+        Label { id: captionLabel; x: 60; width: 140; height: 52; valign: Text.AlignVCenter; fontSize: 21; maxLines: 1; fit: true }
+        Label { id: progressLabel; anchors.right: parent.right; height: 52; valign: Text.AlignVCenter; fontSize: 19; color: Theme.muted }
+    }
+
+    name: "Collection"
+    displayName: "Collection"
+    description: "Everything you have found, won and bought. Pick an item to look at it, wear it or burn it."
+
+    Inventory {}
+    Collection_Avatars {}
+    Collection_Emotes {}
+    Collection_AvatarFrames {}
+    Collection_Sleeves {}
+    Collection_Playmats {}
+    Collection_RareCards {}
+    Collection_UltraRareCards {}
+    Collection_AttackFX {}
+    Collection_RecruitFX {}
+    Collection_Physical {}
+    BurnExcess {}
+    UpdateUI_Collection {
+        leftPageText: leftNumber
+        rightPageText: rightNumber
+        avatarProgressText: avatars.progress
+        avatarFramesProgressText: frames.progress
+        emotesProgressText: emotes.progress
+        cardSleevesProgressText: sleeves.progress
+        playmatsProgressText: playmats.progress
+        rareCardsProgressText: rares.progress
+        ultraRareCardsProgressText: ultraRares.progress
+        attackFXProgressText: attacks.progress
+        recruitFXsProgressText: recruits.progress
+        avatarEquipedImage: avatars.worn
+        avatarFrameEquipedImage: frames.worn
+        cardSleeveEquipedImage: sleeves.worn
+        playmatEquipedImage: playmats.worn
+        attackFXEquipedImage: attacks.worn
+        recruitFXEquipedImage: recruits.worn
+        ownedTabStates: filter
+        navButtonStates: navigation
+        equipedFrame: outline
+    }
+    ButtonManager_Collection {
+        tabSelection: tabs.selection
+        showOwnedButton: showOwned
+        burnExcessButton: burn
+    }
+
+    TabBar {
+        id: tabs
+        anchors { left: screen.area.left; top: screen.area.top }
+        spacing: 6
+        initial: avatarsTab
+        tab: Tab { fontSize: 20; implicitWidth: 150 }
+
+        Tab { id: avatarsTab; name: "Tab_Avatars"; title: "Avatars"; fontSize: 20; implicitWidth: 150 }
+        Tab { name: "Tab_Frames"; title: "Frames"; fontSize: 20; implicitWidth: 150 }
+        Tab { name: "Tab_Sleeves"; title: "Sleeves"; fontSize: 20; implicitWidth: 150 }
+        Tab { name: "Tab_Playmats"; title: "Play-mats"; fontSize: 20; implicitWidth: 150 }
+        Tab { name: "Tab_Emotes"; title: "Emotes"; fontSize: 20; implicitWidth: 150 }
+        Tab { name: "Tab_AttackFX"; title: "Attacks"; fontSize: 20; implicitWidth: 150 }
+        Tab { name: "Tab_RecruitFX"; title: "Recruits"; fontSize: 20; implicitWidth: 150 }
+        Tab { name: "Tab_RareCards"; title: "Rare art"; fontSize: 20; implicitWidth: 150 }
+        Tab { name: "Tab_UltraRareCards"; title: "Ultra rare"; fontSize: 20; implicitWidth: 150 }
+        Tab { name: "Tab_Physical"; title: "Boxed"; fontSize: 20; implicitWidth: 150 }
+    }
+
+    Panel {
+        id: book
+        anchors { left: screen.area.left; top: tabs.bottom; topMargin: 20; bottom: screen.area.bottom }
+        width: 1500
+
+        Row {
+            x: 36
+            y: 28
+            spacing: 60
+
+            Grid {
+                columns: 3
+                spacing: 12
+                CollectionSlot { name: "Slot_0" }
+                CollectionSlot { name: "Slot_1" }
+                CollectionSlot { name: "Slot_2" }
+                CollectionSlot { name: "Slot_3" }
+                CollectionSlot { name: "Slot_4" }
+                CollectionSlot { name: "Slot_5" }
+                CollectionSlot { name: "Slot_6" }
+                CollectionSlot { name: "Slot_7" }
+                CollectionSlot { name: "Slot_8" }
+            }
+            Grid {
+                columns: 3
+                spacing: 12
+                CollectionSlot { name: "Slot_9" }
+                CollectionSlot { name: "Slot_10" }
+                CollectionSlot { name: "Slot_11" }
+                CollectionSlot { name: "Slot_12" }
+                CollectionSlot { name: "Slot_13" }
+                CollectionSlot { name: "Slot_14" }
+                CollectionSlot { name: "Slot_15" }
+                CollectionSlot { name: "Slot_16" }
+                CollectionSlot { name: "Slot_17" }
+            }
+        }
+        SceneObject {
+            id: outline
+            active: false
+
+            Rectangle { anchors.fill: parent; radius: Theme.radius; color: "transparent"; border { width: 5; color: Theme.gold } }
+            Glyph { anchors { right: parent.right; top: parent.top; margins: 8 } width: 40; icon: "check-mark"; color: Theme.gold }
+        }
+        Rectangle { x: book.width / 2 - 1; y: 28; width: 2; height: 684; color: Theme.line }
+
+        Item {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
+            height: 72
+
+            SceneObject {
+                anchors.fill: parent
+
+                States { id: navigation; fromChildren: true; initial: "none" }
+                SceneObject { name: "none"; anchors.fill: parent }
+                SceneObject {
+                    name: "right only"; anchors.fill: parent
+                    PageTurn { anchors.right: parent.right; name: "Button_PageRight"; icon: "next-button"; pages: 2 }
+                }
+                SceneObject {
+                    name: "left only"; anchors.fill: parent
+                    PageTurn { name: "Button_PageLeft"; icon: "previous-button"; pages: -2 }
+                }
+                SceneObject {
+                    name: "both"; anchors.fill: parent
+                    PageTurn { name: "Button_PageLeft"; icon: "previous-button"; pages: -2 }
+                    PageTurn { anchors.right: parent.right; name: "Button_PageRight"; icon: "next-button"; pages: 2 }
+                }
+            }
+            Row {
+                anchors.centerIn: parent
+                spacing: 16
+
+                Label { text: "Pages"; color: Theme.muted; height: 72; valign: Text.AlignVCenter }
+                Label { id: leftNumber; name: "Text_LeftPage"; bold: true; height: 72; valign: Text.AlignVCenter }
+                Label { text: "and"; color: Theme.muted; height: 72; valign: Text.AlignVCenter }
+                Label { id: rightNumber; name: "Text_RightPage"; bold: true; height: 72; valign: Text.AlignVCenter }
+            }
+        }
+    }
+
+    Panel {
+        anchors { left: book.right; leftMargin: 28; right: screen.area.right; top: book.top; bottom: screen.area.bottom }
+
+        Heading { x: 24; y: 16; text: "Worn"; fontSize: 32 }
+        Column {
+            x: 20
+            y: 70
+            width: parent.width - 40
+            spacing: 4
+
+            KindRow { id: avatars; caption: "Avatars" }
+            KindRow { id: frames; caption: "Frames" }
+            KindRow { id: sleeves; caption: "Sleeves" }
+            KindRow { id: playmats; caption: "Play-mats" }
+            KindRow { id: attacks; caption: "Attacks" }
+            KindRow { id: recruits; caption: "Recruits" }
+            KindRow { id: emotes; caption: "Emotes"; wears: false }
+            KindRow { id: rares; caption: "Rare art"; wears: false }
+            KindRow { id: ultraRares; caption: "Ultra rare"; wears: false }
+        }
+        Column {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
+            spacing: 10
+
+            SceneObject {
+                width: parent.width
+                height: 44
+
+                States { id: filter; fromChildren: true; initial: "Owned" }
+                SceneObject { name: "Owned"; anchors.fill: parent; Label { anchors.fill: parent; centered: true; valign: Text.AlignVCenter; fontSize: 18; color: Theme.muted; text: "What you lack is dimmed." } }
+                SceneObject { name: "Not Owned"; anchors.fill: parent; Label { anchors.fill: parent; centered: true; valign: Text.AlignVCenter; fontSize: 18; color: Theme.muted; text: "All shown in full." } }
+            }
+            Button { id: showOwned; name: "Button_ShowOwned"; width: parent.width; text: "Dim or show"; icon: "padlock"; fontSize: 22 }
+            Button { id: burn; name: "Button_BurnExcess"; width: parent.width; text: "Burn spares"; icon: "burning-embers"; fontSize: 22 }
+        }
+    }
+}

@@ -1,0 +1,198 @@
+import QtQuick
+import Tessaran
+
+// Pellam's counter: chests bought for silver, or those just opened from the shelf. Tap the chest three times.
+MenuScreen {
+    id: screen
+
+    name: "SilverShop"
+    displayName: "Silver shop"
+    description: "Gain silver by playing games."
+
+    UpdateUI_SilverShop {
+        stepStates: steps
+        vendorOnly: [counterControls, vendorLists, amountBadge]
+        chestOnCounter: counterChest
+        itemViewer: won
+        buyChestButton: chestButton
+        chestAmountText: amountText
+        chestAmountText2: amountBadge
+        silverCostText: totalCost
+        costPerChestText: eachCost
+        chestItemCell: possibleCell
+        possibleItemsContentParent: possibleItems
+        itemListStates: lists
+    }
+    ButtonManager_SilverShop {
+        addButton: more
+        minusButton: fewer
+        openMoreChestsButton: openMore
+        viewShopItemsButton: viewPossible
+        viewMyItemsButton: viewWon
+        infoButton: info
+        itemPictureButton: wonPicture
+    }
+    UpdateUI_ChestAnimation { chestAnimation: [spareChest, counterPicture]; chestInvokeTime: 0.9 }
+
+    Component {
+        id: possibleCell
+
+        ButtonBase {
+            id: button
+            width: parent ? parent.width : 600
+            height: 64
+
+            Rectangle { anchors.fill: parent; radius: 10; color: button.hovered ? "#22ffffff" : Theme.well }
+            Picture { id: icon; x: 12; y: 10; width: 44; height: 44 }
+            Label { id: title; x: 70; width: parent.width - 80; height: 64; valign: Text.AlignVCenter; fontSize: 22; maxLines: 1; fit: true }
+            Picture { id: hiddenPicture; visible: false }
+            ChestContentCell { nameText: title; picture: hiddenPicture; typeIcon: icon; button: button }
+        }
+    }
+    Picture { id: spareChest; visible: false }
+
+    // The counter.
+    Panel {
+        id: counter
+        anchors { left: screen.area.left; top: screen.area.top; bottom: screen.area.bottom }
+        width: 1060
+
+        Picture { anchors { fill: parent; margins: 2 } source: "Backdrops/Hall"; opacity: 0.35; fit: "cover" }
+        Picture { x: 36; y: 30; width: 150; height: 150; source: "Shop/Pellam" }
+        Label { x: 206; y: 54; width: 800; fontSize: 28; text: "“Three taps, friend, and whatever is inside is yours. No refunds on curses.”" }
+
+        SceneObject {
+            anchors.fill: parent
+
+            States { id: steps; fromChildren: true; initial: "buyChests" }
+            SceneObject {
+                name: "buyChests"; anchors.fill: parent
+                Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 } text: "Choose how many, then tap the chest."; color: Theme.muted }
+                SceneObject {
+                    id: counterControls
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+                    width: 900
+                    height: 110
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 24
+
+                        Button { id: fewer; name: "Button_FewerChests"; width: 96; text: "-"; fontSize: 44 }
+                        Column {
+                            width: 300
+                            Label { id: amountText; name: "Text_Chest_Amount"; width: parent.width; centered: true; fontSize: 26 }
+                            Row {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                spacing: 8
+                                Glyph { width: 30; icon: "two-coins"; color: "#c9d1e0" }
+                                Label { id: totalCost; name: "Text_Silver_Cost"; bold: true }
+                            }
+                        }
+                        Button { id: more; name: "Button_MoreChests"; width: 96; text: "+"; fontSize: 44 }
+                    }
+                }
+            }
+            SceneObject {
+                name: "openChests"; anchors.fill: parent
+                Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 } text: "Tap the chest!"; fontSize: 40; bold: true; color: Theme.goldLight; outlined: true }
+            }
+            SceneObject {
+                name: "viewItems"; anchors.fill: parent
+                Picture { anchors.centerIn: parent; width: 900; height: 900; source: "UI/Rays"; opacity: 0.6; RotationAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite } }
+                Button { id: openMore; name: "Button_OpenMore"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 } width: 420; text: "Open more"; icon: "open-treasure-chest"; primary: true }
+            }
+        }
+
+        SceneObject {
+            id: counterChest
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 230 }
+            width: 500
+            height: 500
+            active: false
+
+            Button {
+                id: chestButton
+                name: "Button_BuyChest"
+                anchors.fill: parent
+                bare: true
+
+                ClipPlayer {
+                    Clip { name: "AddChest"; Track { target: counterPicture; property: "scale"; keys: [[0, 0.8], [0.25, 1.08], [0.4, 1]] } }
+                    Clip { name: "RemoveChest"; Track { target: counterPicture; property: "scale"; keys: [[0, 1], [0.2, 0.88], [0.35, 1]] } }
+                }
+                Picture {
+                    id: counterPicture
+                    name: "CounterChest"
+                    anchors.fill: parent
+                    source: "UI/Image_Chest_Closed"
+
+                    ClipPlayer {
+                        Clip { name: "ChestTap_0"; Track { property: "rotation"; keys: [[0, 0], [0.08, -6], [0.16, 6], [0.24, -3], [0.32, 0]] } Track { property: "scale"; keys: [[0, 1], [0.12, 1.06], [0.32, 1]] } }
+                        Clip { name: "ChestTap_1"; Track { property: "rotation"; keys: [[0, 0], [0.07, -9], [0.14, 9], [0.21, -9], [0.28, 5], [0.36, 0]] } Track { property: "scale"; keys: [[0, 1], [0.12, 1.12], [0.36, 1.04]] } }
+                        Clip { name: "ChestTap_2"; Track { property: "scale"; keys: [[0, 1.04], [0.15, 1.3], [0.5, 1.1]] } Track { property: "rotation"; keys: [[0, 0], [0.5, 0]] } }
+                    }
+                }
+                Label { id: amountBadge; name: "Text_Chest_Amount_2"; anchors { right: parent.right; top: parent.top } bold: true; fontSize: 48; color: Theme.goldLight; outlined: true }
+            }
+        }
+
+    }
+
+    // What was won, and what may be.
+    Panel {
+        anchors { left: counter.right; leftMargin: 28; right: screen.area.right; top: screen.area.top; bottom: screen.area.bottom }
+
+        Button { id: info; name: "Button_VendorOdds"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
+        Item {
+            id: shown
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }
+            height: 360
+
+            ItemViewer { id: won; itemImage: wonImage; typeImage: wonIcon; itemNameText: wonName; itemRarityText: wonRarity; newStars: [newBadge] }
+            ButtonBase {
+                id: wonPicture
+                name: "Button_WonItem"
+                width: 260
+                height: 260
+                Picture { id: wonImage; anchors.fill: parent }
+                SceneObject { id: newBadge; active: false; anchors { left: parent.left; bottom: parent.bottom; margins: -10 } width: 110; height: 50
+                    Rectangle { anchors.fill: parent; radius: 25; color: Theme.attack }
+                    Label { anchors.centerIn: parent; text: "NEW!"; bold: true; fontSize: 26 }
+                }
+            }
+            Column {
+                x: 280
+                width: parent.width - 280
+                spacing: 10
+                Label { id: wonName; name: "Text_WonName"; width: parent.width; fontSize: 34; bold: true; maxLines: 2; fit: true }
+                Row { spacing: 10; Picture { id: wonIcon; width: 36; height: 36 } Label { id: wonRarity; width: 360; rich: true; fontSize: 20; fit: true; maxLines: 1 } }
+            }
+        }
+        SceneObject {
+            id: vendorLists
+            anchors { left: parent.left; right: parent.right; top: shown.bottom; bottom: parent.bottom; margins: 28 }
+
+            Label { id: eachCost; name: "Text_Cost_Per_Chest"; width: parent.width; color: Theme.muted; fontSize: 22 }
+            SceneObject {
+                y: 50
+                width: parent.width
+                height: parent.height - 150
+
+                States { id: lists; fromChildren: true; initial: "possible" }
+                SceneObject {
+                    name: "possible"; anchors.fill: parent
+                    ScrollView { anchors.fill: parent; ColumnGroup { id: possibleItems; width: parent.width; spacing: 8 } }
+                }
+                SceneObject { name: "opened"; anchors.fill: parent }
+            }
+            Row {
+                anchors.bottom: parent.bottom
+                spacing: 16
+                Button { id: viewPossible; name: "Button_ViewVendorItems"; width: 310; text: "Pellam's wares"; fontSize: 24 }
+                Button { id: viewWon; name: "Button_ViewWonItems"; width: 310; text: "What I won"; fontSize: 24 }
+            }
+        }
+        Picture { linkedTo: "UpdateUI.selectedChestItem"; anchors { right: parent.right; top: parent.top; margins: 80 } width: 120; height: 120; active: false }
+    }
+}

@@ -1,0 +1,124 @@
+import QtQuick
+import Tessaran
+
+// The tutorials: the three episodes and the tour of the board, each with a mark once played, and ten pages to read.
+Modal {
+    id: modal
+
+    property int page: 0
+    readonly property int pages: 10
+
+    component Episode: SceneObject {
+        id: episode
+
+        required property int number
+        property alias text: play.text
+        property alias subtitle: about.text
+        property alias check: mark
+
+        width: parent.width
+        height: 120
+
+        Button {
+            id: play
+            name: "Button_Tutorial" + episode.number
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 72
+            fontSize: 26
+
+            Listener { call: "TutorialManager.PlayTutorial"; argument: episode.number }
+        }
+        Label { id: about; anchors { left: parent.left; right: mark.left; top: play.bottom; topMargin: 6 } color: Theme.muted; fontSize: Theme.small; maxLines: 1 }
+        SceneObject {
+            id: mark
+            name: "Check_Tutorial" + episode.number
+            anchors { right: parent.right; verticalCenter: about.verticalCenter }
+            width: 34
+            height: 34
+            active: false
+
+            Glyph { anchors.fill: parent; icon: "check-mark"; color: Theme.good }
+        }
+    }
+
+    name: "Tutorial"
+    title: "Learn to Play"
+    width: 1820
+    height: 1020
+
+    TutorialManager { checks: [first.check, second.check, third.check, board.check] }
+
+    ColumnGroup {
+        id: episodes
+        anchors { left: parent.left; top: parent.top; topMargin: 10 }
+        width: 380
+        spacing: 18
+
+        Episode { id: first; number: 0; text: "1. First Steps"; subtitle: "Play, recruit, fight, end the turn" }
+        Episode { id: second; number: 1; text: "2. Trouble Brews"; subtitle: "Escapes, villagers, strikes" }
+        Episode { id: third; number: 2; text: "3. The Last Tactic"; subtitle: "Twists, and the mastermind" }
+        Episode { id: board; number: 3; text: "Know the Board"; subtitle: "Where everything lies" }
+        Button {
+            name: "Button_TutorialVideos"
+            width: parent.width
+            height: 60
+            fontSize: 22
+            icon: "film-strip"
+            text: "Watch and Learn"
+
+            Listener { call: "TutorialManager._bYoutubeTutorials" }
+        }
+    }
+
+    SceneObject {
+        id: viewport
+        name: "TutorialPages"
+        anchors { right: parent.right; top: parent.top; topMargin: 6 }
+        width: 1336
+        height: 764
+        clip: true
+
+        SceneObject {
+            id: strip
+            x: -modal.page * viewport.width
+            width: viewport.width * modal.pages
+            height: viewport.height
+            Behavior on x { NumberAnimation { duration: Theme.ease; easing.type: Easing.OutQuad } }
+
+            Row {
+                Repeater {
+                    model: modal.pages
+
+                    SceneObject {
+                        required property int index
+                        name: "TutorialPage_" + index
+                        width: viewport.width
+                        height: viewport.height
+
+                        TutorialCell { image: picture }
+                        Picture { id: picture; anchors.fill: parent; radius: Theme.radius }
+                    }
+                }
+            }
+        }
+    }
+    Button {
+        name: "Button_TutorialPrevious"
+        anchors { left: viewport.left; top: viewport.bottom; topMargin: 14 }
+        icon: "previous-button"
+        interactable: modal.page > 0
+        onActivated: modal.page = Math.max(0, modal.page - 1)
+    }
+    Label {
+        anchors { horizontalCenter: viewport.horizontalCenter; top: viewport.bottom; topMargin: 30 }
+        text: (modal.page + 1) + " / " + modal.pages
+        bold: true
+    }
+    Button {
+        name: "Button_TutorialNextPage"
+        anchors { right: viewport.right; top: viewport.bottom; topMargin: 14 }
+        icon: "next-button"
+        interactable: modal.page < modal.pages - 1
+        onActivated: modal.page = Math.min(modal.pages - 1, modal.page + 1)
+    }
+}

@@ -1,0 +1,71 @@
+// The test harness, and the requests of its server test, which the stand-in must survive.
+
+#include "catalogue/cards/CardDataBase.h"
+#include "devtools/harness/TestComponents.h"
+#include "journeys/JourneyTest.h"
+
+namespace {
+
+class HarnessTest : public JourneyTest {
+protected:
+    HarnessTest() { platform.debugBuild = true; }
+};
+
+TEST_F(HarnessTest, RunRequestsRunInListOrderAndRebuildsReplaceTheList) {
+    SignIn();
+    Test_PageCounter& pages = *Component::FindAny<Test_PageCounter>();
+    EXPECT_THAT(pages.TestNames(), testing::IsEmpty()) << "built only on request";
+    driver.Set("Test_PageCounter.createTests", true);
+    driver.Set("Test_PageCounter.createTests", true);
+    EXPECT_THAT(pages.TestNames(), testing::ElementsAre("Initialize Pages", "Cycle Page"));
+
+    const struct {
+        const char* component;
+        QVariantList buttons;
+        QStringList logged;
+    } cases[] = {
+        {"Test_StageData",
+         {QVariantMap{{"testButton", true}}},
+         {R"(dataString: [{"name":"1","progress":"1/48"},{"name":"2","progress":"1/48"},{"name":"3","progress":"1/48"}])"}},
+        {"Test_Rewards",
+         {QVariantMap{{"testButton", true}}, QVariantMap{{"testButton", true}}},
+         {"campaignCharacter: " + CardDataBase::GetMastermindByCampaignWorld(1)}},
+    };
+    for (const auto& run : cases) {
+        logLines.clear();
+        driver.Set(QString(run.component) + ".tests", run.buttons);
+        Wait(1);
+        for (const QString& line : run.logged) EXPECT_THAT(logLines, testing::Contains(line)) << run.component;
+        for (const QVariant& test : driver.Get(QString(run.component) + ".tests").toList()) {
+            EXPECT_FALSE(test.toMap()["testButton"].toBool()) << run.component << ": a run request resets itself";
+        }
+    }
+    EXPECT_EQ(Component::FindAny<Test_Rewards>()->rewardAmount, 1);
+}
+
+TEST_F(HarnessTest, TheListenerFinderNamesTheButtonsOfAnOperation) {
+    SignIn();
+    logLines.clear();
+    driver.Set("TestButtonListeners.functionName", "_DebugGetMoney");
+    driver.Set("TestButtonListeners.findFunction", true);
+    EXPECT_EQ(logLines.filter("function: _DebugGetMoney").size(), 2) << "the gold and silver buttons";
+    EXPECT_THAT(logLines, testing::Contains("component: CheatManager"));
+    EXPECT_FALSE(driver.Get("TestButtonListeners.findFunction").toBool());
+}
+
+TEST_F(HarnessTest, TheStandInPutsASplitRequestTogetherAndIgnoresUnknownOnes) {
+    SignIn();
+    Test_ServerJsonIssues& issues = *Component::FindAny<Test_ServerJsonIssues>();
+    EXPECT_EQ(Test_ServerJsonIssues::kFirstHalf + Test_ServerJsonIssues::kSecondHalf,
+              R"({"raids": 1,"status": "raidInfo"})");
+    issues.Run("GAME: Send Unknown Message");
+    issues.Run("MASTER: Send Unknown Message");
+    issues.Run("GAME: Send Broken Messages");
+    ASSERT_TRUE(WaitUntil([&] { return requests.contains(R"({"raids":1,"status":"raidInfo"})"); }, 5));
+    EXPECT_THAT(requests.filter("unknown"), testing::SizeIs(2));
+    Wait(1);
+    EXPECT_EQ(CurrentMenu(), "Main");
+    EXPECT_EQ(WindowText(), "");
+}
+
+}  // namespace

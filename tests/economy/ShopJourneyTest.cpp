@@ -1,0 +1,392 @@
+#include <gmock/gmock.h>
+
+#include "board/bar/InGameItem.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "catalogue/faces/GameResourceManager.h"
+#include "economy/collection/CollectionAsset.h"
+#include "economy/collection/UpdateUI_Collection.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/packs/PlayerOpenPack.h"
+#include "economy/powerups/GameMenuState_InGameItems.h"
+#include "economy/store/PieceMealManager.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
+#include "journeys/MatchJourney.h"
+#include "match/state/GameState.h"
+#include "net/account/Profile.h"
+#include "standin/economy/Expansions.h"
+#include "standin/economy/Inventory.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class ShopJourney : public MatchJourney {
+protected:
+    void Look(const QString& name) {
+        Wait(0.6f);
+        Shot(name);
+    }
+    /// Answers the message window, whose text must hold `question`.
+    void Answer(const QString& question, const QString& button) {
+        Wait(0.3f);
+        EXPECT_THAT(WindowText().toStdString(), HasSubstr(question.toStdString()));
+        Click("MessageWindow." + button);
+        Wait(0.3f);
+    }
+    static int ChestsOf(const standin::Account& account, const QString& name, int tier) {
+        for (const standin::OwnedChests& chests : account.belongings.chests)
+            if (chests.name == name && chests.tier == tier) return chests.amount;
+        return 0;
+    }
+    void TapChest() {
+        Click("Button_BuyChest");
+        Wait(0.4f);
+    }
+};
+
+TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
+    standin::Account& account = AccountOf();
+    account.profile.gold = 500;
+    SignIn();
+    Click("Shop");
+    ASSERT_TRUE(WaitForMenu("Shop"));
+    Look("shop");
+    Click("Button_ShopChests");
+    ASSERT_TRUE(WaitForMenu("ChestShop"));
+    Look("chest-shop");
+
+    Click("Button_Rare");
+    Click("Button_Buy_Chest");
+    Answer("Do you want to purchase this chest?", "confirmButton");
+    Answer("Would you like to view the chests in your inventory?", "confirmButton");
+    ASSERT_TRUE(WaitForMenu("ChestInventory"));
+    EXPECT_EQ(account.profile.gold, 300);
+    EXPECT_EQ(Profile::Data().gold, 300);
+    EXPECT_EQ(ChestsOf(account, "Quillandra", 2), 2);
+    Look("chest-inventory");
+
+    Click("Chest_Rare");
+    Look("chest-selected");
+    Click("Button_OpenOneOfMany");
+    ASSERT_TRUE(WaitForMenu("SilverShop"));
+    EXPECT_EQ(ChestsOf(account, "Quillandra", 2), 1);
+    Look("chest-on-counter");
+    TapChest();
+    TapChest();
+    Look("chest-ajar");
+    TapChest();
+    Wait(1.5f);
+    Look("chest-open");
+    EXPECT_EQ(UpdateUI_SilverShop::Reference->stepStates->currentState, "viewItems");
+    EXPECT_FALSE(UpdateUI_SilverShop::Reference->openedCharacterChestsData.items.empty());
+}
+
+TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
+    standin::Account& account = AccountOf();
+    account.belongings.items = {{80005, 1}, {20003, 2}, {60020, 1}};
+    const int silver = account.profile.silver;
+    SignIn();
+    Click("Collection");
+    ASSERT_TRUE(WaitForMenu("Collection"));
+    Look("collection");
+
+    // The rare avatars follow the seven that everybody has.
+    Click("Slot_11");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+    Look("viewer-avatar");
+    Click("Button_Equip");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().avatar == 80005; }));
+    EXPECT_EQ(account.profile.avatar, 80005);
+    Click("Button_Close");
+
+    Click("Tab_Sleeves");
+    Click("Button_PageRight");
+    Look("collection-sleeves");
+    Click("Slot_4");
+    ASSERT_TRUE(WaitForText("Owned: 2"));
+    Click("Button_Burn");
+    ASSERT_TRUE(WaitForText("Owned: 1"));
+    EXPECT_GT(account.profile.silver, silver);
+    EXPECT_EQ(Profile::Data().silver, account.profile.silver);
+    // The last copy is not burnt without a question.
+    Click("Button_Burn");
+    Answer("You only have 1 of this item", "denyButton");
+    EXPECT_EQ(standin::Inventory::CountOf(account, 20003), 1);
+    Click("Button_Equip");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().card_back == 20003; }));
+    Look("viewer-sleeve");
+    Click("Button_Close");
+
+    // An emote goes into the slot of the wheel that is chosen for it.
+    Click("Tab_Emotes");
+    Click("Button_PageRight");
+    Click("Slot_2");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+    Click("Button_EmoteSlot2");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().emotes.ValueOr(2) == 60020; }));
+    EXPECT_EQ(account.profile.emotes.value(2), 60020);
+    Look("viewer-emote-slots");
+    Click("Button_Close");
+    Click("Button_Back");
+    ASSERT_TRUE(WaitForMenu("Main"));
+
+    Deal();
+    EXPECT_EQ(GameState::Reference->avatarIDs.ValueOr(0), 80005);
+    EXPECT_EQ(GameState::Reference->cardBackIDs.ValueOr(0), 20003);
+    Look("match-with-equipment");
+}
+
+TEST_F(ShopJourney, APlaymatAFrameAnEffectAndRareArtAreWornInTheNextMatch) {
+    standin::Account& account = AccountOf();
+    account.belongings.items = {{30004, 1}, {90003, 1}, {120002, 1}, {50001, 1}};
+    SignIn();
+    Click("Collection");
+    ASSERT_TRUE(WaitForMenu("Collection"));
+    const auto wear = [&](const QString& tab, const QString& id, const std::function<bool()>& worn) {
+        Click(tab);
+        const int index = UpdateUI_Collection::Reference->notOwnedItems.IndexOf(id);
+        ASSERT_GE(index, 0) << id;
+        for (int page = 0; page < index / 18; ++page) Click("Button_PageRight");
+        Click(QString("Slot_%1").arg(index % 18));
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+        Click("Button_Equip");
+        ASSERT_TRUE(WaitUntil(worn)) << id;
+        Click("Button_Close");
+    };
+    wear("Tab_Playmats", "30004", [] { return Profile::Data().game_board == 30004; });
+    wear("Tab_Frames", "90003", [] { return Profile::Data().avatarFrames == 90003; });
+    wear("Tab_AttackFX", "120002", [] { return Profile::Data().attackEffects == 120002; });
+    wear("Tab_RareCards", "50001", [] { return Profile::Data().equippedCards.Contains(50001); });
+    EXPECT_EQ(account.profile.game_board, 30004);
+    EXPECT_TRUE(account.profile.equippedCards.contains(50001));
+    Look("collection-worn");
+    Click("Button_Back");
+    ASSERT_TRUE(WaitForMenu("Main"));
+
+    Deal();
+    EXPECT_EQ(GameState::Reference->gameBoardIDs.ValueOr(0), 30004);
+    EXPECT_EQ(GameState::Reference->avatarFrameIDs.ValueOr(0), 90003);
+    EXPECT_EQ(GameResourceManager::Reference->attackEffectsList.ValueOr(0), 120002);
+    EXPECT_TRUE(Inventory::Reference->IsEquippedAllPlayers("50001", 0));
+    Look("match-worn");
+}
+
+TEST_F(ShopJourney, FiftyVendorChestsAreBoughtForSilverOnTheThirdTap) {
+    standin::Account& account = AccountOf();
+    account.profile.silver = 620;
+    SignIn();
+    Click("Silver Shop");
+    ASSERT_TRUE(WaitForText("(cost per chest: 10)"));
+    Look("vendor");
+    for (int i = 0; i < 49; ++i) Click("Button_MoreChests");
+    EXPECT_TRUE(driver.Shows("(49x chests)"));
+    Click("Button_MoreChests");
+    Answer("You can only buy a maximum of 50 chests at one time", "oneButton");
+    Click("Button_MoreChests");
+    Answer("You can only buy a maximum of 50 chests at one time", "oneButton");
+    EXPECT_TRUE(driver.Shows("(50x chests)"));
+    EXPECT_TRUE(driver.Shows("500"));
+
+    TapChest();
+    TapChest();
+    // Nothing is bought before the chest is open.
+    EXPECT_EQ(account.profile.silver, 620);
+    TapChest();
+    ASSERT_TRUE(WaitUntil([&] { return account.profile.silver == 120; }));
+    ASSERT_TRUE(WaitUntil([] { return UpdateUI_SilverShop::Reference->stepStates->currentState == "viewItems"; }));
+    EXPECT_EQ(UpdateUI_SilverShop::Reference->openedSilverChestsData.items.size(), 50);
+    EXPECT_EQ(Profile::Data().silver, 120);
+    Look("vendor-won");
+
+    // Too little silver for the next chest leaves the count where it is.
+    Click("Button_OpenMore");
+    for (int i = 0; i < 13; ++i) Click("Button_MoreChests");
+    Answer("You need more silver to add more chests", "oneButton");
+    EXPECT_TRUE(driver.Shows("(12x chests)"));
+}
+
+TEST_F(ShopJourney, APackIsTappedOpenAndItsItemJoinsTheCollection) {
+    standin::Account& account = AccountOf();
+    account.belongings.packs = {1, 0, 0};
+    SignIn();
+    Click("Shop");
+    ASSERT_TRUE(WaitForMenu("Shop"));
+    Click("Button_ShopPacks");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "BuyPacks"; }));
+    ASSERT_TRUE(WaitForText("x1"));
+    Look("packs");
+    Click("Button_BronzePack");
+    ASSERT_TRUE(WaitUntil([] { return PlayerOpenPack::Reference->packMenuStates->currentState == "PlayerOpenPack"; }));
+    EXPECT_EQ(account.belongings.packs.value(0), 0);
+    Look("pack-closed");
+    for (int tap = 0; tap < 4; ++tap) {
+        Click("Button_Pack");
+        Wait(0.3f);
+    }
+    Wait(1);
+    EXPECT_TRUE(PlayerOpenPack::Reference->revealedItem->IsActive());
+    EXPECT_TRUE(PlayerOpenPack::Reference->rarityGroup->IsActive());
+    Look("pack-open");
+    // Without a pack of that kind left there is none to open next.
+    EXPECT_FALSE(PlayerOpenPack::Reference->openAnotherPackButton->IsActive());
+    Click("Button_PackDone");
+    EXPECT_EQ(PlayerOpenPack::Reference->packMenuStates->currentState, "OpenPacks");
+}
+
+TEST_F(ShopJourney, AHeroIsBoughtPieceByPieceAndIsOwnedAfterwards) {
+    standin::Account& account = AccountOf();
+    account.profile.gold = 100;
+    SignIn();
+    Click("Shop");
+    ASSERT_TRUE(WaitForMenu("Shop"));
+    Click("Button_ShopExpansions");
+    ASSERT_TRUE(WaitForMenu("Expansions"));
+    Wait(0.5f);
+    Look("expansions");
+
+    // The first hero on the shelf that is for sale.
+    Ref<SceneObject> offer;
+    QString hero;
+    for (const auto& cell : PieceMealManager::Reference->expansionCells) {
+        hero = cell->Descendant("Title").As<Label>()->Text();
+        const Character* character = CardDataBase::GetHero(hero);
+        if (character->cardType == cardType::Hero && !character->owned) {
+            offer = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(offer);
+    driver.Click(Driver::CentreOf(offer->Descendant("ViewContents")));
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "BuyHero"; }));
+    ASSERT_TRUE(WaitForText("30"));
+    Look("buy-hero");
+    const auto modal = Menu::Reference->modalStates->GetState("BuyHero")->goState[0];
+    driver.Click(Driver::CentreOf(modal->Descendant("BuyButtonGold")));
+    Answer("Buy the " + hero + " expansion for 30 gold?", "confirmButton");
+    ASSERT_TRUE(WaitForText("Purchase Successful!"));
+    EXPECT_EQ(account.profile.gold, 70);
+    EXPECT_TRUE(standin::Expansions::Owns(account, hero));
+    Click("MessageWindow.oneButton");
+
+    // The shelf shows it as owned from the next list on.
+    Click("Button_Back");
+    ASSERT_TRUE(WaitForMenu("Shop"));
+    Click("Button_ShopExpansions");
+    ASSERT_TRUE(WaitForMenu("Expansions"));
+    Wait(0.5f);
+    EXPECT_EQ(CardDataBase::GetHero(hero)->owned, 1);
+
+    // What cannot be afforded is refused, and changes nothing.
+    account.profile.gold = 10;
+    Push(R"({"messageId":"goldUpdate","goldUpdate":10})");
+    for (const auto& cell : PieceMealManager::Reference->expansionCells) {
+        const Character* character = CardDataBase::GetHero(cell->Descendant("Title").As<Label>()->Text());
+        if (character->cardType != cardType::Hero || character->owned) continue;
+        driver.Click(Driver::CentreOf(cell->Descendant("BuyButtonGold")));
+        Wait(0.3f);
+        Click("MessageWindow.confirmButton");
+        ASSERT_TRUE(WaitForText("Not Enough Gold"));
+        break;
+    }
+    EXPECT_EQ(account.profile.gold, 10);
+    EXPECT_EQ(Profile::Data().gold, 10);
+    Look("refused");
+}
+
+TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {
+    standin::Account& account = AccountOf();
+    account.profile.plusOneAttack = 2;
+    account.profile.newHand = 1;
+    rig = [](standin::MatchSetup& setup) { setup.powerUps = true; };
+    SignIn();
+    Deal();
+    const auto useText = [] { return GameMenuState_InGameItems::Reference->useText->Text(); };
+    Click("Button_PowerUps");
+    Look("power-ups");
+    EXPECT_EQ(useText(), "PLAY x1");
+    EXPECT_FALSE(driver.CanClick("Button_Fewer"));
+    Click("Button_More");
+    EXPECT_EQ(useText(), "PLAY x2");
+    EXPECT_FALSE(driver.CanClick("Button_More"));
+    Click("Button_UsePowerUp");
+    Answer("Do you want to use 2 Power Ups?", "confirmButton");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().plusOneAttack == 0; }));
+    EXPECT_EQ(account.profile.plusOneAttack, 0);
+    Look("power-up-used");
+    // The menu shows the new counts when it opens again.
+    Click("Button_PowerUps");
+    Wait(0.3f);
+    EXPECT_EQ(useText(), "PLAY x1");
+    Click("PowerUp 7001");
+    EXPECT_EQ(useText(), "PLAY x0");
+    EXPECT_FALSE(driver.CanClick("Button_UsePowerUp"));
+    Click("PowerUp 7004");
+    EXPECT_EQ(useText(), "PLAY x1");
+    EXPECT_FALSE(driver.CanClick("Button_More"));
+}
+
+TEST_F(ShopJourney, EveryPageAndModalOfTheShopsOpens) {
+    standin::Account& account = AccountOf();
+    account.belongings.items = {{30004, 3}, {60010, 1}, {90003, 1}, {120002, 1}};
+    account.belongings.coupons = {{"TSRN-1234-5678-9012", 100002}};
+    SignIn();
+    Click("Shop");
+    Click("Button_ShopDeals");
+    ASSERT_TRUE(WaitForMenu("Deals"));
+    Look("deals");
+    Click("Button_ClaimDeal");
+    Answer("claim this free deal", "confirmButton");
+    Look("deal-taken");
+    Click("MessageWindow.oneButton");
+    Click("Button_Back");
+
+    Click("Button_ShopChests");
+    ASSERT_TRUE(WaitForMenu("ChestShop"));
+    Click("Button_ViewContents");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestContents"; }));
+    Look("chest-contents");
+    Click("Button_Close");
+    Click("Button_ChestShopOdds");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestPercentages"; }));
+    EXPECT_TRUE(driver.Shows("2%"));
+    Look("chest-odds");
+    Click("Button_Close");
+    Click("Button_Back");
+
+    Click("Button_ShopPacks");
+    Click("Button_Codes");
+    ASSERT_TRUE(WaitForText("TSRN-1234-5678-9012"));
+    Look("codes");
+    Click("Button_Close");
+    Click("Button_Back");
+
+    Click("Collection");
+    ASSERT_TRUE(WaitForMenu("Collection"));
+    const int silver = account.profile.silver;
+    Click("Button_BurnExcess");
+    Answer("Do you want to burn ALL your extra Skins", "confirmButton");
+    ASSERT_TRUE(WaitForText("Burn excess SUCCESS!"));
+    EXPECT_TRUE(driver.Shows(QString("You got %1 silver!").arg(account.profile.silver - silver)));
+    EXPECT_EQ(standin::Inventory::CountOf(account, 30004), 1);
+    Click("MessageWindow.oneButton");
+    for (const auto& [tab, slot, shot] : {std::tuple{"Tab_Playmats", "Slot_4", "viewer-playmat"},
+                                          {"Tab_Emotes", "Slot_10", "viewer-emote"},
+                                          {"Tab_Frames", "Slot_3", "viewer-frame"},
+                                          {"Tab_Frames", "Slot_0", "viewer-prestige-frame"},
+                                          {"Tab_AttackFX", "Slot_2", "viewer-effect"},
+                                          {"Tab_UltraRareCards", "Slot_0", "viewer-ultra-rare"},
+                                          {"Tab_Physical", "Slot_1", "viewer-physical"}}) {
+        Click(tab);
+        Look(QString(shot).replace("viewer", "book"));
+        Click(slot);
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+        Look(shot);
+        Click("Button_Close");
+    }
+}
+
+}  // namespace
