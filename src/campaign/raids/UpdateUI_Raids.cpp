@@ -243,6 +243,11 @@ void ButtonManager_Raids::ShowAdditionalRulesModal() {
     SoundController::Play(sound_ButtonClick, Mixers::menuSFX());
 }
 
+void ButtonManager_Raids::ViewChestContents() {
+    Menu::Reference->OpenModal(modal_ChestContents);
+    SoundController::Play(sound_ButtonClick, Mixers::menuSFX());
+}
+
 void ButtonManager_Raids::ViewRaidRewardRules() {
     Menu::Reference->OpenModal(modal_Raid_Reward_Rules);
     SoundController::Play(sound_ButtonClick, Mixers::menuSFX());

@@ -96,4 +96,5 @@ public:
     Q_INVOKABLE void ShowEnergyModal();
     Q_INVOKABLE void ShowAdditionalRulesModal();
     Q_INVOKABLE void ViewRaidRewardRules();
+    Q_INVOKABLE void ViewChestContents();
 };
