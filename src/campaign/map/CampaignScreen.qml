@@ -11,7 +11,12 @@ MenuScreen {
     description: ""
     backdrop: ""
 
-    CampaignManager { loading: loadingMap; mastermindPaths: pathMap.paths }
+    CampaignManager {
+        loading: loadingMap
+        mastermindPaths: pathMap.paths
+        currentLevelArt: pathMap.marker
+        currentLevelArtParent: pathMap.markerLayer
+    }
     HeroManager {}
     ButtonManager_Campaign { id: buttons; stageTabSelection: stageTabs.selection }
     UpdateUI_Campaign {

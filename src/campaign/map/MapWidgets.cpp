@@ -102,6 +102,7 @@ void MapMover::_SetPosition(SceneObject* node) {
     from_ = {view->property("contentX").toReal(), view->property("contentY").toReal()};
     to_ = TargetFor(*node);
     glide_ = 0;
+    CampaignManager::Reference->_SetCurrentLevelArt(node);
 }
 
 void MapMover::SetPositionInstantly(SceneObject* node) {
@@ -110,6 +111,7 @@ void MapMover::SetPositionInstantly(SceneObject* node) {
     const QPointF target = TargetFor(*node);
     view->setProperty("contentX", target.x());
     view->setProperty("contentY", target.y());
+    CampaignManager::Reference->_SetCurrentLevelArt(node);
 }
 
 void MapMover::OnFrame() {
@@ -119,7 +121,7 @@ void MapMover::OnFrame() {
     const QPointF at = from_ + (to_ - from_) * eased;
     view->setProperty("contentX", at.x());
     view->setProperty("contentY", at.y());
-    if (glide_ >= 1) glide_ = -1;
+    if (glide_ >= 1) RemoveParent();
 }
 
 // Zooming.

@@ -52,6 +52,8 @@ public:
     /// Not for a locked node.
     Q_INVOKABLE void _SetPosition(SceneObject* node);
     Q_INVOKABLE void SetPositionInstantly(SceneObject* node);
+    /// Ends a glide where it is.
+    Q_INVOKABLE void RemoveParent() { glide_ = -1; }
 
 protected:
     void OnCreated() override { Reference = this; }

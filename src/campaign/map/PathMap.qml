@@ -9,6 +9,8 @@ SceneObject {
     readonly property alias view: flick
     readonly property alias scaler: scaler
     readonly property alias levelText: chosen
+    readonly property alias marker: marker
+    readonly property alias markerLayer: markerLayer
     readonly property var paths: [roads, ysmayRoad, zurmRoad, zelvaneRoad, cindraxRoad, jowlsyRoad, quessaRoad, kalthisRoad, xandrelRoad]
 
     name: "PathMap"
@@ -41,6 +43,20 @@ SceneObject {
                 Picture { width: 1600; height: 1500; fit: "cover"; source: "CampaignBackgrounds/Core" }
                 Picture { width: 1600; height: 1500; fit: "cover"; source: "CampaignBackgrounds/Amberfell" }
                 Picture { width: 1600; height: 1500; fit: "cover"; source: "CampaignBackgrounds/Lanterns" }
+            }
+            // The marker of the level on show stands behind the roads.
+            SceneObject {
+                id: markerLayer
+                name: "MarkerLayer"
+                anchors.fill: parent
+                SceneObject {
+                    id: marker
+                    name: "CurrentLevelArt"
+                    width: 150
+                    height: 150
+                    active: false
+                    Halo { reach: 24; radius: 75 }
+                }
             }
             // The roads between worlds.
             Connector { from: ysmayRoad.last; to: zurmRoad.first }

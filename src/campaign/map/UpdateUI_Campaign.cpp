@@ -25,7 +25,6 @@ constexpr int kStarsPerWorld = 18;
 constexpr int kStarsPerLeg = 9;
 constexpr int kCampaignLevels = 48;
 const QString kLocked = "locked", kCurrent = "current", kCompleted = "completed";
-const QString kRight = "right", kLeft = "left", kBoth = "both";
 const QString kLevelsPage = "levels";
 
 CampaignManager& Campaign() {
@@ -173,7 +172,7 @@ void UpdateUI_Campaign::OpenMastermindLevels(const QString& member) {
         if (levelTexts[k]) levelTexts[k]->SetText(QString("%1-%2").arg(mastermindIndex).arg(k));
 
     ShowLevelList(false, selected);
-    mmLevelArrowStates->OpenState(mastermindIndex == 1 ? kRight : kBoth);
+    mmLevelArrowStates->OpenState(mastermindIndex == 1 ? arrowState_RightOnly : arrowState_Both);
 }
 
 void UpdateUI_Campaign::CycleMastermindLevels(int step) {
@@ -221,7 +220,7 @@ void UpdateUI_Campaign::OpenBossLevels() {
     Campaign().GetNodeSetup("9");
 
     ShowLevelList(true, selected);
-    mmLevelArrowStates->OpenState(kLeft);
+    mmLevelArrowStates->OpenState(arrowState_LeftOnly);
 }
 
 void UpdateUI_Campaign::OpenHeroLevels(const QString& member) {
@@ -245,7 +244,7 @@ void UpdateUI_Campaign::OpenHeroLevels(const QString& member) {
     SelectHeroLevel(1);
     SetHeroLevelStars();
     TurnOnHeroLevels(true);
-    mmPageArrowStates->OpenState(kLeft);
+    mmPageArrowStates->OpenState(arrowState_LeftOnly);
     expansionStates->OpenState(kLevelsPage);
 }
 
@@ -275,7 +274,7 @@ void UpdateUI_Campaign::SelectMastermindLevel(int node) {
         return MessageWindow::Reference->DisplayMessage("Locked:", "Complete a previous level to unlock this level");
     Campaign().GetLevelSetup(QString("%1-%2").arg(currentCharacter.campaignWorld).arg(node));
     MoveSelection(mastermindLevels[node]);
-    levelInfoStates->OpenState("loading");
+    levelInfoStates->OpenState(levelInfo_Loading);
 }
 
 void UpdateUI_Campaign::SelectBossLevel(int node) {
@@ -284,7 +283,7 @@ void UpdateUI_Campaign::SelectBossLevel(int node) {
         return MessageWindow::Reference->DisplayMessage("Locked:", "Complete a previous level to unlock this level");
     Campaign().GetLevelSetup(QString("%1-%2").arg(BossWorld()).arg(node));
     MoveSelection(mastermindLevels[node]);
-    levelInfoStates->OpenState("loading");
+    levelInfoStates->OpenState(levelInfo_Loading);
 }
 
 void UpdateUI_Campaign::SelectHeroLevel(int node) {
@@ -324,7 +323,7 @@ void UpdateUI_Campaign::SetLevelAvatars(const NodeSetup& nodes) {
 }
 
 void UpdateUI_Campaign::ShowLevelInfo() {
-    levelInfoStates->OpenState("showing");
+    levelInfoStates->OpenState(levelInfo_Showing);
     const LevelSetup& level = Campaign().currentLevel;
     if (pathLevelText && !level.heroLeg)
         pathLevelText->SetText(QString("Level %1 - %2: %3").arg(level.world).arg(level.level).arg(level.mastermind));
@@ -381,26 +380,26 @@ void UpdateUI_Campaign::ChangeExpansionState(int step) {
     LogStage("ChangeExpansionState: currentState: " + page);
     LogStage("stage: " + QString::number(stage));
 
-    mmPageArrowStates->OpenState(kBoth);
+    mmPageArrowStates->OpenState(arrowState_Both);
     const bool onLevels = page == kLevelsPage;
     const auto arrows = [this](const QString& state) { mmPageArrowStates->OpenState(state); };
     if (n <= 0) {
-        arrows(kRight);
+        arrows(arrowState_RightOnly);
     } else if (stage == 1 && n >= 3 && !onLevels) {
-        arrows(kLeft);
+        arrows(arrowState_LeftOnly);
         n = 3;
     } else if (stage == 2 && ((n >= 3 && !onLevels) || n == 2)) {
         LogStage("stage 2 currentIndex 2: left only");
-        arrows(kLeft);
+        arrows(arrowState_LeftOnly);
         n = 2;
     } else if (stage == 3 && n == 3) {
-        arrows(step == 1 ? kLeft : kBoth);
+        arrows(step == 1 ? arrowState_LeftOnly : arrowState_Both);
         n = step == 1 ? 4 : 2;
     } else if (stage == 3 && n >= 5 && !onLevels) {
-        arrows(kLeft);
+        arrows(arrowState_LeftOnly);
         n = 4;
     }
-    if (n == expansionStates->stateList.size() - 1) arrows(kLeft);
+    if (n == expansionStates->stateList.size() - 1) arrows(arrowState_LeftOnly);
     LogStage("currentIndex: 2: " + QString::number(n));
     if (n >= 0) expansionStates->OpenState(n);
 }

@@ -23,6 +23,8 @@ public:
 
     static constexpr int kNodes = 6;
     static constexpr int kHeroNodes = 3;
+    static inline const QString arrowState_RightOnly = "right", arrowState_LeftOnly = "left", arrowState_Both = "both";
+    static inline const QString levelInfo_Loading = "loading", levelInfo_Showing = "showing";
 
     LINK(Picture, backgroundImage);
     LINK(Picture, characterImage);

@@ -86,8 +86,10 @@ private:
     void StartSequenceToNextLevel();
     void SetCharacter(PositionStates& side, const QString& character);
     void LoadCharacterImage(PositionStates& side, const QString& character);
+    void LoadLeftCharacterImage(const QString& character);
+    void LoadRightCharacterImage(const QString& character);
     Ref<Picture> PortraitOf(PositionStates& side) const;
     static void CloseModals();
 
-    Ref<StartGameTransition> spawnedSceneTransition_;
+    Ref<StartGameTransition> spawnedSceneTransition;
 };
