@@ -73,11 +73,7 @@ TEST_F(CampaignRoadTest, ALostLevelStaysOpenAndEnergyThatRunsOutCanBeBoughtToPla
     AccountOf().profile.energy_available = 2;
     const int gold = AccountOf().profile.gold;
     SignIn();
-    OpenMap();
-    Click("Open_MM_Ysmay");
-    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
-    Click("Button_Play");
-    Click("Button_UseEnergy");
+    PlayFirstLevel();
     ReadStory();
     ASSERT_TRUE(WaitForOwnMove());
     PlayToTheEnd();
@@ -103,11 +99,7 @@ TEST_F(CampaignRoadTest, ALostLevelStaysOpenAndEnergyThatRunsOutCanBeBoughtToPla
 
 TEST_F(CampaignRoadTest, ATapWhileALineIsTypedCompletesItAndTheSkipStartsTheLevel) {
     SignIn();
-    OpenMap();
-    Click("Open_MM_Ysmay");
-    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
-    Click("Button_Play");
-    Click("Button_UseEnergy");
+    PlayFirstLevel();
     const StoryManager& story = *StoryManager::Reference;
     const Conversation& words = story.levelConversations[story.currentLevelIndex];
     ASSERT_TRUE(WaitUntil([] { return StoryManager::Reference->textRevealer->IsRevealing(); }));
