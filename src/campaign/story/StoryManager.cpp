@@ -6,6 +6,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include "catalogue/cards/CardDataBase.h"
 #include "engine/picture/Picture.h"
+#include "engine/widgets/Label.h"
 #include "foundation/looks/LookAnimators.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/StateSequence.h"
@@ -129,7 +130,13 @@ void StoryManager::_NextStatement() {
         sequence->AddObject([this] { dialogueBox->LerpToState(kShown); }, kSlideSeconds);
     }
     const QString text = line->statement;
-    sequence->AddObject([this, text] { textRevealer->ShowText(text); }, kLineSeconds);
+    const QString name = CardDataBase::GetNameOfCharacter(block->speaker);
+    sequence->AddObject(
+        [this, text, name] {
+            if (speakerText) speakerText->SetText(name);
+            textRevealer->ShowText(text);
+        },
+        kLineSeconds);
 }
 
 void StoryManager::_SkipStory(bool) {
@@ -169,6 +176,7 @@ void StoryManager::ResetStoryElements() {
     textRevealer->StopRoutines();
     textRevealer->isRevealing = false;
     textRevealer->RestartWithText("");
+    if (speakerText) speakerText->SetText("");
     sequence->Clear();
     for (Conversation& conversation : levelConversations) conversation.Reset();
 }

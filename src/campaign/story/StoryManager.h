@@ -4,6 +4,7 @@
 #include "catalogue/cards/CatalogueEnums.h"
 #include "engine/core/Component.h"
 
+class Label;
 class Picture;
 class PositionStates;
 class StartGameTransition;
@@ -61,6 +62,8 @@ public:
     LINK(PositionStates, leftCharacter);
     LINK(PositionStates, dialogueBox);
     LINK(StateSequence, sequence);
+    /// The speaker's name, above the line.
+    OPTIONAL_LINK(Label, speakerText);
     /// Levels that get conversations; six a world.
     SETTING(int, amountOfLevels) = 48;
     SETTING(QString, lastPlayedLevel);
