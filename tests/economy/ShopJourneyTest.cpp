@@ -19,6 +19,7 @@
 #include "net/account/Profile.h"
 #include "standin/economy/Expansions.h"
 #include "standin/economy/Inventory.h"
+#include "standin/economy/ItemCatalogue.h"
 
 using testing::HasSubstr;
 
@@ -235,6 +236,28 @@ TEST_F(ShopJourney, APackIsTappedOpenAndItsItemJoinsTheCollection) {
     EXPECT_FALSE(PlayerOpenPack::Reference->openAnotherPackButton->IsActive());
     Click("Button_PackDone");
     EXPECT_EQ(PlayerOpenPack::Reference->packMenuStates->currentState, "OpenPacks");
+    EXPECT_FALSE(driver.CanClick("Button_BronzePack"));
+}
+
+TEST_F(ShopJourney, AnotherPackOfTheSameKindOpensFromTheReveal) {
+    standin::Account& account = AccountOf();
+    account.belongings.packs = {0, 0, 2};
+    SignIn();
+    Click("Shop");
+    Click("Button_ShopPacks");
+    ASSERT_TRUE(WaitForText("x2"));
+    Click("Button_GoldPack");
+    ASSERT_TRUE(WaitUntil([] { return PlayerOpenPack::Reference->packMenuStates->currentState == "PlayerOpenPack"; }));
+    EXPECT_EQ(PlayerOpenPack::Reference->openAnotherPackText->Text(), "Open Another Gold Pack");
+    for (int tap = 0; tap < 4; ++tap) Click("Button_Pack");
+    Click("Button_OpenAnother");
+    ASSERT_TRUE(WaitUntil([&] { return account.belongings.packs.value(2) == 0; }));
+    ASSERT_TRUE(WaitUntil([] { return PlayerOpenPack::Reference->packMenuStates->currentState == "PlayerOpenPack"; }));
+    for (int tap = 0; tap < 4; ++tap) Click("Button_Pack");
+    Wait(1);
+    EXPECT_TRUE(PlayerOpenPack::Reference->revealedItem->IsActive());
+    EXPECT_FALSE(PlayerOpenPack::Reference->openAnotherPackButton->IsActive());
+    Look("gold-pack-open");
 }
 
 TEST_F(ShopJourney, AHeroIsBoughtPieceByPieceAndIsOwnedAfterwards) {
@@ -387,6 +410,28 @@ TEST_F(ShopJourney, EveryPageAndModalOfTheShopsOpens) {
         Look(shot);
         Click("Button_Close");
     }
+
+    // An item that is not owned leads to the chest that holds it, and the viewer stays closed behind it.
+    int wanted = 0;
+    for (int id = 60006; id < 60049 && !wanted; ++id)
+        if (standin::kShopChests.contains(standin::FindItem(id)->chest)) wanted = id;
+    Click("Tab_Emotes");
+    const int index = wanted - 60000;
+    for (int page = 0; page < index / 18; ++page) Click("Button_PageRight");
+    Click(QString("Slot_%1").arg(index % 18));
+    ASSERT_TRUE(WaitForText(standin::FindItem(wanted)->chest + " chests"));
+    Look("viewer-not-owned");
+    Click("Button_GoThere");
+    ASSERT_TRUE(WaitForMenu("ChestShop"));
+    Click("Button_Back");
+    Click("Button_ShopChests");
+    ASSERT_TRUE(WaitForMenu("ChestShop"));
+    Click("Button_Back");
+    Click("Button_Back");
+    Click("Chests");
+    ASSERT_TRUE(WaitForMenu("ChestInventory"));
+    Wait(0.5f);
+    EXPECT_EQ(CurrentModal(), "");
 }
 
 }  // namespace

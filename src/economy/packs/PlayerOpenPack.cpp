@@ -69,7 +69,7 @@ void PlayerOpenPack::StartCardOpenVideo(const ShopItemData& item) {
         }
     }
     openedPackType.clear();
-    openAnotherPackButton->SetActive(!openAnotherPackType.isEmpty());
+    openAnotherPackButton->SetActive(false);
 
     const QString id = item.Id();
     const QString c = GetCategory(id);
@@ -171,6 +171,8 @@ void PlayerOpenPack::_ShowItem() {
     pack->SetActive(false);
     tapText->SetActive(false);
     viewInCollectionsButton->SetActive(showViewInCollectionsButton);
+    // Only a pack of the same kind is offered next, while there is one.
+    openAnotherPackButton->SetActive(!openAnotherPackType.isEmpty());
 }
 
 void PlayerOpenPack::_Close() {

@@ -22,6 +22,8 @@ MenuScreen {
         chestItemCell: possibleCell
         possibleItemsContentParent: possibleItems
         itemListStates: lists
+        wonItemCell: wonCell
+        wonItemsParent: wonItems
     }
     ButtonManager_SilverShop {
         addButton: more
@@ -50,6 +52,22 @@ MenuScreen {
         }
     }
     Picture { id: spareChest; visible: false }
+    Component {
+        id: wonCell
+
+        ButtonBase {
+            id: cellButton
+            width: 120
+            height: 150
+            scale: pressed ? 0.95 : 1
+
+            Rectangle { anchors.fill: parent; radius: 10; color: Theme.well }
+            Picture { id: cellPicture; x: 10; y: 6; width: 100; height: 100 }
+            Picture { id: cellIcon; anchors { left: parent.left; top: parent.top; margins: 4 } width: 30; height: 30 }
+            Label { id: cellName; x: 4; y: 108; width: 112; height: 40; centered: true; fontSize: 16; maxLines: 2; fit: true }
+            ChestContentCell { nameText: cellName; picture: cellPicture; typeIcon: cellIcon; button: cellButton }
+        }
+    }
 
     // The counter.
     Panel {
@@ -95,7 +113,7 @@ MenuScreen {
             }
             SceneObject {
                 name: "openChests"; anchors.fill: parent
-                Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 } text: "Tap the chest!"; fontSize: 40; bold: true; color: Theme.goldLight; outlined: true }
+                Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 100 } text: "Tap the chest!"; fontSize: 40; bold: true; color: Theme.goldLight; outlined: true }
             }
             SceneObject {
                 name: "viewItems"; anchors.fill: parent
@@ -155,6 +173,7 @@ MenuScreen {
                 name: "Button_WonItem"
                 width: 260
                 height: 260
+                ClipPlayer { Clip { Track { target: wonImage; property: "scale"; keys: [[0, 0.2], [0.35, 1.15], [0.55, 1]] } Track { target: wonImage; property: "rotation"; keys: [[0, -12], [0.35, 4], [0.55, 0]] } } }
                 Picture { id: wonImage; anchors.fill: parent }
                 SceneObject { id: newBadge; active: false; anchors { left: parent.left; bottom: parent.bottom; margins: -10 } width: 110; height: 50
                     Rectangle { anchors.fill: parent; radius: 25; color: Theme.attack }
@@ -174,23 +193,25 @@ MenuScreen {
             anchors { left: parent.left; right: parent.right; top: shown.bottom; bottom: parent.bottom; margins: 28 }
 
             Label { id: eachCost; name: "Text_Cost_Per_Chest"; width: parent.width; color: Theme.muted; fontSize: 22 }
-            SceneObject {
-                y: 50
-                width: parent.width
-                height: parent.height - 150
-
-                States { id: lists; fromChildren: true; initial: "possible" }
-                SceneObject {
-                    name: "possible"; anchors.fill: parent
-                    ScrollView { anchors.fill: parent; ColumnGroup { id: possibleItems; width: parent.width; spacing: 8 } }
-                }
-                SceneObject { name: "opened"; anchors.fill: parent }
-            }
             Row {
                 anchors.bottom: parent.bottom
                 spacing: 16
                 Button { id: viewPossible; name: "Button_ViewVendorItems"; width: 310; text: "Pellam's wares"; fontSize: 24 }
                 Button { id: viewWon; name: "Button_ViewWonItems"; width: 310; text: "What I won"; fontSize: 24 }
+            }
+        }
+        SceneObject {
+            anchors { left: parent.left; right: parent.right; top: shown.bottom; bottom: parent.bottom; margins: 28; topMargin: 78; bottomMargin: 128 }
+
+            States { id: lists; fromChildren: true; initial: "possible" }
+            SceneObject {
+                name: "possible"; anchors.fill: parent
+                ScrollView { anchors.fill: parent; ColumnGroup { id: possibleItems; width: parent.width; spacing: 8 } }
+            }
+            SceneObject {
+                name: "opened"; anchors.fill: parent
+                Label { width: parent.width; height: 40; fontSize: 22; color: Theme.muted; text: "Everything that the chests held:" }
+                ScrollView { anchors { fill: parent; topMargin: 46 } GridGroup { id: wonItems; width: parent.width; spacing: 10 } }
             }
         }
         Picture { linkedTo: "UpdateUI.selectedChestItem"; anchors { right: parent.right; top: parent.top; margins: 80 } width: 120; height: 120; active: false }

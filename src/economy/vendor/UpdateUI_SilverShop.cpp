@@ -52,6 +52,7 @@ void UpdateUI_SilverShop::InitializeState(bool silverShop) {
     if (UpdateUI::Reference->selectedChestItem) UpdateUI::Reference->selectedChestItem->SetActive(false);
     for (const auto& part : vendorOnly) part->SetActive(silverShop);
     if (silverShop) {
+        itemListStates->OpenState("possible");
         Shop::Reference->OpenSilverShop();
         ChangeChestAmount(0);
         SetState("buyChests");
@@ -111,12 +112,21 @@ void UpdateUI_SilverShop::SetCharacterChestData(const QString& message) {
 }
 
 void UpdateUI_SilverShop::ShowWon(const List<ShopItemData>& won) {
+    wonItemsParent->DestroyChildren();
+    const List<QString> ids = IdsOf(won);
+    for (int i = 0; i < won.size(); ++i) {
+        const auto cell = Spawn(wonItemCell, wonItemsParent)->Find<ChestContentCell>();
+        cell->Init(won[i]);
+        if (cell->button) cell->button->onClick.AddListener(this, [ids, i] { OpenViewer(ids, i); });
+    }
+    itemListStates->OpenState("opened");
     if (won.empty()) return SetState("viewItems");
     const List<ShopItemData> fresh = CollectionAsset::GetNewItems(won);
     const bool isNew = !fresh.empty();
     const ShopItemData shown = isNew ? CollectionAsset::GetRarestItem(fresh) : won.front();
     itemViewer->InitializeShopItem(shown, isNew);
     SetState("viewItems");
+    if (const auto reveal = itemViewer->itemImage->FindAbove<ClipPlayer>()) reveal->Play();
     Play("chest" + CollectionAsset::GetRarityName(shown.rarity));
 }
 
@@ -204,6 +214,7 @@ void ButtonManager_SilverShop::OpenMoreChests() {
     UpdateUI_ChestAnimation::Reference->ResetChestAnimation();
     if (!UpdateUI_SilverShop::Reference->isSilverShop) return Menu::Reference->OpenMenu(menu_ChestInventory);
     UpdateUI_SilverShop::Reference->SetState("buyChests");
+    UpdateUI_SilverShop::Reference->itemListStates->OpenState("possible");
     Play(sound_ButtonNegative);
 }
 

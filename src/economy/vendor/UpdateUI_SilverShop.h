@@ -37,6 +37,9 @@ public:
     LINK(SceneObject, possibleItemsContentParent);
     /// "opened" and "possible".
     LINK(States, itemListStates);
+    /// Every item won, in the page "opened".
+    LINK(QQmlComponent, wonItemCell);
+    LINK(SceneObject, wonItemsParent);
 
     chestItems openedCharacterChestsData, openedSilverChestsData, possibleChestsData;
     bool isSilverShop = true;
