@@ -292,7 +292,7 @@ MenuScreen {
                 SceneObject { name: "Spot_5"; width: 96; height: 96 }
             }
         }
-        Label { id: lootCount; name: "Text_LootCount"; anchors.verticalCenter: parent.verticalCenter; fontSize: 26; bold: true; visible: text !== "x0" && text !== "" }
+        Label { id: lootCount; name: "Text_LootCount"; anchors.verticalCenter: parent.verticalCenter; fontSize: 26; bold: true; active: false }
     }
     SceneObject {
         id: stageWindow
