@@ -45,6 +45,10 @@ TEST_F(CampaignRoadTest, ALevelIsReadSpentWonAndKept) {
 
     ASSERT_NE(Played("1-1-1"), nullptr);
     EXPECT_TRUE(Played("1-1-1")->won);
+    EXPECT_EQ(AccountOf().lootBoxes, 1) << "a first win leaves a box on the road";
+    const auto quest = std::ranges::find(AccountOf().quests, 2, &standin::QuestProgress::id);
+    ASSERT_NE(quest, AccountOf().quests.end());
+    EXPECT_EQ(quest->progress, 1) << "the daily quest to win a level advances";
     EXPECT_GE(Played("1-1-1")->stars, 1);
     ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->currentSetup.highestLevel == 2; }));
     Wait(1);
