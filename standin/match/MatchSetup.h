@@ -32,6 +32,11 @@ struct CustomDecks {
     QStringList villainDeck;
     QStringList heroDeck;
     QStringList startingDeck;
+    // The piles beside the decks. 0 keeps the usual number.
+    int villagerStack = 0;
+    int woundStack = 0;
+    int officers = 0;        ///< The officer's pile, which the level editor calls the mayors.
+    int startingTwists = 0;  ///< Scheme twists that count as resolved before the first turn.
 };
 
 /// Makes a match short or foreseeable, for tests. Cards are listed by name.

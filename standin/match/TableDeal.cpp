@@ -91,8 +91,8 @@ Pile UsualVillainDeck(Table& table, const MatchSetup& setup, const Mastermind& l
     return deck;
 }
 
-void PileAllies(Table& table, const QStringList& chosen) {
-    table.allies.push_back({table.library.Find("Baillie Tumblewick"), kOfficers});
+void PileAllies(Table& table, const QStringList& chosen, int officers) {
+    table.allies.push_back({table.library.Find("Baillie Tumblewick"), officers > 0 ? officers : kOfficers});
     for (const Group& group : table.library.Groups()) {
         const bool wanted = group.type == "Allies" && chosen.contains(QString::fromStdString(group.name));
         if (wanted && Size(table.allies) < kMostAllyPiles) table.allies.push_back({group.cards.at(0), kAlliesInPile});
@@ -128,9 +128,13 @@ Table::Table(const CardLibrary& cards, const MatchSetup& setup) : library(cards)
     mastermindNumber = leader.number;
     tactics = Deck(*this, leader.tactics, setup.rig.tactics, {Kind::Tactic}, setup.rig.stacked);
 
-    StackVillagers(*this, kVillagerStack + recipe.villagers, setup.specialVillagers);
-    Add(woundStack, cards.Find("Wound"), scheme->evilCounter == "woundStack" ? recipe.scarceWounds : kWoundStack);
-    PileAllies(*this, setup.allies);
+    const CustomDecks& custom = setup.customDecks;
+    const auto chosenOr = [](int chosen, int usual) { return chosen > 0 ? chosen : usual; };
+    StackVillagers(*this, chosenOr(custom.villagerStack, kVillagerStack) + recipe.villagers, setup.specialVillagers);
+    Add(woundStack, cards.Find("Wound"),
+        chosenOr(custom.woundStack, scheme->evilCounter == "woundStack" ? recipe.scarceWounds : kWoundStack));
+    PileAllies(*this, setup.allies, custom.officers);
+    Add(resolved, cards.Find("Scheme Twist"), custom.startingTwists);
 
     villainDeck = Deck(*this, UsualVillainDeck(*this, setup, leader, recipe), setup.customDecks.villainDeck,
                        {Kind::Villain, Kind::Villager, Kind::Twist, Kind::Strike}, setup.rig.stacked);

@@ -30,6 +30,9 @@ public:
     Raid raid;
 
 private:
+    /// The developer tools' raid cheat sets the raid and answers with its status.
+    friend class Cheats;
+
     std::vector<Route> Routes() const override;
     void OnMatchPlayed(const MatchPlayed& played, boost::json::object& gameOver) override;
 

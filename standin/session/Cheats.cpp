@@ -7,6 +7,8 @@
 #include "standin/lobby/Matches.h"
 #include "standin/lobby/Scenarios.h"
 #include "standin/match/MatchSetup.h"
+#include "standin/progress/Campaign.h"
+#include "standin/progress/Raids.h"
 #include "standin/session/Profiles.h"
 #include "standin/wire/Json.h"
 
@@ -42,6 +44,9 @@ std::vector<Route> Cheats::Routes() const {
         {Link::Master, "cheats command=level", &Cheats::ChangeLevel},
         {Link::Master, "cheats command=prestige", &Cheats::ChangePrestige},
         {Link::Master, "cheats command=currency", &Cheats::GiveCurrency},
+        {Link::Game, "raids status=cheats", &Cheats::StartRaid},
+        {Link::Game, "campaign restartCampaign", &Cheats::RestartCampaign},
+        {Link::Game, "campaign setCampaignLevel", &Cheats::SetCampaignLevel},
         {Link::Master, "game test", &Cheats::Drop},
         {Link::Game, "game test", &Cheats::Drop},
         {Link::Master, "game unknown", &Cheats::Ignore},
@@ -82,6 +87,43 @@ void Cheats::GiveCurrency(const Request& request) {
     server_.Get<Profiles>().Push(request.account);
 }
 
+void Cheats::StartRaid(const Request& request) {
+    if (!Allowed(request)) return;
+    Raids& raids = server_.Get<Raids>();
+    // The health is fixed, so the goal is what is left of it; the raid runs from now to its end.
+    raids.raid.number = std::max(1, Number(request.body, "id"));
+    raids.raid.endsAt = server_.Now() + std::max(1, Number(request.body, "endTime"));
+    raids.raid.damage = Raids::kHealth - std::clamp(Number(request.body, "goalAmount"), 1, Raids::kHealth);
+    raids.raid.scores.clear();
+    raids.raid.claimed.clear();
+    request.Reply(raids.Status(request.account));
+}
+
+void Cheats::RestartCampaign(const Request& request) {
+    if (!Allowed(request)) return;
+    request.account.campaign.clear();
+    request.account.campaignStage = 1;
+    server_.accounts.Save(request.account);
+}
+
+void Cheats::SetCampaignLevel(const Request& request) {
+    if (!Allowed(request)) return;
+    const int stage = std::clamp(Number(request.body, "stage"), 1, Campaign::kStages);
+    const int world = std::clamp(Number(request.body, "world"), 1, Campaign::kWorlds);
+    const int level = std::clamp(Number(request.body, "level"), 1, Campaign::kLevels);
+    // Every level of the stage before the one named counts as won, so that it is the next to play.
+    const QString prefix = QString::number(stage) + '-';
+    QList<PlayedLevel>& played = request.account.campaign;
+    played.removeIf([&](const PlayedLevel& one) { return one.level.startsWith(prefix); });
+    for (int w = 1; w <= world; ++w) {
+        for (int l = 1; l <= Campaign::kLevels && (w < world || l < level); ++l) {
+            played.append({prefix + QString::number(w) + '-' + QString::number(l), 0, 1, true});
+        }
+    }
+    request.account.campaignStage = stage;
+    server_.accounts.Save(request.account);
+}
+
 void Cheats::Drop(const Request& request) {
     if (!Allowed(request)) return;
     // After the request has been handled, which may still write to the connection.
@@ -106,6 +148,10 @@ void Cheats::PlayLevel(const Request& request, const json::object& settings) {
     setup.customDecks.villainDeck = CardsOf(settings, "villainDeck");
     setup.customDecks.heroDeck = CardsOf(settings, "heroDeck");
     setup.customDecks.startingDeck = CardsOf(settings, "starterDeck");
+    setup.customDecks.villagerStack = std::clamp(Number(settings, "villagerStack"), 0, kMostCopies);
+    setup.customDecks.woundStack = std::clamp(Number(settings, "woundStack"), 0, kMostCopies);
+    setup.customDecks.officers = std::clamp(Number(settings, "mayorStack"), 0, kMostCopies);
+    setup.customDecks.startingTwists = std::clamp(Number(settings, "startingSchemeCount"), 0, kMostCopies);
     server_.Get<Matches>().Start(setup, {&request.account});
 }
 

@@ -4,8 +4,8 @@
 
 namespace standin {
 
-/// The developer tools' requests that are not about a match: an account's progress and currency, and dropping a
-/// connection on purpose. They are obeyed only when the stand-in allows cheats.
+/// The developer tools' requests that are not about a match: an account's progress, currency, campaign and raid, and
+/// dropping a connection on purpose. They are obeyed only when the stand-in allows cheats.
 class Cheats : public Topic {
 public:
     using Topic::Topic;
@@ -24,6 +24,9 @@ private:
     void ChangePrestige(const Request& request);
     void GiveCurrency(const Request& request);
     void Drop(const Request& request);
+    void StartRaid(const Request& request);
+    void RestartCampaign(const Request& request);
+    void SetCampaignLevel(const Request& request);
     /// A request of no known kind, which the real servers ignore too.
     void Ignore(const Request&) {}
 };

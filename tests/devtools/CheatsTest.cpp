@@ -3,6 +3,7 @@
 
 #include <QQuickWindow>
 #include "board/model/Gameboard.h"
+#include "catalogue/cards/CardDataBase.h"
 #include "devtools/cheats/CheatRequests.h"
 #include "devtools/cheats/DebugMenu.h"
 #include "devtools/cheats/DebugOptions.h"
@@ -90,6 +91,19 @@ TEST_F(CheatsTest, ShiftKeysSendTheirTextsButChatKeepsItsLetters) {
     EXPECT_EQ(LastSent("forceAttackPoints"), R"({"cheats":true,"game":true,"forceAttackPoints":true})");
     driver.Key("W");
     EXPECT_EQ(Sent("gameOver").size(), 0) << "without Shift";
+    const auto starters = [] {
+        return std::ranges::count(Gameboard::Reference->hand, CardDataBase::TitleOfUid(0), &Card::name);
+    };
+    const auto held = starters();
+    driver.Key("Shift+H");
+    ASSERT_TRUE(WaitUntil([&] { return starters() == held + 6; })) << "six starters, on this screen only";
+    driver.Key("Shift+D");
+    ASSERT_TRUE(WaitUntil([] {
+        return std::ranges::none_of(Gameboard::Reference->hand,
+                                    [](const Card& card) { return card.obj && card.obj->IsLive(); });
+    })) << "the hand goes to the discard pile";
+    EXPECT_THAT(Sent("cheats"), testing::SizeIs(1)) << "the last two send nothing";
+
     driver.Key("Shift+L");
     ExpectResults(Verdict::Loss);
 }
@@ -138,6 +152,14 @@ TEST_F(CheatsTest, TheHeroDeckSearchIgnoresCaseAndSendsTraits) {
     EXPECT_EQ(menu.cardToSend.cardName, first);
     Fill("Input_CheatSearch", "#none");
     EXPECT_EQ(menu.cardToSend.cardName, first) << "a search without a match keeps the choice";
+
+    Click("Button_HeroList");
+    const QString picked = menu.heroNames[1];
+    Shot("hero-list");
+    Click(picked);
+    EXPECT_EQ(menu.cardToSend.cardName, picked);
+    EXPECT_FALSE(driver.CanClick(picked)) << "the list closes on a choice";
+    menu.Choose(first);
 
     Click("Button_DrawHero");
     EXPECT_EQ(LastSent("forceDrawHero"),

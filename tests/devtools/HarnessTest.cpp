@@ -1,6 +1,7 @@
 // The test harness, and the requests of its server test, which the stand-in must survive.
 
 #include "catalogue/cards/CardDataBase.h"
+#include "devtools/debug/DebugScripts.h"
 #include "devtools/harness/TestComponents.h"
 #include "journeys/JourneyTest.h"
 
@@ -41,6 +42,18 @@ TEST_F(HarnessTest, RunRequestsRunInListOrderAndRebuildsReplaceTheList) {
         }
     }
     EXPECT_EQ(Component::FindAny<Test_Rewards>()->rewardAmount, 1);
+    EXPECT_THAT(Component::FindAny<Test_ItemViewer>()->TestNames(), testing::SizeIs(11));
+    for (const int state : {0, 4}) EXPECT_EQ(Test_SilverShop::StateName(state), "") << state;
+    EXPECT_EQ(Test_SilverShop::StateName(2), "openChests");
+    Component::FindAny<Test_Modal_ItemViewer>()->Run("Initialize Test");
+    Wait(0.5f);
+    EXPECT_EQ(CurrentModal().toUpper(), "ITEMVIEWER");
+    Shot("item-viewer-test");
+    Driver::Call("Menu.CloseModals", {});
+
+    driver.Set("StoreTest.test", true);
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal().toUpper() == "BUYHERO"; }));
+    EXPECT_TRUE(Component::FindAny<StoreTest>()->testCharacter);
 }
 
 TEST_F(HarnessTest, TheListenerFinderNamesTheButtonsOfAnOperation) {

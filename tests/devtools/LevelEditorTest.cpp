@@ -109,12 +109,18 @@ TEST_F(LevelEditorTest, PlayingALevelDealsItsDecks) {
     AddCard("Stockel", "Tab_StarterDeck");
     for (int i = 0; i < 11; ++i) Click("Button_AddCard");
     AddCard("Scheme Twist", "Tab_VillainDeck");
+    Fill("Input_Wounds", "5");
+    Fill("Input_StartingSchemeCount", "2");
+    Click("Input_LevelName");
     Click("Button_PlayLevel");
     const QString sent = requests.filter("levelEditor").value(0);
     EXPECT_TRUE(sent.contains(R"("heroes":[],"villains":[],"henchmen":[])")) << sent;
     EXPECT_TRUE(sent.contains(R"("lobbyType":"4")")) << sent;
     ASSERT_TRUE(WaitUntil([] { return GameState::Reference && GameState::Reference->gameStart; }, 30));
-    EXPECT_EQ(Match().Setup().customDecks.startingDeck, QStringList(12, "Stockel"));
+    const standin::CustomDecks& decks = Match().Setup().customDecks;
+    EXPECT_EQ(decks.startingDeck, QStringList(12, "Stockel"));
+    EXPECT_EQ(decks.woundStack, 5);
+    EXPECT_EQ(decks.startingTwists, 2);
     ASSERT_TRUE(WaitForOwnMove());
     Shot("level-played");
 }

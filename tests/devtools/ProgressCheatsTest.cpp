@@ -5,6 +5,7 @@
 
 #include "journeys/JourneyTest.h"
 #include "net/account/Profile.h"
+#include "standin/progress/Raids.h"
 
 namespace {
 
@@ -46,6 +47,47 @@ TEST_F(ProgressCheatsTest, LevelPrestigeAndCurrencyComeBackInTheProfile) {
     Click("Button_CheatLevel");
     Wait(0.5f);
     EXPECT_EQ(cheatsSent(), sent) << "a text that is not a number sends nothing";
+}
+
+TEST_F(ProgressCheatsTest, TheCampaignAndTheRaidAreSetByTheServer) {
+    standin::Account& ann = SignIn();
+    OpenCheats();
+    const struct {
+        const char* text;
+        bool sends;
+    } levels[] = {{"", false}, {"2-3", false}, {"1-x-2", false}, {"1-2-3-9", true}};
+    for (const auto& level : levels) {
+        const int sent = requests.filter("setCampaignLevel").size();
+        Fill("Input_CampaignLevel", level.text);
+        Click("Button_SetCampaignLevel");
+        EXPECT_EQ(WindowText(),
+                  QString("Set Campaign Level? / Do you want to Set the campaign Level to: %1?").arg(level.text));
+        Click("Button_Confirm");
+        Wait(0.5f);
+        EXPECT_EQ(requests.filter("setCampaignLevel").size(), sent + (level.sends ? 1 : 0)) << level.text;
+        if (!level.sends) Click("Button_Deny");
+    }
+    EXPECT_THAT(requests,
+                testing::Contains(R"({"campaign":true,"setCampaignLevel":true,"stage":1,"world":2,"level":3})"));
+    EXPECT_TRUE(requests.filter("\"campaign\":true").filter("\"setup\"").size() > 0) << "the map is asked for again";
+    EXPECT_EQ(ann.campaign.size(), 6 + 2) << "world 1 and the first two levels of world 2";
+
+    Click("Button_RestartCampaign");
+    EXPECT_EQ(WindowText(), "Restart Campaign? / Do you want to delete your progress and start over?");
+    Click("Button_Confirm");
+    ASSERT_TRUE(WaitUntil([&] { return ann.campaign.isEmpty(); }));
+
+    Fill("Input_RaidStart", "0");
+    Fill("Input_RaidEnd", "3600");
+    Fill("Input_RaidGoal", "100");
+    Fill("Input_RaidId", "2");
+    Click("Button_StartDebugRaid");
+    ASSERT_TRUE(WaitUntil([&] { return server->Get<standin::Raids>().raid.number == 2; }));
+    EXPECT_THAT(
+        requests,
+        testing::Contains(R"({"raids":true,"status":"cheats","startTime":0,"goalAmount":100,"endTime":3600,"id":2})"));
+    EXPECT_EQ(server->Get<standin::Raids>().raid.damage, standin::Raids::kHealth - 100);
+    Shot("campaign-cheats");
 }
 
 class ProgressCheatsRefusedTest : public ProgressCheatsTest {

@@ -1,11 +1,14 @@
 // The traffic log, the prompt timeline, the path tracer and the request builder, on their own.
 
+#include "campaign/rewards/UpdateUI_Prestige.h"
+#include "catalogue/cards/CardDataBase.h"
 #include "devtools/debug/DebugScripts.h"
 #include "devtools/harness/TestComponents.h"
 #include "devtools/injection/DebugSendJson.h"
 #include "devtools/tracing/DebugPaths.h"
 #include "devtools/tracing/DebugPlaybackServerMessages.h"
 #include "devtools/tracing/DebugPrompts.h"
+#include "engine/picture/Picture.h"
 #include "support/ClientTest.h"
 
 using testing::ElementsAre;
@@ -149,6 +152,49 @@ TEST_F(DebugScriptsTest, AnglesCountFromTheRightAndAreNegativeBelow) {
     EXPECT_FLOAT_EQ(Test_AngleTest::AngleOf({1, 0}), 0);
     EXPECT_FLOAT_EQ(Test_AngleTest::AngleOf({0, 2}), 90);
     EXPECT_FLOAT_EQ(Test_AngleTest::AngleOf({-1, -1}), -135);
+}
+
+TEST_F(DebugScriptsTest, AFannedHandIsPushedBackLessTowardsItsMiddle) {
+    EXPECT_THAT(DrawHandTest::ForwardSteps(5), ElementsAre(2, 1, 0, 0, 1));
+    EXPECT_THAT(DrawHandTest::ForwardSteps(4), ElementsAre(1, 0, 0, 1));
+    EXPECT_THAT(DrawHandTest::ForwardSteps(1), ElementsAre(0));
+}
+
+TEST_F(DebugScriptsTest, ThePrestigeTestShowsTheFrameOfALevel) {
+    Show(R"(SceneObject {
+        Picture { id: frame; width: 100; height: 100 }
+        PresigeTest { prestigeFrame: frame; prestigeSlider: 1 }
+    })");
+    PresigeTest& test = *The<PresigeTest>();
+    const Picture& frame = *test.prestigeFrame;
+    for (const int level : {3, 12}) {
+        test.levelSlider = level;
+        test.OnEdited();
+        const int index = UpdateUI_Prestige::ConvertLevelToFrame(level);
+        EXPECT_EQ(frame.Source(), index <= 0 ? "" : QString("Prestige/1/%1").arg(index)) << level;
+        EXPECT_EQ(frame.Color().alpha(), index <= 0 ? 0 : 255) << level;
+    }
+    test.currentLevel = 12;
+    test.testNextFrameLevel = true;
+    test.OnEdited();
+    EXPECT_EQ(test.nextFrameLevel, UpdateUI_Prestige::GetNextFrameLevel(12));
+    EXPECT_FALSE(test.testNextFrameLevel);
+}
+
+TEST_F(DebugScriptsTest, TheSmallScriptsDoWhatTheySayWhenTheyStart) {
+    Show(R"(SceneObject {
+        Picture { id: face; width: 100; height: 140 }
+        Label { id: caption }
+        QueueTest {}
+        LoadSprite { image: face }
+        ArrayTest { spectators: ["Ann", "Tester", "Bo"] }
+        DictionaryTest { label: caption }
+    })");
+    Step();
+    EXPECT_EQ(The<QueueTest>()->queue.size(), 10);
+    EXPECT_EQ(The<LoadSprite>()->image->Source(), "CardTextures/" + CardDataBase::TitleOfUid(LoadSprite::kCardUid));
+    EXPECT_THAT(The<ArrayTest>()->names, ElementsAre("Ann", "Bo"));
+    EXPECT_TRUE(The<DictionaryTest>()->DictionaryTestStringInt.contains("hello"));
 }
 
 TEST_F(DebugScriptsTest, TheFrameRateReadsAsTimeAndRate) {

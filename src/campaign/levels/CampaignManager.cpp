@@ -11,6 +11,7 @@
 #include "campaign/story/StoryManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/cards/Character.h"
+#include "devtools/debug/DebugScripts.h"
 #include "economy/shop/Shop.h"
 #include "economy/store/PieceMealManager.h"
 #include "engine/core/Scenes.h"
@@ -188,6 +189,7 @@ void CampaignManager::SetCampaignMap(const CampaignSetup& setup) {
     currentSetup = setup;
     currentSetup.highestWorld = GetHighestWorld(setup.world);
     currentSetup.highestLevel = GetHighestLevel(setup.world, currentSetup.highestWorld);
+    UnitTest_Campaign::Apply(currentSetup);
     map.ChangeExpansionState(0);
     epicCampaign = setup.stage == kEpicStage;
     if (EpicCampaignManager::Reference) EpicCampaignManager::Reference->ToggleEpicCampaign(epicCampaign);
@@ -204,7 +206,7 @@ void CampaignManager::SetCampaignMap(const CampaignSetup& setup) {
     }
 
     receivedCampaignSetup = true;
-    map.SetMastermindsActive(setup.highestServerLevel);
+    map.SetMastermindsActive(currentSetup.highestServerLevel);
     map.SetMastermindStates(currentSetup.highestWorld);
     map.SetHeroStates(setup.campaignHeroes);
     map.SetPathStates();

@@ -1,6 +1,7 @@
 #include "devtools/cheats/DebugMenu.h"
 
 #include "catalogue/cards/CardDataBase.h"
+#include "devtools/editor/DebugDropdown.h"
 #include "engine/platform/Logging.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -22,6 +23,7 @@ void DebugMenu::OnCreated() {
     heroNames = CardDataBase::GetHeroCardNames();
     states->CloseAll();
     Object()->SetActive(false);
+    if (deckList) deckList->onSelected.AddListener(this, [this](const QString& name) { Choose(name); });
 }
 
 void DebugMenu::OpenMenu(const ForceMoveCard& card) {
@@ -30,12 +32,15 @@ void DebugMenu::OpenMenu(const ForceMoveCard& card) {
     Object()->SetActive(true);
     states->OpenStateSetVariables(card.from, {card.from});
     searchField->SetActive(card.from.endsWith("deck"));
+    if (deckList && card.from.endsWith("deck"))
+        deckList->SetOptions(card.from == "villain deck" ? villainNames : heroNames);
     searchResultsText->SetText(card.cardName);
     Search(searchField->Text());
 }
 
 void DebugMenu::CloseMenu() {
     states->CloseAll();
+    if (deckList) deckList->selectionWindow->SetActive(false);
     cardToSend.Reset();
     open = false;
     Object()->SetActive(false);
@@ -52,10 +57,13 @@ void DebugMenu::SearchDeck(const QString& text, const List<QString>& names) {
     const QString wanted = text.toUpper();
     for (const QString& name : names) {
         if (!name.toUpper().contains(wanted)) continue;
-        searchResultsText->SetText(name);
-        cardToSend.cardName = name;
-        return;
+        return Choose(name);
     }
+}
+
+void DebugMenu::Choose(const QString& cardName) {
+    searchResultsText->SetText(cardName);
+    cardToSend.cardName = cardName;
 }
 
 void DebugMenu::DrawCard() {

@@ -3,6 +3,7 @@
 #include "devtools/cheats/CheatRequests.h"
 #include "engine/core/Component.h"
 
+class DebugDropdown;
 class InputField;
 class Label;
 class States;
@@ -20,6 +21,8 @@ public:
     /// The card chosen.
     LINK(Label, searchResultsText);
     LINK(InputField, searchField);
+    /// Every card of the deck, to pick from.
+    OPTIONAL_LINK(DebugDropdown, deckList);
     SETTING(QString, searchText);
     /// The catalogue's villains, then its henchmen, then its villagers.
     SETTINGS(QString, villainNames);
@@ -31,6 +34,8 @@ public:
     Q_INVOKABLE void CloseMenu();
     Q_INVOKABLE void Search(const QString& text);
     void SearchDeck(const QString& text, const List<QString>& names);
+    /// A card picked from the deck's list.
+    Q_INVOKABLE void Choose(const QString& cardName);
     Q_INVOKABLE void DrawCard();
     Q_INVOKABLE void GetCardByType(const QString& type);
     Q_INVOKABLE void GetCardByGroup(const QString& group);

@@ -115,7 +115,7 @@ ScreenLayer {
         width: 420
         height: content.height + 110
 
-        DebugMenu { id: cardMenu; states: sources; searchResultsText: chosen; searchField: search }
+        DebugMenu { id: cardMenu; states: sources; searchResultsText: chosen; searchField: search; deckList: deckList }
 
         Label { id: chosen; name: "Text_CheatCard"; x: 20; y: 24; width: menu.width - 100; maxLines: 1; titled: true; color: Theme.gold }
         Button { name: "Button_CloseCardMenu"; x: menu.width - width - 14; y: 14; width: 56; height: 56; icon: "cross-mark"; Listener { target: cardMenu; method: "CloseMenu" } }
@@ -165,6 +165,8 @@ ScreenLayer {
                     width: menu.width - 40; height: villainButtons.height
                     Column {
                         id: villainButtons
+                        spacing: 10
+                        MenuButton { name: "Button_VillainList"; text: "Every card of the deck"; Listener { target: deckList; method: "ToggleSelectionWindow" } }
                         MenuButton { name: "Button_DrawVillain"; text: "Draw it now"; Listener { target: cardMenu; method: "DrawCard" } }
                     }
                 }
@@ -174,6 +176,7 @@ ScreenLayer {
                     Column {
                         id: heroButtons
                         spacing: 10
+                        MenuButton { name: "Button_HeroList"; text: "Every card of the deck"; Listener { target: deckList; method: "ToggleSelectionWindow" } }
                         MenuButton { name: "Button_DrawHero"; text: "Into my hand"; Listener { target: cardMenu; method: "DrawCard" } }
                         Label { text: "Or the first hero of a class or a guild:"; fontSize: Theme.small; color: Theme.muted }
                         Grid {
@@ -203,6 +206,39 @@ ScreenLayer {
                     }
                 }
             }
+        }
+    }
+
+    // The cards of the deck that the card menu draws from, to pick one.
+    Panel {
+        id: deckWindow
+
+        name: "DeckList"
+        anchors { right: menu.left; top: menu.top; rightMargin: 12 }
+        width: 420
+        height: 700
+
+        DebugDropdown {
+            id: deckList
+            selectionWindow: deckWindow
+            optionParent: deckOptions
+            option: Component {
+                Button {
+                    width: 372
+                    height: 48
+
+                    DebugDropdownButton { id: pick; text: caption }
+                    Label { id: caption; anchors { fill: parent; leftMargin: 16; rightMargin: 16 } valign: Text.AlignVCenter; fontSize: 20; maxLines: 1 }
+                    Listener { target: pick; method: "Select" }
+                }
+            }
+        }
+
+        Rectangle { anchors { fill: parent; margins: 14 } radius: Theme.radius; color: Theme.well }
+        ScrollView {
+            anchors { fill: parent; margins: 20 }
+
+            ColumnGroup { id: deckOptions; width: parent.width; spacing: 6 }
         }
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QQueue>
 
 #include "engine/core/Component.h"
+#include "engine/core/List.h"
 
 class Label;
 
@@ -14,6 +16,169 @@ class DestroyDebug : public Component {
 
 protected:
     void OnDisabled() override;
+};
+
+struct CampaignSetup;
+
+/// Tries the campaign map with other progress than the server's, in a debug build.
+class UnitTest_Campaign : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline Ref<UnitTest_Campaign> Reference;
+
+    SETTING(bool, testing) = false;
+    SETTING(int, highestServerLevel) = 0;
+    SETTINGS(int, unlimitedEnergy);
+    SETTING(int, highestMMLevel) = 0;
+    SETTING(int, amberfell) = 0;
+
+    /// What the campaign map takes in place of the server's numbers, when testing.
+    static void Apply(CampaignSetup& setup);
+
+protected:
+    void OnCreated() override { Reference = this; }
+};
+
+class Picture;
+
+/// A prestige frame for a level, and the level of the next frame.
+class PresigeTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(Picture, prestigeFrame);
+    SETTING(int, levelSlider) = 1;
+    SETTING(int, prestigeSlider) = 0;
+    SETTING(bool, testNextFrameLevel) = false;
+    SETTING(int, currentLevel) = 1;
+    SETTING(int, nextFrameLevel) = 0;
+
+    void OnEdited() override;
+};
+
+/// Asks for the drop odds of each chest kind whose flag is set.
+class UnitTest_ChestPercentages : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(bool, testUncommon) = false;
+    SETTING(bool, testCommon) = false;
+    SETTING(bool, testRare) = false;
+    SETTING(bool, testUltraRare) = false;
+    SETTING(QString, chestType_Uncommon) = "Uncommon";
+    SETTING(QString, chestType_Common) = "Common";
+    SETTING(QString, chestType_Rare) = "Rare";
+    SETTING(QString, chestType_UltraRare) = "UltraRare";
+
+    void OnEdited() override;
+};
+
+/// The raid screen's parts, fed by hand.
+class MyUnitTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(bool, testHealthBar) = false;
+    SETTING(int, goalAmount) = 5000;
+    SETTING(int, progressSlider) = 0;
+    SETTING(bool, testLeaderboard) = false;
+    SETTING(QString, leaderboardJson);
+    SETTING(bool, testMMImage) = false;
+    SETTING(QString, mastermind);
+    SETTING(bool, testPlayerPlacement) = false;
+    SETTING(int, raidScore) = 0;
+    SETTING(int, raidPosition) = 1;
+    SETTING(bool, testRaidReward) = false;
+    SETTING(int, chestChoice) = 0;
+    SETTING(bool, testRaidRewardSilver) = false;
+
+    void OnEdited() override;
+};
+
+struct Character;
+
+/// The store's hero modal for a named character, and the energy price, on request in a debug build.
+class StoreTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(QString, testCharacterName);
+    Character* testCharacter = nullptr;
+    /// One-shot: opens the hero modal.
+    SETTING(bool, test) = false;
+    SETTING(bool, testGetEnergyPrice) = false;
+
+    Q_INVOKABLE void TestHeroScreen();
+    void OnEdited() override;
+
+protected:
+    void OnFrame() override;
+};
+
+class ClipPlayer;
+
+/// A queue of 0 to 9, filled when it starts.
+class QueueTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    QQueue<int> queue;
+
+protected:
+    void OnStarted() override;
+};
+
+/// Shows the picture of a fixed card when it starts, and keeps it.
+class LoadSprite : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr int kCardUid = 1026;
+
+    LINK(Picture, image);
+    SETTINGS(QString, sprites);
+
+protected:
+    void OnStarted() override;
+};
+
+/// Plays its clips at the speed set.
+class AnimationTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    LINK(ClipPlayer, animation);
+    SETTING(float, speed) = 1;
+
+protected:
+    void OnFrame() override;
+};
+
+/// Copies the spectators' names into a list, less one.
+class ArrayTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline const QString kLeftOut = "Tester";
+
+    SETTINGS(QString, spectators);
+    SETTINGS(QString, names);
+
+protected:
+    void OnStarted() override;
+};
+
+/// A dictionary from texts to labels, with one entry.
+class DictionaryTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(Label, label);
+    QHash<QString, Ref<Label>> DictionaryTestStringInt;
+
+protected:
+    void OnStarted() override { DictionaryTestStringInt.insert("hello", label); }
 };
 
 /// Says in the log when it is switched on or off.
@@ -74,6 +239,28 @@ public:
     SETTING(QString, rewardType);
 
     void OnEdited() override;
+};
+
+/// Fans its cards out as a hand would be, from the deck slot, each with the hand's drag so that it settles there.
+class DrawHandTest : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(SceneObject, player);
+    SETTING(float, handSpacing) = 1;
+    SETTING(float, forwardOffset) = 0.15f;
+    SETTING(int, degrees) = 0;
+    SETTING(int, degreesMax) = 14;
+    SETTING(float, upOffset) = 0.01f;
+    SETTING(float, centerPosY) = 0;
+    SETTING(float, centerPosZ) = 0;
+    LINKS(SceneObject, cards);
+
+    /// How far each of n cards is pushed back: down to the middle, then up again.
+    static List<int> ForwardSteps(int count);
+
+protected:
+    void OnFrame() override;
 };
 
 /// Destroys the hand objects at the given places, from the last place to the first.

@@ -1,9 +1,13 @@
 #include "devtools/harness/TestComponents.h"
 
+#include "board/effects/AttackRecruitFX.h"
 #include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
 #include "campaign/rewards/RewardManager.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "catalogue/faces/CardTexture.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
+#include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/core/Listener.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
@@ -122,6 +126,61 @@ void Test_TabSelection::AddTests() {
 void Test_UpgradeExpansion::AddTests() {
     Add("null values test",
         [] { Profile::Reference->ExpansionsPurchaseSuccessful(json::Write(UpgradeExpansionTest())); });
+}
+
+void Test_ItemViewer::AddTests() {
+    const std::pair<const char*, const char*> items[] = {
+        {"View Sleeve", "10001"},          {"View Rare Sleeve", "20001"},  {"View Playmat", "30001"},
+        {"View Ultra Rare Card", "40001"}, {"View Rare Card", "50001"},    {"View Emote", "60001"},
+        {"View Avatar", "70001"},          {"View Avatar Frame", "90001"}, {"View Physical Item", "100001"},
+        {"View Attack FX", "120001"},      {"View Recruit FX", "130001"}};
+    for (const auto& [name, id] : items) {
+        Add(name, [this, id] {
+            const Ref<ItemViewer> viewer = itemViewer ? itemViewer : FindAny<ItemViewer>();
+            if (viewer) viewer->Init(id, false, false);
+        });
+    }
+}
+
+void Test_Modal_ItemViewer::AddTests() {
+    Add("Initialize Test", [this] { UpdateUI_ItemViewer::Reference->Init(QString::number(category) + "0001"); });
+}
+
+QString Test_SilverShop::StateName(int state) {
+    static const QStringList kStates{"buyChests", "openChests", "viewItems"};
+    return kStates.value(state - 1);
+}
+
+void Test_SilverShop::AddTests() {
+    Add("Change State", [this] { UpdateUI_SilverShop::Reference->SetState(StateName(state)); });
+}
+
+void Test_AlliesRecruitFX::AddTests() {
+    Add("Show Recruit FX", [this] {
+        const Ref<Gameboard> board = Gameboard::Reference;
+        const Ref<SceneObject> ally = board ? board->alliesList.ValueOr(alliesIndex).obj : nullptr;
+        if (ally) ally->Add<AttackRecruitFX>()->Initialize("13000" + QString::number(fxAnimationNumber), nullptr);
+    });
+}
+
+void Test_MenuCard::AddTests() {
+    const auto texture = [this]() -> Ref<CardTexture> {
+        return menuCard ? menuCard->FindBelow<CardTexture>() : nullptr;
+    };
+    Add("Change Texture", [this, texture] {
+        if (const Ref<CardTexture> face = texture(); face && card) face->Initialize(card->Name());
+    });
+    Add("Change RARE", [this, texture] {
+        if (const Ref<CardTexture> face = texture(); face && card) face->InitializeRare(card->Name(), false);
+    });
+    Add("Change ULTRA RARE", [this, texture] {
+        if (const Ref<CardTexture> face = texture(); face && card) face->InitializeUltraRare(card->Name(), false, "");
+    });
+    Add("Play Attack / Recruit FX", [this] {
+        if (!menuCard) return;
+        const QString effect = QString(attackFx ? "12000" : "13000") + QString::number(fxAnimationNumber);
+        menuCard->Add<AttackRecruitFX>()->Initialize(effect, nullptr);
+    });
 }
 
 void Test_MenuFeature::AddTests() {

@@ -222,6 +222,70 @@ public:
     void OnEdited() override;
 };
 
+class CardTexture;
+class ItemViewer;
+
+/// The item detail panel on one item of each kind, neither owned nor equipped.
+class Test_ItemViewer : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(ItemViewer, itemViewer);
+
+protected:
+    void AddTests() override;
+};
+
+/// The item viewer modal on the first item of a category.
+class Test_Modal_ItemViewer : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(int, category) = 1;
+
+protected:
+    void AddTests() override;
+};
+
+/// The silver shop's states: 1 buys chests, 2 opens them, 3 shows the items; anything else names none.
+class Test_SilverShop : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(int, state) = 1;
+
+    static QString StateName(int state);
+
+protected:
+    void AddTests() override;
+};
+
+class Test_AlliesRecruitFX : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(int, fxAnimationNumber) = 1;
+    SETTING(int, alliesIndex) = 0;
+
+protected:
+    void AddTests() override;
+};
+
+/// A card's faces and effects, on a card of the menus.
+class Test_MenuCard : public TestBaseClass {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    OPTIONAL_LINK(SceneObject, menuCard);
+    /// Named after the card to show.
+    OPTIONAL_LINK(SceneObject, card);
+    SETTING(int, fxAnimationNumber) = 1;
+    SETTING(bool, attackFx) = false;
+
+protected:
+    void AddTests() override;
+};
+
 class CalloutMenuFeature;
 class FeatureInfo;
 

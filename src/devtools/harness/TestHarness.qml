@@ -8,6 +8,11 @@ SceneObject {
     TestServerResponse {}
     TestButtonListeners {}
     DebugActiveStates {}
+    UnitTest_Campaign {}
+    UnitTest_ChestPercentages {}
+    PresigeTest {}
+    StoreTest { testCharacterName: "Quillandra Dawnmere" }
+    MyUnitTest { mastermind: "Cindrax Stormmaw Epic" }
     UnitTest_RewardManager { rewardString: "1 random_chest" }
     TEST_SpectatorMenu { usernames: ["Ann", "Bo", "Cyd"] }
     Test_MatchResults { json: '{"win":true,"lobbyType":4,"gameOverReason":"The mastermind fell."}' }
@@ -30,4 +35,9 @@ SceneObject {
     Test_UpgradeExpansion {}
     Test_MenuFeature {}
     Test_AngleTest {}
+    Test_AlliesRecruitFX {}
+    Test_MenuCard {}
+    Test_ItemViewer {}
+    Test_Modal_ItemViewer {}
+    Test_SilverShop {}
 }

@@ -1,11 +1,14 @@
 #include "engine/input/Pointer.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
 namespace {
 
 constexpr float kClickSlackPixels = 20;
+/// A pointer that stands still is looked under again this often, for the objects that move beneath it.
+constexpr int kFramesBetweenStillPicks = 4;
 constexpr double kSuccessiveClickSeconds = 0.3;
 
 bool TakesPointer(const QQuickItem& item) {
@@ -43,8 +46,16 @@ bool Pointer::IsOverControl() {
     return ItemAt(Input::MousePosition()) && !Pick(Input::MousePosition());
 }
 
+// Picking walks the whole tree of items, so a pointer that stands still is not looked under every frame.
 void Pointer::Dispatch() {
-    const auto under = Pick(Input::MousePosition());
+    const QVector2D at = Input::MousePosition();
+    const bool fresh = Input::MouseDown() || Input::MouseUp() || at != pickedAt_ ||
+                       Clock::Frame() - pickedFrame_ >= kFramesBetweenStillPicks;
+    if (fresh) {
+        pickedAt_ = at;
+        pickedFrame_ = Clock::Frame();
+    }
+    const auto under = fresh ? Pick(at) : hovered_;
     const auto left = std::exchange(hovered_, under);
     const bool pressing = Input::MouseDown();
     if (under != left) {

@@ -24,7 +24,8 @@ private:
     static void Tell(const Ref<SceneObject>& object, const std::function<void(Component&)>& tell);
 
     static inline Ref<SceneObject> hovered_, pressed_, lastClicked_;
-    static inline QVector2D pressedAt_;
+    static inline QVector2D pressedAt_, pickedAt_{-1, -1};
+    static inline long long pickedFrame_ = -1;
     static inline double lastClickTime_ = 0;
     static inline int clickCount_ = 0;
 };
