@@ -13,6 +13,8 @@ std::vector<Route> Energy::Routes() const {
         {Link::Master, "profile status=gauntlet energy", &Energy::CheckGauntlet},
         {Link::Master, "newShop status=getRefillPrice", &Energy::QuoteRefill},
         {Link::Master, "newShop status=getEnergyPrice", &Energy::QuoteSlot},
+        {Link::Master, "newShop status=buy data=100", &Energy::BuyRefill},
+        {Link::Master, "newShop status=buyEnergySlot", &Energy::BuySlot},
     };
 }
 
@@ -46,12 +48,43 @@ void Energy::CompleteProfile(Account& account, json::object& profile) {
     profile["gauntletCost"] = kGauntletCost;
 }
 
+json::object Energy::Status(Account& account, bool newSlot) {
+    Recover(account);
+    return Message("energyStatus", {{"energy_available", account.profile.energy_available},
+                                    {"max_energy", account.profile.max_energy},
+                                    {"nextEnergy", account.nextEnergyAt},
+                                    {"newSlot", newSlot}});
+}
+
 void Energy::SendStatus(const Request& request) {
-    Recover(request.account);
-    request.Reply(Message("energyStatus", {{"energy_available", request.account.profile.energy_available},
-                                           {"max_energy", request.account.profile.max_energy},
-                                           {"nextEnergy", request.account.nextEnergyAt},
-                                           {"newSlot", false}}));
+    request.Reply(Status(request.account, false));
+}
+
+void Energy::BuyRefill(const Request& request) {
+    Account& account = request.account;
+    StoredProfile& profile = account.profile;
+    Recover(account);
+    if (profile.energy_available >= profile.max_energy) return request.Refuse("YOU HAVE FULL ENERGY");
+    if (profile.gold < kRefillPrice) return request.Explain("Purchase Error:", "You need more gold for that.");
+    profile.gold -= kRefillPrice;
+    profile.energy_available = profile.max_energy;
+    account.nextEnergyAt = 0;
+    server_.accounts.Save(account);
+    request.Reply(Message("energyReset", {{"gold", profile.gold}}));
+    request.Reply(Status(account, false));
+}
+
+void Energy::BuySlot(const Request& request) {
+    Account& account = request.account;
+    StoredProfile& profile = account.profile;
+    if (profile.max_energy >= kMostSlots) return request.Refuse("YOU HAVE THE MAXIMUM AMOUNT OF ENERGY SLOTS");
+    if (profile.gold < kSlotPrice) return request.Explain("Purchase Error:", "You need more gold for that.");
+    profile.gold -= kSlotPrice;
+    ++profile.max_energy;
+    ++profile.energy_available;
+    server_.accounts.Save(account);
+    request.Reply(Message("goldUpdate", {{"goldUpdate", profile.gold}}));
+    request.Reply(Status(account, true));
 }
 
 void Energy::CheckGauntlet(const Request& request) {

@@ -13,6 +13,7 @@ public:
     static constexpr int kSecondsPerPoint = 300;
     static constexpr int kRefillPrice = 50;
     static constexpr int kSlotPrice = 100;
+    static constexpr int kMostSlots = 15;
 
     bool CanAfford(Account& account, int cost);
     void Spend(Account& account, int cost);
@@ -25,6 +26,9 @@ private:
     void CheckGauntlet(const Request& request);
     void QuoteRefill(const Request& request);
     void QuoteSlot(const Request& request);
+    void BuyRefill(const Request& request);
+    void BuySlot(const Request& request);
+    boost::json::object Status(Account& account, bool newSlot);
 
     /// Credits the points that have come back since the account was last looked at.
     void Recover(Account& account);

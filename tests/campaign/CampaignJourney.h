@@ -14,6 +14,14 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
         Wait(0.5f);
     }
+    /// From the map to the first level's story, spending its energy.
+    void PlayFirstLevel() {
+        OpenMap();
+        Click("Open_MM_Ysmay");
+        ASSERT_TRUE(WaitForText("Level: 1 - 1"));
+        Click("Button_Play");
+        Click("Button_UseEnergy");
+    }
     /// Taps "next" until the conversation has closed, and counts the lines it showed.
     int ReadStory() {
         int lines = 0;

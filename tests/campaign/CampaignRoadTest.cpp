@@ -1,6 +1,8 @@
 // From the play menu through the map, the story and the energy question to a level, and back to its stars.
 
 #include "campaign/CampaignJourney.h"
+#include "campaign/story/StoryManager.h"
+#include "foundation/text/TextRevealer.h"
 
 namespace {
 
@@ -43,6 +45,10 @@ TEST_F(CampaignRoadTest, ALevelIsReadSpentWonAndKept) {
 
     ASSERT_NE(Played("1-1-1"), nullptr);
     EXPECT_TRUE(Played("1-1-1")->won);
+    EXPECT_EQ(AccountOf().lootBoxes, 1) << "a first win leaves a box on the road";
+    const auto quest = std::ranges::find(AccountOf().quests, 2, &standin::QuestProgress::id);
+    ASSERT_NE(quest, AccountOf().quests.end());
+    EXPECT_EQ(quest->progress, 1) << "the daily quest to win a level advances";
     EXPECT_GE(Played("1-1-1")->stars, 1);
     ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->currentSetup.highestLevel == 2; }));
     Wait(1);
@@ -71,11 +77,7 @@ TEST_F(CampaignRoadTest, ALostLevelStaysOpenAndEnergyThatRunsOutCanBeBoughtToPla
     AccountOf().profile.energy_available = 2;
     const int gold = AccountOf().profile.gold;
     SignIn();
-    OpenMap();
-    Click("Open_MM_Ysmay");
-    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
-    Click("Button_Play");
-    Click("Button_UseEnergy");
+    PlayFirstLevel();
     ReadStory();
     ASSERT_TRUE(WaitForOwnMove());
     PlayToTheEnd();
@@ -97,6 +99,25 @@ TEST_F(CampaignRoadTest, ALostLevelStaysOpenAndEnergyThatRunsOutCanBeBoughtToPla
     ASSERT_TRUE(WaitForOwnMove());
     EXPECT_EQ(AccountOf().profile.gold, gold - 50);
     EXPECT_EQ(AccountOf().profile.energy_available, AccountOf().profile.max_energy - 2);
+}
+
+TEST_F(CampaignRoadTest, ATapWhileALineIsTypedCompletesItAndTheSkipStartsTheLevel) {
+    SignIn();
+    PlayFirstLevel();
+    const StoryManager& story = *StoryManager::Reference;
+    const Conversation& words = story.levelConversations[story.currentLevelIndex];
+    ASSERT_TRUE(WaitUntil([] { return StoryManager::Reference->textRevealer->IsRevealing(); }));
+    Click("Button_next");
+    EXPECT_TRUE(driver.Shows(words.characterStatements[0].statements[0].statement)) << "the whole line at once";
+    EXPECT_FALSE(words.characterStatements[1].characterFinished) << "and no further";
+    Wait(1.5f);
+    Click("Button_next");
+    ASSERT_TRUE(WaitForText(words.characterStatements[1].statements[0].statement.left(20)));
+
+    Click("Button_Skip");
+    ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(Sent("levelSetup\":\"mastermind").size(), 1);
+    EXPECT_EQ(story.lastPlayedLevel, "1-1");
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ QString EnergyCountdown::Format(double secondsLeft) {
 }
 
 void EnergyCountdown::OnFrame() {
+    if (countdownGroup) countdownGroup->SetActive(currentTime > 0);
     if (currentTime <= 0) {
         currentTime = 0;
         return;

@@ -37,6 +37,8 @@ public:
     static inline Ref<EnergyCountdown> Reference;
 
     OPTIONAL_LINK(Label, countdownText);
+    /// Shown only while a point is on its way.
+    OPTIONAL_LINK(SceneObject, countdownGroup);
     double timeStamp = 0, nowTime = 0;
     /// Seconds left; -1 before the first time is set.
     double currentTime = -1;

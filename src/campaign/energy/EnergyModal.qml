@@ -14,16 +14,23 @@ Modal {
         refillCostText: [refillPrice]
         upgradeCostText: [slotPrice]
     }
-    EnergyCountdown { countdownText: nextPoint }
 
     Label { anchors { left: parent.left; right: parent.right } centered: true; text: "Levels, raids and the gauntlet cost energy. It comes back by itself, a point at a time."; color: Theme.muted; fontSize: 24 }
     EnergyTube { id: modalBar; name: "EnergyBar_modal"; anchors.horizontalCenter: parent.horizontalCenter; y: 90 }
-    Row {
+    SceneObject {
+        id: coming
+        name: "NextEnergy"
+        linkedTo: "EnergyCountdown.countdownGroup"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 180
-        spacing: 10
-        Label { text: "Next point in"; color: Theme.muted }
-        Label { id: nextPoint; name: "Text_NextEnergy"; bold: true }
+        width: comingRow.width
+        height: comingRow.height
+        Row {
+            id: comingRow
+            spacing: 10
+            Label { text: "Next point in"; color: Theme.muted }
+            Label { id: nextPoint; name: "Text_NextEnergy"; linkedTo: "EnergyCountdown.countdownText"; bold: true }
+        }
     }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }

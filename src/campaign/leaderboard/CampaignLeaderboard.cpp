@@ -138,9 +138,13 @@ void ButtonManager_CampaignLeaderboard::OnStarted() {
 
 void ButtonManager_CampaignLeaderboard::OpenTabState(const QString& tier) {
     UpdateUI_CampaignLeaderboard::Reference->OpenTabState(tier);
+    GetLeaderboard(tier);
+    SoundController::Play(Strings::sound_ButtonClick, Mixers::menuSFX());
+}
+
+void ButtonManager_CampaignLeaderboard::GetLeaderboard(const QString& tier) {
     CampaignLeaderboard::Reference->GetCampaignLeaderboard(tier, CampaignLeaderboard::Reference->currentData.stage);
     UpdateUI_Campaign::Reference->ToggleStageSelectionWindow(false);
-    SoundController::Play(Strings::sound_ButtonClick, Mixers::menuSFX());
 }
 
 void ButtonManager_CampaignLeaderboard::SelectStage(int stage) {

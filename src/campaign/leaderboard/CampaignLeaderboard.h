@@ -100,6 +100,7 @@ public:
     OPTIONAL_LINK(Input_TabSelection, stageTabSelection);
 
     Q_INVOKABLE void OpenTabState(const QString& tier);
+    Q_INVOKABLE void GetLeaderboard(const QString& tier);
     Q_INVOKABLE void SelectStage(int stage);
     Q_INVOKABLE void ShowScoreCalculator();
 

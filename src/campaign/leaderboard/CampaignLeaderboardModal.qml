@@ -77,7 +77,7 @@ Modal {
                 Label { id: rank; name: "Text_Rank"; titled: true; fontSize: 36 }
             }
         }
-        Label { id: epicNote; name: "Text_Epic"; x: 360; y: 20; width: 240; text: "Epic stage"; color: Theme.attack; bold: true; active: false }
+        Label { id: epicNote; name: "Text_Epic"; x: 200; y: 50; width: 120; text: "Epic stage"; color: Theme.attack; bold: true; active: false }
         Rectangle { y: 104; width: parent.width; height: 24; radius: 12; color: Theme.well; border { width: 1; color: Theme.line } }
         Picture { id: bar; name: "Image_TierBar"; x: 2; y: 106; width: parent.width - 4; height: 20; radius: 10; solid: true; color: Theme.gold }
         Column {
@@ -91,7 +91,7 @@ Modal {
             Tier { id: t1; title: "Bronze" }
             Tier { id: t0; title: "Unranked" }
         }
-        Button { name: "Button_ScoreCalculator"; anchors { right: parent.right; bottom: parent.bottom } width: 340; text: "How scores add up"; icon: "abacus"; Listener { target: boardButtons; method: "ShowScoreCalculator" } }
+        Button { name: "Button_ScoreCalculator"; anchors { right: parent.right; top: parent.top } width: 260; fontSize: 20; text: "How scores add up"; icon: "abacus"; Listener { target: boardButtons; method: "ShowScoreCalculator" } }
     }
 
     component TierTab: Button {

@@ -137,6 +137,15 @@ void CampaignManager::QuestTypeToggle(int index) {
     GoToCurrentLevel();
 }
 
+void CampaignManager::_SetCurrentLevelArt(SceneObject* rect) {
+    if (!currentLevelArt || !currentLevelArtParent || !rect) return;
+    currentLevelArt->SetParent(rect, false);
+    currentLevelArt->SetAnchoredPosition({0, -5});
+    currentLevelArt->SetParent(currentLevelArtParent, true);
+    currentLevelArt->SetSiblingIndex(0);
+    currentLevelArt->SetActive(true);
+}
+
 int CampaignManager::GetHighestWorld(const List<World>& world) {
     int highest = 0;
     for (const World& entry : world) highest = std::max(highest, entry.mm);
@@ -200,6 +209,7 @@ void CampaignManager::SetCampaignMap(const CampaignSetup& setup) {
     map.SetMastermindsActive(currentSetup.highestServerLevel);
     map.SetMastermindStates(currentSetup.highestWorld);
     map.SetHeroStates(setup.campaignHeroes);
+    map.SetPathStates();
 
     if (LootManager::Reference) LootManager::Reference->ReceiveLoot({setup.lootAvailable, {}});
     if (std::exchange(returnedFromGame, false)) map.ReopenLevels();

@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE void _ExitCampaign() { receivedCampaignSetup = false; }
     Q_INVOKABLE void GoToCurrentLevel();
     Q_INVOKABLE void QuestTypeToggle(int index);
+    /// Moves the marker of the current level onto that node, drawn behind the rest of its container.
+    void _SetCurrentLevelArt(SceneObject* rect);
 
     // Answers.
     void SetCampaignMap(const CampaignSetup& setup);

@@ -11,7 +11,12 @@ MenuScreen {
     description: ""
     backdrop: ""
 
-    CampaignManager { loading: loadingMap }
+    CampaignManager {
+        loading: loadingMap
+        mastermindPaths: pathMap.paths
+        currentLevelArt: pathMap.marker
+        currentLevelArtParent: pathMap.markerLayer
+    }
     HeroManager {}
     ButtonManager_Campaign { id: buttons; stageTabSelection: stageTabs.selection }
     UpdateUI_Campaign {
@@ -29,6 +34,8 @@ MenuScreen {
         mmPageArrowStates: pageArrows
         mastermindKZRNames: ["None", "YsmayMindtwist", "ZurmMirebane", "ZelvaneExilebrand", "CindraxStormmaw", "Jowlsy", "Quessa", "Kalthis", "Xandrel"]
         stageSelectionWindow: [stageWindow]
+        pathMap: pathMap
+        pathLevelText: pathMap.levelText
         stageSelectionTabs: [stageTabs.selection]
         currentStageText: [stageTitle]
     }
@@ -231,18 +238,22 @@ MenuScreen {
         Button { id: pageUp; name: "Button_PageUp"; anchors.right: parent.right; width: 260; text: "Onward"; icon: "next-button"; Listener { target: buttons; method: "ChangeExpansionState"; argument: 1 } }
     }
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
-        spacing: Theme.gap
+        // Between the header's title and the balances.
+        x: 690
+        y: 30
+        spacing: 10
 
         Button {
             name: "Button_StageSelection"
-            width: 420
+            width: 340
+            fontSize: 22
             text: stageTitle.text || "Stages"
             icon: "treasure-map"
             Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: true }
             Label { id: stageTitle; name: "Text_Stage"; decoration: true; visible: false }
         }
-        Button { name: "Button_Leaderboard"; width: 90; bare: true; Listener { target: buttons; method: "OpenCampaignLeaderboard" } Picture { id: leaderboardIcon; anchors.fill: parent; source: "UI/Button_Leaderboard" } }
+        Button { name: "Button_PathMap"; width: 80; icon: "path-distance"; Listener { call: "UpdateUI_Campaign.TogglePathMap"; argument: true } }
+        Button { name: "Button_Leaderboard"; width: 80; bare: true; Listener { target: buttons; method: "OpenCampaignLeaderboard" } Picture { id: leaderboardIcon; anchors.fill: parent; source: "UI/Button_Leaderboard" } }
     }
     // Loot boxes that levels have left on the road, each on a spot of its own.
     Row {
@@ -281,7 +292,7 @@ MenuScreen {
                 SceneObject { name: "Spot_5"; width: 96; height: 96 }
             }
         }
-        Label { id: lootCount; name: "Text_LootCount"; anchors.verticalCenter: parent.verticalCenter; fontSize: 26; bold: true; visible: text !== "x0" && text !== "" }
+        Label { id: lootCount; name: "Text_LootCount"; anchors.verticalCenter: parent.verticalCenter; fontSize: 26; bold: true; active: false }
     }
     SceneObject {
         id: stageWindow
@@ -298,6 +309,7 @@ MenuScreen {
         Button { name: "Button_CloseStages"; anchors { right: parent.right; top: parent.top; margins: 20 } width: 64; icon: "cross-mark"; Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: false } }
         TabBar { id: stageTabs; x: 32; y: 120 }
     }
+    PathMap { id: pathMap; anchors { fill: parent; topMargin: Theme.headerHeight - 10 } }
     SceneObject {
         id: loadingMap
         name: "Loading_Map"

@@ -3,6 +3,7 @@
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/levels/HeroManager.h"
 #include "campaign/map/EpicCampaignManager.h"
+#include "campaign/map/MapWidgets.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
@@ -24,7 +25,6 @@ constexpr int kStarsPerWorld = 18;
 constexpr int kStarsPerLeg = 9;
 constexpr int kCampaignLevels = 48;
 const QString kLocked = "locked", kCurrent = "current", kCompleted = "completed";
-const QString kRight = "right", kLeft = "left", kBoth = "both";
 const QString kLevelsPage = "levels";
 
 CampaignManager& Campaign() {
@@ -172,7 +172,7 @@ void UpdateUI_Campaign::OpenMastermindLevels(const QString& member) {
         if (levelTexts[k]) levelTexts[k]->SetText(QString("%1-%2").arg(mastermindIndex).arg(k));
 
     ShowLevelList(false, selected);
-    mmLevelArrowStates->OpenState(mastermindIndex == 1 ? kRight : kBoth);
+    mmLevelArrowStates->OpenState(mastermindIndex == 1 ? arrowState_RightOnly : arrowState_Both);
 }
 
 void UpdateUI_Campaign::CycleMastermindLevels(int step) {
@@ -220,7 +220,7 @@ void UpdateUI_Campaign::OpenBossLevels() {
     Campaign().GetNodeSetup("9");
 
     ShowLevelList(true, selected);
-    mmLevelArrowStates->OpenState(kLeft);
+    mmLevelArrowStates->OpenState(arrowState_LeftOnly);
 }
 
 void UpdateUI_Campaign::OpenHeroLevels(const QString& member) {
@@ -244,7 +244,7 @@ void UpdateUI_Campaign::OpenHeroLevels(const QString& member) {
     SelectHeroLevel(1);
     SetHeroLevelStars();
     TurnOnHeroLevels(true);
-    mmPageArrowStates->OpenState(kLeft);
+    mmPageArrowStates->OpenState(arrowState_LeftOnly);
     expansionStates->OpenState(kLevelsPage);
 }
 
@@ -274,7 +274,7 @@ void UpdateUI_Campaign::SelectMastermindLevel(int node) {
         return MessageWindow::Reference->DisplayMessage("Locked:", "Complete a previous level to unlock this level");
     Campaign().GetLevelSetup(QString("%1-%2").arg(currentCharacter.campaignWorld).arg(node));
     MoveSelection(mastermindLevels[node]);
-    levelInfoStates->OpenState("loading");
+    levelInfoStates->OpenState(levelInfo_Loading);
 }
 
 void UpdateUI_Campaign::SelectBossLevel(int node) {
@@ -283,7 +283,7 @@ void UpdateUI_Campaign::SelectBossLevel(int node) {
         return MessageWindow::Reference->DisplayMessage("Locked:", "Complete a previous level to unlock this level");
     Campaign().GetLevelSetup(QString("%1-%2").arg(BossWorld()).arg(node));
     MoveSelection(mastermindLevels[node]);
-    levelInfoStates->OpenState("loading");
+    levelInfoStates->OpenState(levelInfo_Loading);
 }
 
 void UpdateUI_Campaign::SelectHeroLevel(int node) {
@@ -323,7 +323,49 @@ void UpdateUI_Campaign::SetLevelAvatars(const NodeSetup& nodes) {
 }
 
 void UpdateUI_Campaign::ShowLevelInfo() {
-    levelInfoStates->OpenState("showing");
+    levelInfoStates->OpenState(levelInfo_Showing);
+    const LevelSetup& level = Campaign().currentLevel;
+    if (pathLevelText && !level.heroLeg)
+        pathLevelText->SetText(QString("Level %1 - %2: %3").arg(level.world).arg(level.level).arg(level.mastermind));
+}
+
+void UpdateUI_Campaign::SetPathStates() {
+    const CampaignSetup& map = Campaign().currentSetup;
+    const List<Ref<SceneObject>>& paths = Campaign().mastermindPaths;
+    for (int world = 1; world < paths.size(); ++world) {
+        const auto path = paths[world]->Find<CampaignPath>();
+        if (!path) continue;
+        const int past = kNodes + 1;
+        path->SetHighestLevelUnlocked(world < map.highestWorld    ? past
+                                      : world == map.highestWorld ? map.highestLevel
+                                                                  : 0);
+        List<HeroStarVP> stars;
+        for (int k = 0; k < kNodes; ++k) {
+            const int index = CampaignManager::PanelIndex(world, k + 1);
+            stars.push_back({Campaign().starInfos.HasIndex(index) ? Campaign().starInfos[index].starCount : 0, {}, 0});
+        }
+        path->SetVp(stars);
+    }
+}
+
+void UpdateUI_Campaign::TogglePathMap(bool open) {
+    if (!pathMap) return;
+    pathMap->SetActive(open);
+    if (open && MapMover::Reference && Campaign().mastermindPaths.HasIndex(Campaign().currentSetup.highestWorld)) {
+        const Ref<SceneObject> path = Campaign().mastermindPaths[Campaign().currentSetup.highestWorld];
+        const int level = std::clamp(Campaign().currentSetup.highestLevel, 1, kNodes);
+        if (const auto road = path->Find<CampaignPath>(); road && road->Nodes().HasIndex(level - 1))
+            MapMover::Reference->SetPositionInstantly(road->Nodes()[level - 1]);
+    }
+}
+
+void UpdateUI_Campaign::OpenChosenLevel() {
+    const LevelSetup level = Campaign().currentLevel;
+    if (level.heroLeg || !mastermindKZRNames.HasIndex(level.world)) return;
+    TogglePathMap(false);
+    OpenMastermindLevels(mastermindKZRNames[level.world]);
+    // After the list's own request, whose lock would drop this one.
+    After(CampaignManager::kSendLockSeconds + 0.05f, [this, node = level.level] { SelectMastermindLevel(node); });
 }
 
 // Pages and stages.
@@ -338,26 +380,26 @@ void UpdateUI_Campaign::ChangeExpansionState(int step) {
     LogStage("ChangeExpansionState: currentState: " + page);
     LogStage("stage: " + QString::number(stage));
 
-    mmPageArrowStates->OpenState(kBoth);
+    mmPageArrowStates->OpenState(arrowState_Both);
     const bool onLevels = page == kLevelsPage;
     const auto arrows = [this](const QString& state) { mmPageArrowStates->OpenState(state); };
     if (n <= 0) {
-        arrows(kRight);
+        arrows(arrowState_RightOnly);
     } else if (stage == 1 && n >= 3 && !onLevels) {
-        arrows(kLeft);
+        arrows(arrowState_LeftOnly);
         n = 3;
     } else if (stage == 2 && ((n >= 3 && !onLevels) || n == 2)) {
         LogStage("stage 2 currentIndex 2: left only");
-        arrows(kLeft);
+        arrows(arrowState_LeftOnly);
         n = 2;
     } else if (stage == 3 && n == 3) {
-        arrows(step == 1 ? kLeft : kBoth);
+        arrows(step == 1 ? arrowState_LeftOnly : arrowState_Both);
         n = step == 1 ? 4 : 2;
     } else if (stage == 3 && n >= 5 && !onLevels) {
-        arrows(kLeft);
+        arrows(arrowState_LeftOnly);
         n = 4;
     }
-    if (n == expansionStates->stateList.size() - 1) arrows(kLeft);
+    if (n == expansionStates->stateList.size() - 1) arrows(arrowState_LeftOnly);
     LogStage("currentIndex: 2: " + QString::number(n));
     if (n >= 0) expansionStates->OpenState(n);
 }

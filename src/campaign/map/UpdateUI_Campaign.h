@@ -23,6 +23,8 @@ public:
 
     static constexpr int kNodes = 6;
     static constexpr int kHeroNodes = 3;
+    static inline const QString arrowState_RightOnly = "right", arrowState_LeftOnly = "left", arrowState_Both = "both";
+    static inline const QString levelInfo_Loading = "loading", levelInfo_Showing = "showing";
 
     LINK(Picture, backgroundImage);
     LINK(Picture, characterImage);
@@ -45,6 +47,9 @@ public:
     LINKS(SceneObject, stageSelectionWindow);
     LINKS(Input_TabSelection, stageSelectionTabs);
     LINKS(Label, currentStageText);
+    /// The path map, and the title of the level chosen on it.
+    OPTIONAL_LINK(SceneObject, pathMap);
+    OPTIONAL_LINK(Label, pathLevelText);
 
     SETTING(int, mastermindIndex) = 0;
     SETTING(bool, isBoss) = false;
@@ -77,6 +82,11 @@ public:
     void SetHeroLevelStars();
     void SetLevelAvatars(const NodeSetup& nodes);
     void ShowLevelInfo();
+    /// Draws the roads of the path map from the campaign's progress.
+    void SetPathStates();
+    Q_INVOKABLE void TogglePathMap(bool open);
+    /// From the path map to the level list of the level chosen there.
+    Q_INVOKABLE void OpenChosenLevel();
 
     Q_INVOKABLE void ChangeExpansionState(int step);
     void InitializeStage(const List<StageData>& stages, int stage, int tabGroup);

@@ -1,6 +1,7 @@
 #include "campaign/raids/RaidManager.h"
 
 #include "campaign/raids/UpdateUI_Raids.h"
+#include "economy/chests/ChestContents.h"
 #include "engine/core/Scenes.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
@@ -72,6 +73,8 @@ void RaidManager::SetRaidInfo(const RaidInfoArray& info) {
     screen.SetSetup(raid.mastermind, raid.scheme);
     screen.SetLeaderBoard(info.raidLeaderboard);
     screen.SetChestContents(raid.chestContents);
+    if (UpdateUI_ChestContents::Reference && Menu::Reference->GetCurrentMenuState() != menu_ChestShop)
+        UpdateUI_ChestContents::Reference->DisplayChestContents(raid.chestContents);
 }
 
 void RaidManager::InvokeOnReceivedRaidStatus() {

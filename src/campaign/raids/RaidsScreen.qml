@@ -47,7 +47,8 @@ MenuScreen {
             Label { text: "Ends in"; color: Theme.muted }
             Label { id: time; name: "Text_RaidTime"; titled: true; fontSize: 44 }
             Button { name: "Button_RaidRules"; width: 420; text: "The raid's own rules"; icon: "scroll-unfurled"; Listener { target: buttons; method: "ShowAdditionalRulesModal" } }
-            Button { name: "Button_RaidRewards"; width: 420; text: "What each place wins"; icon: "open-treasure-chest"; Listener { target: buttons; method: "ViewRaidRewardRules" } }
+            Button { name: "Button_RaidRewards"; width: 420; text: "What each place wins"; icon: "podium-winner"; Listener { target: buttons; method: "ViewRaidRewardRules" } }
+            Button { name: "Button_RaidChests"; width: 420; text: "What the chests hold"; icon: "open-treasure-chest"; Listener { target: buttons; method: "ViewChestContents" } }
         }
         Label { x: 40; y: 380; text: "Health"; color: Theme.muted }
         Rectangle { x: 40; y: 420; width: parent.width - 80; height: 44; radius: 22; color: Theme.well; border { width: 2; color: Theme.line } }

@@ -48,8 +48,9 @@ void UpdateUI_Raids::SetRaidStatus(const QString& status, bool victory) {
     if (ButtonManager_Play::Reference) ButtonManager_Play::Reference->SetRaidButton(live ? "live" : "off");
     if (UpdateUI_Main::Reference && status == "live" && Menu::Reference->GetCurrentMenuState() == menu_Main)
         UpdateUI_Main::Reference->DisplayCallToAction(true);
-    if (status == "live") raidMenuStates->OpenState("live");
-    if (status == "raidFinished") raidMenuStates->OpenState(victory ? "victory" : "evil wins");
+    if (status == "live") raidMenuStates->OpenState(raidMenu_live);
+    if (status == "raidFinished") raidMenuStates->OpenState(victory ? raidMenu_victory : raidMenu_evilwins);
+    if (raidButtonStates) raidButtonStates->OpenState(status);
 }
 
 void UpdateUI_Raids::SetClaimReward(bool value, const QString& reward) {
@@ -88,6 +89,9 @@ QString UpdateUI_Raids::TimeText(double seconds) {
 void UpdateUI_Raids::UpdateTime(double seconds) {
     const QString text = TimeText(seconds);
     for (const Ref<Label>& label : timeText) label->SetText(text);
+    if (!raidButtonStates || Menu::Reference->GetCurrentMenuState() != menu_Play) return;
+    if (const auto time = raidButtonStates->GetObjectFromCurrentState("Text_Time").As<Label>())
+        time->SetText("Next Raid In: " + text);
 }
 
 void UpdateUI_Raids::OnFrame() {
@@ -117,10 +121,10 @@ void UpdateUI_Raids::SetEnergyCost(int cost) {
 void UpdateUI_Raids::SetEnergyState(int energyAvailable) {
     const int needed = RaidManager::Reference->energyNeeded;
     if (needed != 0 && !Profile::Reference->removedAllEnergy()) {
-        playButtonEnergyStates->OpenState(energyAvailable < needed ? "NeedEnergy" : "Play");
+        playButtonEnergyStates->OpenState(energyAvailable < needed ? energyState_NeedEnergy : energyState_Play);
         return;
     }
-    playButtonEnergyStates->OpenState("Play");
+    playButtonEnergyStates->OpenState(energyState_Play);
     // Fault mended: a raid that costs nothing leaves the bars as they are; only energy switched off empties them.
     if (Profile::Reference->removedAllEnergy()) EnergyManager::Reference->SetEnergy(0, 0, 0);
 }
@@ -168,7 +172,7 @@ void UpdateUI_Raids::SetPlayerPlacement(const RaidLeaderboard& leaderboard) {
 
 void UpdateUI_Raids::InitializeReward() {
     chooseReward = false;
-    for (const Ref<States>& chest : rewardChestStates) chest->OpenState("closed");
+    for (const Ref<States>& chest : rewardChestStates) chest->OpenState(rewardChest_closed);
     Menu::Reference->OpenModal(modal_ChooseChest);
     const QString silver = RaidManager::Reference->reward;
     if (silver.isEmpty()) return chooseChestStates->OpenState("chests");
@@ -181,7 +185,7 @@ void UpdateUI_Raids::ChooseRaidReward(int value) {
     if (chooseReward || !rewardChestStates.HasIndex(value)) return;
     chooseReward = true;
     chosenChestInt = value;
-    rewardChestStates[value]->OpenState("selected");
+    rewardChestStates[value]->OpenState(rewardChest_selected);
     RaidManager::Reference->GetReward();
 }
 
@@ -203,8 +207,8 @@ void UpdateUI_Raids::DisplayRaidRewards(const RaidRewards& rewards) {
 
 void UpdateUI_Raids::OpenChest(const OpenChestData& data) {
     States& chest = *rewardChestStates[data.index];
-    chest.OpenState(data.chosenChest ? "openedReward" : "opened");
-    const auto image = chest.GetObjectFromCurrentState("Image_Reward").As<Picture>();
+    chest.OpenState(data.chosenChest ? rewardChest_openedReward : rewardChest_opened);
+    const auto image = chest.GetObjectFromCurrentState(rewardChest_Image_Reward).As<Picture>();
     if (!image) return;
     const std::optional<QString> folder = GetFolderOfItemId(data.reward.Id());
     image->SetSource(folder ? *folder + '/' + data.reward.Id() : "RareThumbnails/" + data.reward.itemName);
@@ -240,6 +244,11 @@ void ButtonManager_Raids::ShowAdditionalRulesModal() {
     Menu::Reference->OpenModal("DisplayText");
     if (const auto text = Menu::Reference->modalStates->GetObjectFromCurrentState("Text").As<Label>())
         text->SetText(RaidManager::Reference->additionalSetupInfo);
+    SoundController::Play(sound_ButtonClick, Mixers::menuSFX());
+}
+
+void ButtonManager_Raids::ViewChestContents() {
+    Menu::Reference->OpenModal(modal_ChestContents);
     SoundController::Play(sound_ButtonClick, Mixers::menuSFX());
 }
 

@@ -19,6 +19,12 @@ class UpdateUI_Raids : public Component {
 public:
     static inline Ref<UpdateUI_Raids> Reference;
 
+    static inline const QString raidMenu_live = "live", raidMenu_victory = "victory", raidMenu_evilwins = "evil wins";
+    static inline const QString rewardChest_closed = "closed", rewardChest_selected = "selected",
+                                rewardChest_opened = "opened", rewardChest_openedReward = "openedReward",
+                                rewardChest_Image_Reward = "Image_Reward";
+    static inline const QString energyState_Play = "Play", energyState_NeedEnergy = "NeedEnergy";
+
     struct OpenChestData {
         int index = 0;
         ShopItemData reward;
@@ -26,6 +32,8 @@ public:
     };
 
     OPTIONAL_LINK(Picture, raidImage);
+    /// The raids button's looks, one a status, holding "Text_Time".
+    OPTIONAL_LINK(States, raidButtonStates);
     LINK(Picture, healthBarImage);
     LINK(Label, healthBarText);
     LINK(Picture, mmBigImage);
@@ -96,4 +104,5 @@ public:
     Q_INVOKABLE void ShowEnergyModal();
     Q_INVOKABLE void ShowAdditionalRulesModal();
     Q_INVOKABLE void ViewRaidRewardRules();
+    Q_INVOKABLE void ViewChestContents();
 };

@@ -6,7 +6,7 @@ Modal {
     name: "LootItem"
     title: "Loot"
     width: 700
-    height: 560
+    height: 680
     closeCall: ""
 
     Picture { name: "loot_image"; linkedTo: "LootManager.lootImage"; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 240; height: 240 }

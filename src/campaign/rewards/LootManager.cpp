@@ -28,7 +28,10 @@ void LootManager::ReceiveLoot(const ::ReceiveLoot& data) {
 }
 
 void LootManager::SetLootUIText(int amount) {
-    if (lootCount) lootCount->SetText("x" + QString::number(std::max(0, amount)));
+    if (!lootCount) return;
+    lootCount->SetText("x" + QString::number(std::max(0, amount)));
+    // No boxes, no count beside the empty road.
+    lootCount->SetActive(amount > 0);
 }
 
 void LootManager::SpawnLootBoxes(int amount) {

@@ -79,6 +79,6 @@ void QuestManager::ClaimReward(int index, const QString& type, const QString&) {
 
 void QuestToggle::ChangeState(const QString& state) {
     if (state != "hero" && state != "mm") return;
-    if (heroButtonStates) heroButtonStates->OpenState(state == "hero" ? "TabButtonOn" : "TabButtonOff");
-    if (mmButtonStates) mmButtonStates->OpenState(state == "mm" ? "TabButtonOn" : "TabButtonOff");
+    if (heroButtonAnimation) heroButtonAnimation->OpenState(state == "hero" ? "TabButtonOn" : "TabButtonOff");
+    if (mmButtonAnimation) mmButtonAnimation->OpenState(state == "mm" ? "TabButtonOn" : "TabButtonOff");
 }

@@ -37,8 +37,9 @@ class QuestToggle : public Component {
     Q_OBJECT
     QML_ELEMENT
 public:
-    OPTIONAL_LINK(States, heroButtonStates);
-    OPTIONAL_LINK(States, mmButtonStates);
+    /// Each with the looks "TabButtonOn" and "TabButtonOff".
+    OPTIONAL_LINK(States, heroButtonAnimation);
+    OPTIONAL_LINK(States, mmButtonAnimation);
 
     Q_INVOKABLE void ChangeState(const QString& state);
 };

@@ -72,11 +72,11 @@ void UpdateUI_Prestige::SetNextPrestigeFrames(int prestige) {
 
 void UpdateUI_Prestige::SetUpgraded() {
     SoundController::Play(Strings::sound_PrestigeUp, Mixers::menuSFX());
-    upgradeStates->OpenState("showUpgraded");
+    upgradeStates->OpenState(upgradeState_ShowUpgraded);
 }
 
 void UpdateUI_Prestige::Reset() {
-    upgradeStates->OpenState("showBoth");
+    upgradeStates->OpenState(upgradeState_ShowBoth);
 }
 
 void PrestigeManager::PrestigeUp() {

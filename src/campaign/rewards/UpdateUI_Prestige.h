@@ -19,6 +19,7 @@ public:
     static constexpr int kLevelsPerFrame = 5;
     static constexpr int kHighestPrestigeShown = 13;
     static constexpr int kPrestigeFrameItem = 90000;
+    static inline const QString upgradeState_ShowBoth = "showBoth", upgradeState_ShowUpgraded = "showUpgraded";
 
     LINKS(Picture, prestigeFrames);
     LINK(Picture, prestigeUpFrame);

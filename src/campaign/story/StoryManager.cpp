@@ -6,6 +6,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include "catalogue/cards/CardDataBase.h"
 #include "engine/picture/Picture.h"
+#include "engine/widgets/Label.h"
 #include "foundation/looks/LookAnimators.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/StateSequence.h"
@@ -129,7 +130,13 @@ void StoryManager::_NextStatement() {
         sequence->AddObject([this] { dialogueBox->LerpToState(kShown); }, kSlideSeconds);
     }
     const QString text = line->statement;
-    sequence->AddObject([this, text] { textRevealer->ShowText(text); }, kLineSeconds);
+    const QString name = CardDataBase::GetNameOfCharacter(block->speaker);
+    sequence->AddObject(
+        [this, text, name] {
+            if (speakerText) speakerText->SetText(name);
+            textRevealer->ShowText(text);
+        },
+        kLineSeconds);
 }
 
 void StoryManager::_SkipStory(bool) {
@@ -145,9 +152,9 @@ void StoryManager::_SkipStory(bool) {
         CloseModals();
         return ResetStoryElements();
     }
-    if (!spawnedSceneTransition_) SetTransition(CampaignManager::Reference->currentLevel);
-    if (!spawnedSceneTransition_) return StartLevel();
-    spawnedSceneTransition_->ShowTransition([this] { StartLevel(); });
+    if (!spawnedSceneTransition) SetTransition(CampaignManager::Reference->currentLevel);
+    if (!spawnedSceneTransition) return StartLevel();
+    spawnedSceneTransition->ShowTransition([this] { StartLevel(); });
 }
 
 void StoryManager::StartLevel() {
@@ -155,7 +162,7 @@ void StoryManager::StartLevel() {
     CampaignManager::Reference->StartLevel();
     CloseModals();
     // A transition plays once; the next start makes its own.
-    spawnedSceneTransition_ = nullptr;
+    spawnedSceneTransition = nullptr;
 }
 
 void StoryManager::StartSequenceToNextLevel() {
@@ -169,6 +176,7 @@ void StoryManager::ResetStoryElements() {
     textRevealer->StopRoutines();
     textRevealer->isRevealing = false;
     textRevealer->RestartWithText("");
+    if (speakerText) speakerText->SetText("");
     sequence->Clear();
     for (Conversation& conversation : levelConversations) conversation.Reset();
 }
@@ -183,7 +191,7 @@ void StoryManager::SetCharacter(PositionStates& side, const QString& character) 
     const Ref<PositionStates> states = &side;
     if (side.currentState != kShown) {
         sequence->AddObject([states] { states->LerpToState(kShown); }, kSlideSeconds);
-        LoadCharacterImage(side, character);
+        &side == leftCharacter.Get() ? LoadLeftCharacterImage(character) : LoadRightCharacterImage(character);
     } else if (PortraitOf(side)->Source() != "Characters/" + character) {
         sequence->AddObject([states] { states->LerpToState(kHidden); }, kSlideSeconds);
         sequence->AddObject([this, states, character] { LoadCharacterImage(*states, character); },
@@ -201,9 +209,18 @@ void StoryManager::LoadCharacterImage(PositionStates& side, const QString& chara
         sizes->OpenState(QString(boost::describe::enum_to_string(CardDataBase::GetSize(character), "none")));
 }
 
+void StoryManager::LoadLeftCharacterImage(const QString& character) {
+    LoadCharacterImage(*leftCharacter, character);
+}
+
+void StoryManager::LoadRightCharacterImage(const QString& character) {
+    LoadCharacterImage(*rightCharacter, character);
+}
+
 void StoryManager::SetTransition(const LevelSetup& data) {
-    spawnedSceneTransition_ = SpawnSceneTransition();
-    StartGameTransition& transition = *spawnedSceneTransition_;
+    spawnedSceneTransition = SpawnSceneTransition();
+    if (!spawnedSceneTransition) return LogLine("SetTransition null");
+    StartGameTransition& transition = *spawnedSceneTransition;
     transition.SetPlayerCount(1);
     transition.SetVillains(data.villains);
     transition.SetHeroes(data.heroes);

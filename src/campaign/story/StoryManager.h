@@ -4,6 +4,7 @@
 #include "catalogue/cards/CatalogueEnums.h"
 #include "engine/core/Component.h"
 
+class Label;
 class Picture;
 class PositionStates;
 class StartGameTransition;
@@ -61,6 +62,8 @@ public:
     LINK(PositionStates, leftCharacter);
     LINK(PositionStates, dialogueBox);
     LINK(StateSequence, sequence);
+    /// The speaker's name, above the line.
+    OPTIONAL_LINK(Label, speakerText);
     /// Levels that get conversations; six a world.
     SETTING(int, amountOfLevels) = 48;
     SETTING(QString, lastPlayedLevel);
@@ -86,8 +89,10 @@ private:
     void StartSequenceToNextLevel();
     void SetCharacter(PositionStates& side, const QString& character);
     void LoadCharacterImage(PositionStates& side, const QString& character);
+    void LoadLeftCharacterImage(const QString& character);
+    void LoadRightCharacterImage(const QString& character);
     Ref<Picture> PortraitOf(PositionStates& side) const;
     static void CloseModals();
 
-    Ref<StartGameTransition> spawnedSceneTransition_;
+    Ref<StartGameTransition> spawnedSceneTransition;
 };

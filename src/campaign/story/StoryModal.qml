@@ -18,6 +18,7 @@ Modal {
         rightCharacter: rightSide
         dialogueBox: boxSlide
         sequence: steps
+        speakerText: speaker
     }
     StateSequence { id: steps }
 
@@ -43,7 +44,8 @@ Modal {
 
         PositionStates { id: boxSlide; states: [PositionState { pos: Qt.vector3d(0, -400, 0) }, PositionState { pos: Qt.vector3d(0, 0, 0) }] }
         Panel { anchors.fill: parent }
-        Label { id: words; name: "Text_Statement"; anchors { fill: parent; margins: 36; rightMargin: 260 } fontSize: 30; rich: true }
+        Label { id: speaker; name: "Text_Speaker"; x: 36; y: 20; titled: true; color: Theme.gold; fontSize: 30 }
+        Label { id: words; name: "Text_Statement"; anchors { fill: parent; margins: 36; topMargin: 72; rightMargin: 260 } fontSize: 30; rich: true }
         TextRevealer { id: revealer; text: words }
         Button { name: "Button_next"; anchors { right: parent.right; bottom: parent.bottom; margins: 28 } width: 200; text: "Next"; icon: "next-button"; primary: true; Listener { call: "StoryManager._NextStatement" } }
         Button { name: "Button_Skip"; anchors { right: parent.right; top: parent.top; margins: 28 } width: 200; text: "Skip"; icon: "fast-forward-button"; Listener { call: "StoryManager._SkipStory"; argument: false } }

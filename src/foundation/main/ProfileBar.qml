@@ -10,6 +10,8 @@ SceneObject {
     height: row.height
 
     MenuButtonManager {}
+    // Here, where it runs in every menu, so that the energy is asked for when a point is due.
+    EnergyCountdown {}
     ButtonManager_MainMenu {}
 
     Row {

@@ -1,5 +1,6 @@
 #include "net/signin/ServerErrorHandler.h"
 
+#include "campaign/energy/EnergyManager.h"
 #include "engine/widgets/InputField.h"
 #include "foundation/main/UpdateUI.h"
 #include "foundation/message/MessageWindow.h"
@@ -61,6 +62,9 @@ const QHash<QString, void (*)(const QString&)> kReactions = {
     {"PLAYER NOT FOUND", ShowError},
     {"YOU HAVE ENOUGH ENERGY FOR THE GAUNTLET", ShowError},
     {"INSUFFICIENT ENERGY", OnInsufficientEnergy},
+    {"YOU HAVE FULL ENERGY", [](const QString&) { EnergyManager::Reference->ShowFullRefill(); }},
+    {"YOU HAVE THE MAXIMUM AMOUNT OF ENERGY SLOTS",
+     [](const QString&) { EnergyManager::Reference->SHowFullUpgrade(); }},
     {"YOU HAVE NOTHING TO BURN", ShowBurnError},
     {"BURN EXCESS IS TEMPORARILY UNAVAILABLE. PLEASE TRY AGAIN LATER", ShowBurnError},
     {"YOU ALREADY OWN THIS EXPANSION", ShowPurchaseError},
