@@ -10,11 +10,14 @@
 #include "economy/powerups/GameMenuState_InGameItems.h"
 #include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
+#include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/shell/Menu.h"
+#include "foundation/states/SimpleState.h"
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
+#include "lobby/emotes/EmoteController.h"
 #include "match/state/GameState.h"
 #include "net/account/Profile.h"
 #include "standin/economy/Expansions.h"
@@ -46,6 +49,10 @@ protected:
     void TapChest() {
         Click("Button_BuyChest");
         Wait(0.4f);
+    }
+    /// The quick count of vendor chests.
+    static QString Amount() {
+        return Menu::Reference->menuStates->GetObjectFromCurrentState("amount")->Find<Label>()->Text();
     }
 };
 
@@ -139,6 +146,17 @@ TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
     EXPECT_EQ(GameState::Reference->avatarIDs.ValueOr(0), 80005);
     EXPECT_EQ(GameState::Reference->cardBackIDs.ValueOr(0), 20003);
     Look("match-with-equipment");
+
+    // The emote waits in its slot of the match's wheel, and is the one that the others see.
+    Click("Seat 0");
+    const Ref<SceneObject> slot = EmoteController::Reference->myEmotes.ValueOr(2);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(Picture::Of(slot)->Source(), "Emotes/60020");
+    Look("match-emote-wheel");
+    driver.Click(Driver::CentreOf(slot.Get()));
+    const Ref<Picture> bubble = EmoteController::Reference->receivedEmotes.ValueOr(0);
+    ASSERT_TRUE(WaitUntil([&] { return bubble->IsLive(); }));
+    EXPECT_EQ(bubble->Source(), "Emotes/60020");
 }
 
 TEST_F(ShopJourney, APlaymatAFrameAnEffectAndRareArtAreWornInTheNextMatch) {
@@ -208,6 +226,35 @@ TEST_F(ShopJourney, FiftyVendorChestsAreBoughtForSilverOnTheThirdTap) {
     for (int i = 0; i < 13; ++i) Click("Button_MoreChests");
     Answer("You need more silver to add more chests", "oneButton");
     EXPECT_TRUE(driver.Shows("(12x chests)"));
+}
+
+TEST_F(ShopJourney, VendorChestsAreBoughtAtOnceByTheQuickCount) {
+    standin::Account& account = AccountOf();
+    account.profile.silver = 45;
+    SignIn();
+    Click("Silver Shop");
+    ASSERT_TRUE(WaitForText("(cost per chest: 10)"));
+    Click("Button_QuickFewer");
+    EXPECT_EQ(Amount(), "0");
+    for (int i = 0; i < 5; ++i) Click("Button_QuickMore");
+    EXPECT_EQ(Amount(), "5");
+    Look("vendor-quick");
+
+    // The count does not look at the purse; the server does, and a refusal costs nothing.
+    Click("Button_QuickBuy");
+    Answer("That costs 50 silver", "oneButton");
+    EXPECT_EQ(account.profile.silver, 45);
+    EXPECT_EQ(Profile::Data().silver, 45);
+
+    Click("Button_QuickFewer");
+    Click("Button_QuickFewer");
+    EXPECT_EQ(Amount(), "3");
+    Click("Button_QuickBuy");
+    ASSERT_TRUE(WaitUntil([] { return UpdateUI_SilverShop::Reference->stepStates->currentState == "viewItems"; }));
+    EXPECT_EQ(account.profile.silver, 15);
+    EXPECT_EQ(Profile::Data().silver, 15);
+    EXPECT_EQ(UpdateUI_SilverShop::Reference->openedSilverChestsData.items.size(), 3);
+    Look("vendor-quick-won");
 }
 
 TEST_F(ShopJourney, APackIsTappedOpenAndItsItemJoinsTheCollection) {
@@ -330,7 +377,10 @@ TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {
     const auto useText = [] { return GameMenuState_InGameItems::Reference->useText->Text(); };
     Click("Button_PowerUps");
     Look("power-ups");
+    const auto outline = [] { return GameMenuState_InGameItems::Reference->buttonOutline->Color(); };
     EXPECT_EQ(useText(), "PLAY x1");
+    EXPECT_EQ(outline(), QColor(Qt::white));
+    EXPECT_TRUE(GameMenuState_InGameItems::Reference->chooseAmountState->isOn);
     EXPECT_FALSE(driver.CanClick("Button_Fewer"));
     Click("Button_More");
     EXPECT_EQ(useText(), "PLAY x2");
@@ -346,6 +396,7 @@ TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {
     EXPECT_EQ(useText(), "PLAY x1");
     Click("PowerUp 7001");
     EXPECT_EQ(useText(), "PLAY x0");
+    EXPECT_EQ(outline(), QColor(Qt::gray));
     EXPECT_FALSE(driver.CanClick("Button_UsePowerUp"));
     Click("PowerUp 7004");
     EXPECT_EQ(useText(), "PLAY x1");

@@ -168,6 +168,12 @@ const List<ShopItemData>& UpdateUI_SilverShop::WonItems() const {
     return isSilverShop ? openedSilverChestsData.items : openedCharacterChestsData.items;
 }
 
+void SilverShopLogic::ChangeChestAmount(int amount) {
+    chestAmount = std::clamp(chestAmount + amount, 0, UpdateUI_SilverShop::kMostChests);
+    const auto shown = Menu::Reference->menuStates->GetObjectFromCurrentState("amount");
+    if (const auto text = shown ? shown->Find<Label>() : Ref<Label>()) text->SetNumber(chestAmount);
+}
+
 // The buttons.
 
 void ButtonManager_SilverShop::OnStarted() {

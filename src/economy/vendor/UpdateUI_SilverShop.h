@@ -65,6 +65,21 @@ private:
     void ShowWon(const List<ShopItemData>& won);
 };
 
+/// The counter's quick purchase: a count of vendor chests bought at once, without the taps. Its plus and minus and
+/// buy buttons are bound to the menu's button operations, which find it on the object "Menu_SilverShop" of the
+/// screen on show.
+class SilverShopLogic : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(int, chestAmount) = 0;
+    /// Not read: the server prices the chests.
+    SETTING(int, cost) = 0;
+
+    /// Keeps the count within 0 and 50, and shows it in the object "amount" of the screen on show.
+    Q_INVOKABLE void ChangeChestAmount(int amount);
+};
+
 class ButtonManager_SilverShop : public Component {
     Q_OBJECT
     QML_ELEMENT
