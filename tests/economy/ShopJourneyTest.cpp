@@ -46,6 +46,16 @@ protected:
             if (chests.name == name && chests.tier == tier) return chests.amount;
         return 0;
     }
+    /// The odds come from the server, whichever info button asks.
+    void ExpectOddsFrom(const QString& button) {
+        const qsizetype asked = Sent("listPercentages").size();
+        Click(button);
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestPercentages"; })) << button;
+        EXPECT_TRUE(WaitForText("2%")) << button;
+        EXPECT_EQ(Sent("listPercentages").size(), asked + 1) << button;
+        EXPECT_THAT(Sent("listPercentages").constLast().toStdString(), HasSubstr(R"("chestType":"Common")"));
+        Click("Button_Close");
+    }
     void TapChest() {
         Click("Button_BuyChest");
         Wait(0.4f);
@@ -83,6 +93,7 @@ TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
     ASSERT_TRUE(WaitForMenu("SilverShop"));
     EXPECT_EQ(ChestsOf(account, "Quillandra", 2), 1);
     Look("chest-on-counter");
+    ExpectOddsFrom("Button_ChestOpenOdds");
     TapChest();
     TapChest();
     Look("chest-ajar");
@@ -201,6 +212,7 @@ TEST_F(ShopJourney, FiftyVendorChestsAreBoughtForSilverOnTheThirdTap) {
     Click("Silver Shop");
     ASSERT_TRUE(WaitForText("(cost per chest: 10)"));
     Look("vendor");
+    ExpectOddsFrom("Button_VendorOdds");
     for (int i = 0; i < 49; ++i) Click("Button_MoreChests");
     EXPECT_TRUE(driver.Shows("(49x chests)"));
     Click("Button_MoreChests");
@@ -483,6 +495,7 @@ TEST_F(ShopJourney, EveryPageAndModalOfTheShopsOpens) {
     ASSERT_TRUE(WaitForMenu("ChestInventory"));
     Wait(0.5f);
     EXPECT_EQ(CurrentModal(), "");
+    ExpectOddsFrom("Button_ChestOdds");
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ MenuScreen {
         openAllChestsButton: openAll
         openChestShopButton: [toShop, toShopWhenEmpty]
     }
-    ButtonManager_ChestPercentages { infoButtons: [info] }
 
     // A shelf of one kind of chest, in its four rarities.
     Component {
@@ -69,7 +68,7 @@ MenuScreen {
         width: 1140
 
         Heading { x: 32; y: 24; text: "Your chests" }
-        Button { id: info; name: "Button_ChestOdds"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
+        Button { id: info; name: "Button_ChestOdds"; linkedTo: "ButtonManager_ChestPercentages.chestInventoryInfoButton"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
         ScrollView {
             anchors { fill: parent; margins: 28; topMargin: 100; rightMargin: 12 }
 

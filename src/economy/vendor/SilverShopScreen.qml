@@ -11,7 +11,8 @@ MenuScreen {
 
     UpdateUI_SilverShop {
         stepStates: steps
-        vendorOnly: [counterControls, vendorLists, amountBadge]
+        vendorOnly: [counterControls, vendorLists, amountBadge, info]
+        openedOnly: [chestOdds]
         chestOnCounter: counterChest
         itemViewer: won
         buyChestButton: chestButton
@@ -186,7 +187,8 @@ MenuScreen {
     Panel {
         anchors { left: counter.right; leftMargin: 28; right: screen.area.right; top: screen.area.top; bottom: screen.area.bottom }
 
-        Button { id: info; name: "Button_VendorOdds"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
+        Button { id: info; name: "Button_VendorOdds"; linkedTo: "ButtonManager_ChestPercentages.pellamShopInfoButton"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
+        Button { id: chestOdds; name: "Button_ChestOpenOdds"; linkedTo: "ButtonManager_ChestPercentages.chestOpenInfoButton"; active: false; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
         Item {
             id: shown
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }

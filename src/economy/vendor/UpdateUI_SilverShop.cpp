@@ -51,6 +51,7 @@ void UpdateUI_SilverShop::InitializeState(bool silverShop) {
     buyChestButton->SetActive(false);
     if (UpdateUI::Reference->selectedChestItem) UpdateUI::Reference->selectedChestItem->SetActive(false);
     for (const auto& part : vendorOnly) part->SetActive(silverShop);
+    for (const auto& part : openedOnly) part->SetActive(!silverShop);
     if (silverShop) {
         itemListStates->OpenState("possible");
         Shop::Reference->OpenSilverShop();

@@ -24,6 +24,8 @@ public:
     LINK(States, stepStates);
     /// Shown in vendor mode.
     LINKS(SceneObject, vendorOnly);
+    /// Shown for chests from the shelf.
+    LINKS(SceneObject, openedOnly);
     /// Shown while a chest is on the counter.
     LINK(SceneObject, chestOnCounter);
     LINK(ItemViewer, itemViewer);
