@@ -205,6 +205,27 @@ TEST_F(ShopJourney, APlaymatAFrameAnEffectAndRareArtAreWornInTheNextMatch) {
     Look("match-worn");
 }
 
+TEST_F(ShopJourney, TheOlderListPutsBackTheDefaultPlaymatOnceAsked) {
+    standin::Account& account = AccountOf();
+    account.belongings.items = {{30004, 1}};
+    account.profile.game_board = 30004;
+    SignIn();
+    // Only the scene leads to the older panels.
+    Menu::Reference->OpenModal("BuyItem");
+    Look("older-panels");
+    Click("Cell_DefaultPlaymat");
+    Answer("Do you want to equip this gameboard and use it in game?", "denyButton");
+    EXPECT_EQ(account.profile.game_board, 30004);
+    Click("Cell_DefaultPlaymat");
+    Answer("Do you want to equip this gameboard and use it in game?", "confirmButton");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().game_board == 30000; }));
+    EXPECT_EQ(account.profile.game_board, 30000);
+    // Once worn, it asks no more.
+    Click("Cell_DefaultPlaymat");
+    Wait(0.3f);
+    EXPECT_EQ(WindowText(), "");
+}
+
 TEST_F(ShopJourney, FiftyVendorChestsAreBoughtForSilverOnTheThirdTap) {
     standin::Account& account = AccountOf();
     account.profile.silver = 620;
