@@ -3,6 +3,7 @@
 #include "board/bar/InGameItem.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/faces/GameResourceManager.h"
+#include "economy/chests/ChestContents.h"
 #include "economy/collection/CollectionAsset.h"
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
@@ -89,6 +90,12 @@ TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
 
     Click("Chest_Rare");
     Look("chest-selected");
+    // The shop has told what such a chest may hold.
+    Click("Button_ChestItemList");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestContents"; }));
+    EXPECT_FALSE(UpdateUI_ChestContents::Reference->itemIds.empty());
+    Look("chest-inventory-contents");
+    Click("Button_Close");
     Click("Button_OpenOneOfMany");
     ASSERT_TRUE(WaitForMenu("SilverShop"));
     EXPECT_EQ(ChestsOf(account, "Quillandra", 2), 1);

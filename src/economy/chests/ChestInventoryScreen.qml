@@ -22,6 +22,7 @@ MenuScreen {
     ButtonManager_ChestInventory {
         open1ChestButton: [openOne, openOneOfMany]
         openAllChestsButton: openAll
+        viewItemListButton: itemList
         openChestShopButton: [toShop, toShopWhenEmpty]
     }
 
@@ -102,6 +103,7 @@ MenuScreen {
             active: false
 
             Picture { id: selectedPicture; name: "SelectedChest"; anchors.horizontalCenter: parent.horizontalCenter; width: 440; height: 440; ChestCellInventory { id: selected } }
+            Button { id: itemList; name: "Button_ChestItemList"; anchors { right: parent.right; top: parent.top; rightMargin: 20 } active: false; icon: "scroll-unfurled"; text: "Inside" ; fontSize: 22 }
             SceneObject {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 40 }
                 height: 180
