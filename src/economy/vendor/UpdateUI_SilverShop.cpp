@@ -179,14 +179,8 @@ void SilverShopLogic::ChangeChestAmount(int amount) {
 
 void ButtonManager_SilverShop::OnStarted() {
     UpdateUI_SilverShop& shop = *UpdateUI_SilverShop::Reference;
-    addButton->onClick.AddListener(this, [&shop] {
-        shop.ChangeChestAmount(1);
-        Play(sound_ButtonClick);
-    });
-    minusButton->onClick.AddListener(this, [&shop] {
-        shop.ChangeChestAmount(-1);
-        Play(sound_ButtonNegative);
-    });
+    addButton->onClick.AddListener(this, [this] { AddChest(); });
+    minusButton->onClick.AddListener(this, [this] { MinusChest(); });
     shop.buyChestButton->onClick.AddListener(this, [this] { ChestAnimation(); });
     openMoreChestsButton->onClick.AddListener(this, [this] { OpenMoreChests(); });
     viewShopItemsButton->onClick.AddListener(this, [&shop] {
@@ -202,6 +196,16 @@ void ButtonManager_SilverShop::OnStarted() {
         const List<QString> ids = IdsOf(shop.WonItems());
         OpenViewer(ids, ids.IndexOf(QString::number(shop.itemViewer->itemId)));
     });
+}
+
+void ButtonManager_SilverShop::AddChest() {
+    UpdateUI_SilverShop::Reference->ChangeChestAmount(1);
+    Play(sound_ButtonClick);
+}
+
+void ButtonManager_SilverShop::MinusChest() {
+    UpdateUI_SilverShop::Reference->ChangeChestAmount(-1);
+    Play(sound_ButtonNegative);
 }
 
 void ButtonManager_SilverShop::ChestAnimation() {

@@ -97,6 +97,8 @@ public:
     /// The picture of the embedded panel.
     LINK(Button, itemPictureButton);
 
+    void AddChest();
+    void MinusChest();
     void ChestAnimation();
     void BuyChest();
     void OpenMoreChests();
