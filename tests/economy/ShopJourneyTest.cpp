@@ -437,6 +437,7 @@ TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {
     Click("PowerUp 7001");
     EXPECT_EQ(useText(), "PLAY x0");
     EXPECT_EQ(outline(), QColor(Qt::gray));
+    Look("power-up-none-left");
     EXPECT_FALSE(driver.CanClick("Button_UsePowerUp"));
     Click("PowerUp 7004");
     EXPECT_EQ(useText(), "PLAY x1");
