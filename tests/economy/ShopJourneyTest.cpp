@@ -3,6 +3,7 @@
 #include "board/bar/InGameItem.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/faces/GameResourceManager.h"
+#include "economy/chests/ChestContents.h"
 #include "economy/collection/CollectionAsset.h"
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
@@ -10,11 +11,14 @@
 #include "economy/powerups/GameMenuState_InGameItems.h"
 #include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
+#include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/shell/Menu.h"
+#include "foundation/states/SimpleState.h"
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
+#include "lobby/emotes/EmoteController.h"
 #include "match/state/GameState.h"
 #include "net/account/Profile.h"
 #include "standin/economy/Expansions.h"
@@ -43,9 +47,23 @@ protected:
             if (chests.name == name && chests.tier == tier) return chests.amount;
         return 0;
     }
+    /// The odds come from the server, whichever info button asks.
+    void ExpectOddsFrom(const QString& button) {
+        const qsizetype asked = Sent("listPercentages").size();
+        Click(button);
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestPercentages"; })) << button;
+        EXPECT_TRUE(WaitForText("2%")) << button;
+        EXPECT_EQ(Sent("listPercentages").size(), asked + 1) << button;
+        EXPECT_THAT(Sent("listPercentages").constLast().toStdString(), HasSubstr(R"("chestType":"Common")"));
+        Click("Button_Close");
+    }
     void TapChest() {
         Click("Button_BuyChest");
         Wait(0.4f);
+    }
+    /// The quick count of vendor chests.
+    static QString Amount() {
+        return Menu::Reference->menuStates->GetObjectFromCurrentState("amount")->Find<Label>()->Text();
     }
 };
 
@@ -72,10 +90,17 @@ TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
 
     Click("Chest_Rare");
     Look("chest-selected");
+    // The shop has told what such a chest may hold.
+    Click("Button_ChestItemList");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestContents"; }));
+    EXPECT_FALSE(UpdateUI_ChestContents::Reference->itemIds.empty());
+    Look("chest-inventory-contents");
+    Click("Button_Close");
     Click("Button_OpenOneOfMany");
     ASSERT_TRUE(WaitForMenu("SilverShop"));
     EXPECT_EQ(ChestsOf(account, "Quillandra", 2), 1);
     Look("chest-on-counter");
+    ExpectOddsFrom("Button_ChestOpenOdds");
     TapChest();
     TapChest();
     Look("chest-ajar");
@@ -139,6 +164,17 @@ TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
     EXPECT_EQ(GameState::Reference->avatarIDs.ValueOr(0), 80005);
     EXPECT_EQ(GameState::Reference->cardBackIDs.ValueOr(0), 20003);
     Look("match-with-equipment");
+
+    // The emote waits in its slot of the match's wheel, and is the one that the others see.
+    Click("Seat 0");
+    const Ref<SceneObject> slot = EmoteController::Reference->myEmotes.ValueOr(2);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(Picture::Of(slot)->Source(), "Emotes/60020");
+    Look("match-emote-wheel");
+    driver.Click(Driver::CentreOf(slot.Get()));
+    const Ref<Picture> bubble = EmoteController::Reference->receivedEmotes.ValueOr(0);
+    ASSERT_TRUE(WaitUntil([&] { return bubble->IsLive(); }));
+    EXPECT_EQ(bubble->Source(), "Emotes/60020");
 }
 
 TEST_F(ShopJourney, APlaymatAFrameAnEffectAndRareArtAreWornInTheNextMatch) {
@@ -176,6 +212,27 @@ TEST_F(ShopJourney, APlaymatAFrameAnEffectAndRareArtAreWornInTheNextMatch) {
     Look("match-worn");
 }
 
+TEST_F(ShopJourney, TheOlderListPutsBackTheDefaultPlaymatOnceAsked) {
+    standin::Account& account = AccountOf();
+    account.belongings.items = {{30004, 1}};
+    account.profile.game_board = 30004;
+    SignIn();
+    // Only the scene leads to the older panels.
+    Menu::Reference->OpenModal("BuyItem");
+    Look("older-panels");
+    Click("Cell_DefaultPlaymat");
+    Answer("Do you want to equip this gameboard and use it in game?", "denyButton");
+    EXPECT_EQ(account.profile.game_board, 30004);
+    Click("Cell_DefaultPlaymat");
+    Answer("Do you want to equip this gameboard and use it in game?", "confirmButton");
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().game_board == 30000; }));
+    EXPECT_EQ(account.profile.game_board, 30000);
+    // Once worn, it asks no more.
+    Click("Cell_DefaultPlaymat");
+    Wait(0.3f);
+    EXPECT_EQ(WindowText(), "");
+}
+
 TEST_F(ShopJourney, FiftyVendorChestsAreBoughtForSilverOnTheThirdTap) {
     standin::Account& account = AccountOf();
     account.profile.silver = 620;
@@ -183,6 +240,7 @@ TEST_F(ShopJourney, FiftyVendorChestsAreBoughtForSilverOnTheThirdTap) {
     Click("Silver Shop");
     ASSERT_TRUE(WaitForText("(cost per chest: 10)"));
     Look("vendor");
+    ExpectOddsFrom("Button_VendorOdds");
     for (int i = 0; i < 49; ++i) Click("Button_MoreChests");
     EXPECT_TRUE(driver.Shows("(49x chests)"));
     Click("Button_MoreChests");
@@ -208,6 +266,35 @@ TEST_F(ShopJourney, FiftyVendorChestsAreBoughtForSilverOnTheThirdTap) {
     for (int i = 0; i < 13; ++i) Click("Button_MoreChests");
     Answer("You need more silver to add more chests", "oneButton");
     EXPECT_TRUE(driver.Shows("(12x chests)"));
+}
+
+TEST_F(ShopJourney, VendorChestsAreBoughtAtOnceByTheQuickCount) {
+    standin::Account& account = AccountOf();
+    account.profile.silver = 45;
+    SignIn();
+    Click("Silver Shop");
+    ASSERT_TRUE(WaitForText("(cost per chest: 10)"));
+    Click("Button_QuickFewer");
+    EXPECT_EQ(Amount(), "0");
+    for (int i = 0; i < 5; ++i) Click("Button_QuickMore");
+    EXPECT_EQ(Amount(), "5");
+    Look("vendor-quick");
+
+    // The count does not look at the purse; the server does, and a refusal costs nothing.
+    Click("Button_QuickBuy");
+    Answer("That costs 50 silver", "oneButton");
+    EXPECT_EQ(account.profile.silver, 45);
+    EXPECT_EQ(Profile::Data().silver, 45);
+
+    Click("Button_QuickFewer");
+    Click("Button_QuickFewer");
+    EXPECT_EQ(Amount(), "3");
+    Click("Button_QuickBuy");
+    ASSERT_TRUE(WaitUntil([] { return UpdateUI_SilverShop::Reference->stepStates->currentState == "viewItems"; }));
+    EXPECT_EQ(account.profile.silver, 15);
+    EXPECT_EQ(Profile::Data().silver, 15);
+    EXPECT_EQ(UpdateUI_SilverShop::Reference->openedSilverChestsData.items.size(), 3);
+    Look("vendor-quick-won");
 }
 
 TEST_F(ShopJourney, APackIsTappedOpenAndItsItemJoinsTheCollection) {
@@ -330,7 +417,10 @@ TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {
     const auto useText = [] { return GameMenuState_InGameItems::Reference->useText->Text(); };
     Click("Button_PowerUps");
     Look("power-ups");
+    const auto outline = [] { return GameMenuState_InGameItems::Reference->buttonOutline->Color(); };
     EXPECT_EQ(useText(), "PLAY x1");
+    EXPECT_EQ(outline(), QColor(Qt::white));
+    EXPECT_TRUE(GameMenuState_InGameItems::Reference->chooseAmountState->isOn);
     EXPECT_FALSE(driver.CanClick("Button_Fewer"));
     Click("Button_More");
     EXPECT_EQ(useText(), "PLAY x2");
@@ -346,6 +436,8 @@ TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {
     EXPECT_EQ(useText(), "PLAY x1");
     Click("PowerUp 7001");
     EXPECT_EQ(useText(), "PLAY x0");
+    EXPECT_EQ(outline(), QColor(Qt::gray));
+    Look("power-up-none-left");
     EXPECT_FALSE(driver.CanClick("Button_UsePowerUp"));
     Click("PowerUp 7004");
     EXPECT_EQ(useText(), "PLAY x1");
@@ -432,6 +524,7 @@ TEST_F(ShopJourney, EveryPageAndModalOfTheShopsOpens) {
     ASSERT_TRUE(WaitForMenu("ChestInventory"));
     Wait(0.5f);
     EXPECT_EQ(CurrentModal(), "");
+    ExpectOddsFrom("Button_ChestOdds");
 }
 
 }  // namespace

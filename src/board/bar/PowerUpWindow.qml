@@ -14,12 +14,18 @@ BarWindow {
         buttonsObj: actions
         powerUpButtonsObj: tiles
         canUseAnimation: usable
+        buttonOutline: useOutline
+        powerUpButtonStates: amountStates
+        chooseAmountState: chooseAmount
         useText: useLabel
         descriptionText: description
         addPowerUpButton: more
         minusPowerUpButton: fewer
         usePowerUpsButton: use
     }
+
+    SimpleStateMachine { id: amountStates }
+    SimpleState { id: chooseAmount; description: "choose the amount"; gameObjects: [fewer, more] }
 
     RowGroup {
         id: tiles
@@ -42,6 +48,7 @@ BarWindow {
             width: 280
             primary: true
 
+            Picture { id: useOutline; name: "Image_UseOutline"; anchors { fill: parent; margins: -5 } z: -1; radius: Theme.radius + 5; solid: true; color: "white" }
             SceneObject { id: usable; anchors.fill: parent; Halo { reach: 10; radius: Theme.radius } }
             Label { id: useLabel; anchors.centerIn: parent; bold: true; fontSize: 28; text: "PLAY" }
         }

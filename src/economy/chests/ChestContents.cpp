@@ -74,7 +74,13 @@ void Network_ChestPercentages::SetChestPercentages(const QString& message) {
     Menu::Reference->OpenModal(Strings::modal_ChestPercentages);
 }
 
-void ButtonManager_ChestPercentages::OnStarted() {
-    for (const auto& button : infoButtons)
-        button->onClick.AddListener(this, [] { Network_ChestPercentages::Reference->GetChestPercentages("Common"); });
+void ButtonManager_ChestPercentages::OnCreated() {
+    Reference = this;
+    for (Button* button : {chestShopInfoButton.Get(), chestInventoryInfoButton.Get(), chestOpenInfoButton.Get(),
+                           pellamShopInfoButton.Get(), raidInfoButton.Get()}) {
+        // Whichever chest is meant, the odds are asked for as those of a common one.
+        if (button)
+            button->onClick.AddListener(this,
+                                        [] { Network_ChestPercentages::Reference->GetChestPercentages("Common"); });
+    }
 }

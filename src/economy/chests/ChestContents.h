@@ -72,13 +72,21 @@ protected:
     void OnCreated() override { Reference = this; }
 };
 
-/// The info buttons of the chest screens, which all show the same odds.
+/// The info buttons of the chest screens, which all ask for the same odds. The screens hand their buttons over.
 class ButtonManager_ChestPercentages : public Component {
     Q_OBJECT
     QML_ELEMENT
 public:
-    LINKS(Button, infoButtons);
+    static inline Ref<ButtonManager_ChestPercentages> Reference;
+
+    OPTIONAL_LINK(Button, chestShopInfoButton);
+    OPTIONAL_LINK(Button, chestInventoryInfoButton);
+    /// On the counter, for chests from the shelf and for the vendor's.
+    OPTIONAL_LINK(Button, chestOpenInfoButton);
+    OPTIONAL_LINK(Button, pellamShopInfoButton);
+    OPTIONAL_LINK(Button, raidInfoButton);
 
 protected:
-    void OnStarted() override;
+    /// The buttons are wired at once, since the modal that holds this starts only when it is first shown.
+    void OnCreated() override;
 };

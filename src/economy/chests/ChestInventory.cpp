@@ -1,6 +1,8 @@
 #include "economy/chests/ChestInventory.h"
 
 #include "economy/chests/ChestAnimation.h"
+#include "economy/chests/ChestContents.h"
+#include "economy/chests/ChestShop.h"
 #include "economy/inventory/Inventory.h"
 #include "engine/core/Templates.h"
 #include "engine/picture/Picture.h"
@@ -84,6 +86,8 @@ void UpdateUI_ChestInventory::SelectInventoryChest(ChestCellInventory& cell) {
         openChestStates->CloseAll();
     else
         openChestStates->OpenState(picked.amount == 1 ? "OpenOne" : "OpenAll");
+    ButtonManager_ChestInventory::Reference->viewItemListButton->SetActive(
+        !UpdateUI_ChestShop::Reference->ItemsOf(picked.chestName).empty());
     UpdateUI::Reference->SetSelectedOutline(cell.Object());
     Click();
 }
@@ -96,6 +100,7 @@ void UpdateUI_ChestInventory::DeslectInventoryChest() {
 void ButtonManager_ChestInventory::OnStarted() {
     for (const auto& button : open1ChestButton) button->onClick.AddListener(this, [this] { Open1Chest(); });
     openAllChestsButton->onClick.AddListener(this, [this] { OpenAllChests(); });
+    viewItemListButton->onClick.AddListener(this, [this] { ViewItemList(); });
     for (const auto& button : openChestShopButton) {
         button->onClick.AddListener(this, [] {
             Menu::Reference->OpenMenu(Strings::menu_ChestShop);
@@ -109,5 +114,14 @@ void ButtonManager_ChestInventory::Open(int openAll) {
     if (picked.amount <= 0) return;
     UpdateUI_ChestAnimation::Reference->SetSelectedChest(picked);
     Inventory::Reference->OpenChest(openAll);
+    Click();
+}
+
+void ButtonManager_ChestInventory::ViewItemList() {
+    const QString kind = UpdateUI_ChestInventory::Reference->selectedChest->chest.chestName;
+    const List<ShopItemData> items = UpdateUI_ChestShop::Reference->ItemsOf(kind);
+    if (items.empty()) return;
+    UpdateUI_ChestContents::Reference->DisplayChestContents(items);
+    Menu::Reference->OpenModal(Strings::modal_ChestContents);
     Click();
 }

@@ -75,10 +75,13 @@ public:
     /// One on each page that offers it.
     LINKS(Button, open1ChestButton);
     LINK(Button, openAllChestsButton);
+    /// What the selected kind of chest may hold; shown when the shop has told.
+    LINK(Button, viewItemListButton);
     LINKS(Button, openChestShopButton);
 
     void Open1Chest() { Open(0); }
     void OpenAllChests() { Open(1); }
+    void ViewItemList();
 
 protected:
     void OnCreated() override { Reference = this; }

@@ -22,9 +22,9 @@ MenuScreen {
     ButtonManager_ChestInventory {
         open1ChestButton: [openOne, openOneOfMany]
         openAllChestsButton: openAll
+        viewItemListButton: itemList
         openChestShopButton: [toShop, toShopWhenEmpty]
     }
-    ButtonManager_ChestPercentages { infoButtons: [info] }
 
     // A shelf of one kind of chest, in its four rarities.
     Component {
@@ -69,7 +69,7 @@ MenuScreen {
         width: 1140
 
         Heading { x: 32; y: 24; text: "Your chests" }
-        Button { id: info; name: "Button_ChestOdds"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
+        Button { id: info; name: "Button_ChestOdds"; linkedTo: "ButtonManager_ChestPercentages.chestInventoryInfoButton"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
         ScrollView {
             anchors { fill: parent; margins: 28; topMargin: 100; rightMargin: 12 }
 
@@ -103,6 +103,7 @@ MenuScreen {
             active: false
 
             Picture { id: selectedPicture; name: "SelectedChest"; anchors.horizontalCenter: parent.horizontalCenter; width: 440; height: 440; ChestCellInventory { id: selected } }
+            Button { id: itemList; name: "Button_ChestItemList"; anchors { right: parent.right; top: parent.top; rightMargin: 20 } active: false; icon: "scroll-unfurled"; text: "Inside" ; fontSize: 22 }
             SceneObject {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 40 }
                 height: 180

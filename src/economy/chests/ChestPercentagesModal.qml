@@ -21,6 +21,7 @@ Modal {
 
     UpdateUI_ChestPercentages { ultraRareText: ultraRare.figure; rareText: rare.figure; uncommonText: uncommon.figure; commonText: common.figure }
     Network_ChestPercentages {}
+    ButtonManager_ChestPercentages {}
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -39,10 +39,17 @@ QString UpdateUI_ChestShop::ChestCount(int index) {
     return ChestShopBundle::chestGlobals.ValueOr(index).ChestCount();
 }
 
+List<ShopItemData> UpdateUI_ChestShop::ItemsOf(const QString& chestName) const {
+    for (const chestContent& bundle : chestContents_)
+        if (bundle.bundleName == chestName) return bundle.items;
+    return {};
+}
+
 void UpdateUI_ChestShop::UpdateShopChests(const List<chestContent>& chestContents,
                                           const List<chestGlobal>& chestGlobals) {
     Menu::Reference->menuStates->CloseLoading();
     ChestShopBundle::chestGlobals = chestGlobals;
+    chestContents_ = chestContents;
     UpdateUI::Reference->ResetSelectedOutline();
     chestContentParent->DestroyChildren();
 

@@ -63,9 +63,14 @@ public:
     void ViewChestInInventory();
 
     static QString ChestCount(int index);
+    /// What a chest of that name may hold, by the last shop list; empty for kinds that the shop does not sell.
+    List<ShopItemData> ItemsOf(const QString& chestName) const;
 
 protected:
     void OnCreated() override { Reference = this; }
+
+private:
+    List<chestContent> chestContents_;
 };
 
 class ButtonManager_ChestShop : public Component {

@@ -21,7 +21,6 @@ MenuScreen {
         guaranteedTexts: [ultraRare, rare, uncommon, common]
     }
     ButtonManager_ChestShop { viewChestContentsButton: contents; purchaseChestButton: buy }
-    ButtonManager_ChestPercentages { infoButtons: [info] }
 
     Component {
         id: bundleRow
@@ -78,7 +77,7 @@ MenuScreen {
         width: 1160
 
         Heading { x: 32; y: 24; text: "Chests for gold" }
-        Button { id: info; name: "Button_ChestShopOdds"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
+        Button { id: info; name: "Button_ChestShopOdds"; linkedTo: "ButtonManager_ChestPercentages.chestShopInfoButton"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
         ScrollView {
             anchors { fill: parent; margins: 28; topMargin: 100; rightMargin: 12 }
 

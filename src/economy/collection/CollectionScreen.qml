@@ -13,7 +13,7 @@ MenuScreen {
 
         Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
         Picture { anchors { fill: parent; margins: 10 } linkedTo: "UpdateUI_Collection.ninePerPageImages" }
-        linkedTo: "ButtonManager_Collection.nineSlotsButtons"
+        linkedTo: "ButtonManager_Collection_Pages.nineSlotsButtons"
     }
     // Turns two pages at a time.
     component PageTurn: Button {
@@ -82,6 +82,7 @@ MenuScreen {
         showOwnedButton: showOwned
         burnExcessButton: burn
     }
+    ButtonManager_Collection_Pages {}
 
     TabBar {
         id: tabs

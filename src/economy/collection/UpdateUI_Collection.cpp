@@ -208,19 +208,46 @@ void ButtonManager_Collection::OnStarted() {
         Click();
         UpdateUI_Collection::Reference->ShowCategory(kTabs[tab]);
     });
-    const auto bind = [this](Button* button, auto action) {
-        button->onClick.AddListener(this, [action] {
-            Click();
-            action();
-        });
-    };
-    if (pageLeftButton) bind(pageLeftButton, [] { UpdateUI_Collection::Reference->ChangePage(-2); });
-    if (pageRighButton) bind(pageRighButton, [] { UpdateUI_Collection::Reference->ChangePage(2); });
-    bind(showOwnedButton, [] { UpdateUI_Collection::Reference->ChangeFilter(); });
-    bind(burnExcessButton, [] { BurnExcess::Reference->_OpenWindow(); });
-    if (dontShowAgainButton) bind(dontShowAgainButton, [] { UpdateUI_Collection::Reference->ToggleDontShowAgain(); });
+    if (pageLeftButton) pageLeftButton->onClick.AddListener(this, [this] { GoBackOnePage(); });
+    if (pageRighButton) pageRighButton->onClick.AddListener(this, [this] { GoForwardOnePage(); });
+    showOwnedButton->onClick.AddListener(this, [this] { ShowOwned(); });
+    burnExcessButton->onClick.AddListener(this, [this] { BurnExcessItems(); });
+    if (dontShowAgainButton) dontShowAgainButton->onClick.AddListener(this, [this] { ToggleDontShowAgain(); });
+}
+
+void ButtonManager_Collection::GoBackOnePage() {
+    Click();
+    UpdateUI_Collection::Reference->ChangePage(-2);
+}
+
+void ButtonManager_Collection::GoForwardOnePage() {
+    Click();
+    UpdateUI_Collection::Reference->ChangePage(2);
+}
+
+void ButtonManager_Collection::ShowOwned() {
+    Click();
+    UpdateUI_Collection::Reference->ChangeFilter();
+}
+
+void ButtonManager_Collection::BurnExcessItems() {
+    Click();
+    BurnExcess::Reference->_OpenWindow();
+}
+
+void ButtonManager_Collection::ToggleDontShowAgain() {
+    Click();
+    UpdateUI_Collection::Reference->ToggleDontShowAgain();
+}
+
+void ButtonManager_Collection_Pages::OnCreated() {
+    Reference = this;
     for (int i = 0; i < nineSlotsButtons.size(); ++i)
-        nineSlotsButtons[i]->onClick.AddListener(this, [i] { UpdateUI_Collection::Reference->ViewItemNineSlots(i); });
+        nineSlotsButtons[i]->onClick.AddListener(this, [this, i] { ViewAssetNineSlots(i); });
+}
+
+void ButtonManager_Collection_Pages::ViewAssetNineSlots(int slot) {
+    UpdateUI_Collection::Reference->ViewItemNineSlots(slot);
 }
 
 void ButtonManager_Collection::Show(collectionCategory kind) {

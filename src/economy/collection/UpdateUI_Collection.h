@@ -68,6 +68,11 @@ public:
     int GetCategoryEquipedId() const;
     void SetSelectedOutline(SceneObject* slot);
     Q_INVOKABLE void ToggleDontShowAgain();
+    void SetCurrentPage(int cp) { currentPage = cp; }
+    /// Whether the slot shows the prestige frame rather than its own picture.
+    bool IsPrestigeFrame(int startNum, int index) const {
+        return startNum == 0 && index == 0 && category == collectionCategory::AvatarFrames && owned;
+    }
 
 protected:
     void OnCreated() override { Reference = this; }
@@ -92,8 +97,6 @@ public:
     LINK(Button, showOwnedButton);
     LINK(Button, burnExcessButton);
     OPTIONAL_LINK(Button, dontShowAgainButton);
-    /// The slots, in the order of the book's images.
-    LINKS(Button, nineSlotsButtons);
 
     /// The kinds of the tabs, from the left.
     static const std::array<collectionCategory, 10> kTabs;
@@ -110,10 +113,35 @@ public:
     Q_INVOKABLE void ShowRareCards() { Show(collectionCategory::RareCards); }
     Q_INVOKABLE void ShowUltraRareCards() { Show(collectionCategory::UltraRareCards); }
     Q_INVOKABLE void ShowPhysicalItems() { Show(collectionCategory::PhysicalItems); }
+    /// The book has no page of expansions.
+    Q_INVOKABLE void ShowExpansions() {}
+    Q_INVOKABLE void GoBackOnePage();
+    Q_INVOKABLE void GoForwardOnePage();
+    Q_INVOKABLE void ShowOwned();
+    Q_INVOKABLE void BurnExcessItems();
+    Q_INVOKABLE void ToggleDontShowAgain();
 
 protected:
     void OnCreated() override { Reference = this; }
     void OnStarted() override;
+};
+
+/// The slots of the two pages.
+class ButtonManager_Collection_Pages : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline Ref<ButtonManager_Collection_Pages> Reference;
+
+    /// In the order of the book's images.
+    LINKS(Button, nineSlotsButtons);
+
+    /// Counted over both pages from 0.
+    Q_INVOKABLE void ViewAssetNineSlots(int slot);
+
+protected:
+    /// Wired at once, because the book is filled before it is first shown.
+    void OnCreated() override;
 };
 
 /// Burns every copy but one of every item, for silver.

@@ -43,6 +43,31 @@ Modal {
         unlockAnimation: unlocked
         burnAnimation: buyBurnt
     }
+    // A default look of the older list, worn once the player agrees.
+    component LookCell: ButtonBase {
+        id: cell
+
+        property int kind
+        property int item
+
+        width: 130
+        height: 150
+
+        InventoryCell { id: look; category: cell.kind; itemId: cell.item; isDefault: true; states: wearing; defaultImage: plain; equipImage: worn }
+        Listener { target: look; method: "EquipCheck" }
+        States { id: wearing; stateList: [State { sName: "Equip"; goState: [wornMark] }] }
+        Rectangle { anchors.fill: parent; radius: 10; color: cell.hovered ? "#22ffffff" : Theme.well }
+        Picture { id: plain; anchors.centerIn: parent; height: 86; width: 86 }
+        SceneObject {
+            id: wornMark
+            anchors.fill: parent
+            active: false
+
+            Picture { id: worn; anchors.centerIn: parent; height: 86; width: 86 }
+            Glyph { anchors { right: parent.right; top: parent.top; margins: 6 } width: 30; icon: "check-mark"; color: Theme.good }
+        }
+    }
+
     Component { id: codeCell; SceneObject { width: 600; height: 48; Label { width: parent.width; fontSize: 24; color: Theme.goldLight } } }
 
     // Stepping through the book.
@@ -51,6 +76,12 @@ Modal {
         height: parent.height
 
         Picture { id: viewPicture; x: 150; width: 400; height: 400 }
+        Column {
+            spacing: 12
+            Label { width: 130; height: 36; text: "Defaults"; fontSize: 20; color: Theme.muted; centered: true }
+            LookCell { name: "Cell_DefaultSleeve"; kind: 1; item: 10000 }
+            LookCell { name: "Cell_DefaultPlaymat"; kind: 3; item: 30000 }
+        }
         Label { id: viewCount; anchors { right: parent.right; top: parent.top } bold: true; fontSize: 36 }
         Row {
             y: 420

@@ -412,3 +412,35 @@ void BuyItem::BurnItemCallBack(const BurnItemRecieve& data) {
         text->SetText(data.cardCount > 0 ? "x" + QString::number(data.cardCount) : QString());
     ShowBurnt(*burnAnimation, data.burnCost);
 }
+
+// A cell of an older list.
+
+void InventoryCell::SetImage() {
+    if (category == 3) return SetImage(Strings::folder_GameBoards + '/' + QString::number(itemId), true);
+    if (category == 1) SetImage(Strings::folder_CardBacks + '/' + QString::number(itemId), false);
+}
+
+void InventoryCell::SetImage(const QString& texture, bool isGameBoard) {
+    defaultImage->SetSource(texture);
+    equipImage->SetSource(texture);
+    const QSize size = defaultImage->CurrentSprite().Size();
+    Fit(isGameBoard || size.isEmpty() ? kGameBoardAspect : float(size.width()) / float(size.height()));
+}
+
+void InventoryCell::Fit(float aspect) {
+    for (Picture* image : {defaultImage.Get(), equipImage.Get()}) image->setWidth(image->height() * aspect);
+}
+
+void InventoryCell::EquipCheck() {
+    if (states->currentState == "Equip") return;
+    MessageWindow::Reference->DisplayMessageWithOptions(
+        "Equip?", "Do you want to equip this gameboard and use it in game?",
+        [this] {
+            // Asked and agreed to, so it is equipped for real; the answer brings the profile with it.
+            Inventory::Reference->EquipInventoryItem(QString::number(itemId), -1);
+            Profile::Reference->GetProfile();
+            MessageWindow::Reference->CloseWindow();
+            states->OpenState("Equip");
+        },
+        MessageWindow::Dismiss, MessageAnswers::yesNo);
+}

@@ -129,3 +129,35 @@ protected:
 private:
     void ShowCount(int count);
 };
+
+/// A card back or play-mat of an older list of them. Only the scene calls it.
+class InventoryCell : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr float kGameBoardAspect = 1.39f;
+
+    /// 1 a card back, 3 a play-mat.
+    SETTING(int, category) = 1;
+    SETTING(int, itemId) = 0;
+    /// "Equip".
+    LINK(States, states);
+    LINK(Picture, defaultImage);
+    LINK(Picture, equipImage);
+    /// Shows its picture from the start.
+    SETTING(bool, isDefault) = false;
+
+    /// The item's own picture.
+    Q_INVOKABLE void SetImage();
+    void SetImage(const QString& texture, bool isGameBoard);
+    Q_INVOKABLE void EquipCheck();
+
+protected:
+    void OnCreated() override {
+        if (isDefault) SetImage();
+    }
+
+private:
+    /// Both pictures keep their height and take the width of the ratio.
+    void Fit(float aspect);
+};

@@ -1,9 +1,11 @@
 #include "economy/powerups/GameMenuState_InGameItems.h"
 
 #include "board/bar/InGameItem.h"
+#include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/message/MessageWindow.h"
+#include "foundation/states/SimpleState.h"
 #include "net/account/Profile.h"
 
 namespace {
@@ -35,6 +37,8 @@ void GameMenuState_InGameItems::OnStarted() {
     addPowerUpButton->onClick.AddListener(this, [this] { ChangeAmount(1, false); });
     minusPowerUpButton->onClick.AddListener(this, [this] { ChangeAmount(-1, false); });
     usePowerUpsButton->onClick.AddListener(this, [this] { AskToUse(); });
+    chooseAmountState->onStateOn = [this] { ChangeAmount(1, true); };
+    chooseAmountState->onStateOff = [this] { amount = buyAmount = useAmount = cost = 0; };
     for (const auto& item : inGameItems) {
         if (const auto tile = item->Object()->Find<Button>()) {
             tile->onClick.AddListener(this, [this, item = item.Get()] { SelectPowerUp(item); });
@@ -64,6 +68,7 @@ void GameMenuState_InGameItems::OnEnabled() {
     SetDraw();
     SetNewHand();
     shownCounts_ = Counts();
+    powerUpButtonStates->CloseAll();
     SelectPowerUp(inGameItems.ValueOr(firstPowerUpOwned()).Get());
     ChangeAmount(1, true);
     const bool any = Profile::Reference->anyPowerUpsOwned();
@@ -100,7 +105,7 @@ void GameMenuState_InGameItems::SelectPowerUp(InGameItem* item) {
     currentSelection = item;
     item->selectionOutline->SetActive(true);
     item->canvasGroup->setOpacity(1);
-    ChangeAmount(1, true);
+    powerUpButtonStates->OpenState(chooseAmountState.Get());
     const auto found = std::ranges::find(kPowerUps, item->itemId, &PowerUp::id);
     descriptionText->SetText(found == kPowerUps.end() ? QString() : found->description);
 }
@@ -121,6 +126,7 @@ void GameMenuState_InGameItems::ChangeAmount(int value, bool setValue) {
     const bool usable = useAmount <= owned;
     if (!usable) useAmount = owned;
     canUseAnimation->SetActive(usable);
+    buttonOutline->SetColor(usable ? QColor(Qt::white) : QColor(Qt::gray));
     useText->SetText("PLAY x" + QString::number(useAmount));
     useText->SetColor(useAmount != 0 ? QColor(Qt::white) : QColor(Qt::gray));
 }

@@ -6,6 +6,8 @@ class Button;
 class InGameItem;
 class Label;
 class Picture;
+class SimpleState;
+class SimpleStateMachine;
 
 /// The match's power-up menu: the four power-ups the profile counts, an amount, and the question before one is used.
 class GameMenuState_InGameItems : public Component {
@@ -23,6 +25,11 @@ public:
     LINK(SceneObject, powerUpButtonsObj);
     /// Shown while the chosen amount can be used.
     LINK(SceneObject, canUseAnimation);
+    /// Round the use button: white while the amount can be used, grey when not.
+    LINK(Picture, buttonOutline);
+    LINK(SimpleStateMachine, powerUpButtonStates);
+    /// On while an amount is being chosen; it starts at one.
+    LINK(SimpleState, chooseAmountState);
     LINK(Label, useText);
     LINK(Label, descriptionText);
     LINK(Button, addPowerUpButton);
@@ -31,6 +38,9 @@ public:
 
     int amount = 1;
     int useAmount = 0;
+    /// Power-ups are not sold during a match, so these are only reset.
+    int buyAmount = 0;
+    int cost = 0;
 
     void SetAttack();
     void SetRecruit();

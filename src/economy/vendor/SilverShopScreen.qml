@@ -11,7 +11,8 @@ MenuScreen {
 
     UpdateUI_SilverShop {
         stepStates: steps
-        vendorOnly: [counterControls, vendorLists, amountBadge]
+        vendorOnly: [counterControls, vendorLists, amountBadge, info]
+        openedOnly: [chestOdds]
         chestOnCounter: counterChest
         itemViewer: won
         buyChestButton: chestButton
@@ -86,6 +87,31 @@ MenuScreen {
             SceneObject {
                 name: "buyChests"; anchors.fill: parent
                 Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 } text: "Choose how many, then tap the chest."; color: Theme.muted }
+                // Bought at once, for those who would rather not tap.
+                SceneObject {
+                    name: "Menu_SilverShop"
+                    anchors { right: parent.right; rightMargin: 22; top: parent.top; topMargin: 250 }
+                    width: 236
+                    height: 286
+
+                    SilverShopLogic {}
+                    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
+                    Column {
+                        anchors { fill: parent; margins: 14 }
+                        spacing: 12
+
+                        Label { width: parent.width; height: 36; text: "In a hurry?"; bold: true; fontSize: 26; centered: true }
+                        Label { width: parent.width; height: 52; text: "Buy unopened and see the lot at once."; fontSize: 18; color: Theme.muted; centered: true; maxLines: 2; fit: true }
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 8
+                            Button { name: "Button_QuickFewer"; width: 64; height: 64; text: "-"; fontSize: 36; Listener { call: "MenuButtonManager.SilverShopMinusChest" } }
+                            Label { name: "amount"; width: 64; height: 64; text: "0"; bold: true; fontSize: 32; centered: true; valign: Text.AlignVCenter }
+                            Button { name: "Button_QuickMore"; width: 64; height: 64; text: "+"; fontSize: 36; Listener { call: "MenuButtonManager.SilverShopAddChest" } }
+                        }
+                        Button { name: "Button_QuickBuy"; width: parent.width; height: 64; text: "Buy now"; fontSize: 26; icon: "two-coins"; Listener { call: "MenuButtonManager.SilverShopBuyChest" } }
+                    }
+                }
                 SceneObject {
                     id: counterControls
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
@@ -161,7 +187,8 @@ MenuScreen {
     Panel {
         anchors { left: counter.right; leftMargin: 28; right: screen.area.right; top: screen.area.top; bottom: screen.area.bottom }
 
-        Button { id: info; name: "Button_VendorOdds"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
+        Button { id: info; name: "Button_VendorOdds"; linkedTo: "ButtonManager_ChestPercentages.pellamShopInfoButton"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
+        Button { id: chestOdds; name: "Button_ChestOpenOdds"; linkedTo: "ButtonManager_ChestPercentages.chestOpenInfoButton"; active: false; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
         Item {
             id: shown
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }

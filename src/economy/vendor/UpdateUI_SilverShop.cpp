@@ -51,6 +51,7 @@ void UpdateUI_SilverShop::InitializeState(bool silverShop) {
     buyChestButton->SetActive(false);
     if (UpdateUI::Reference->selectedChestItem) UpdateUI::Reference->selectedChestItem->SetActive(false);
     for (const auto& part : vendorOnly) part->SetActive(silverShop);
+    for (const auto& part : openedOnly) part->SetActive(!silverShop);
     if (silverShop) {
         itemListStates->OpenState("possible");
         Shop::Reference->OpenSilverShop();
@@ -168,18 +169,18 @@ const List<ShopItemData>& UpdateUI_SilverShop::WonItems() const {
     return isSilverShop ? openedSilverChestsData.items : openedCharacterChestsData.items;
 }
 
+void SilverShopLogic::ChangeChestAmount(int amount) {
+    chestAmount = std::clamp(chestAmount + amount, 0, UpdateUI_SilverShop::kMostChests);
+    const auto shown = Menu::Reference->menuStates->GetObjectFromCurrentState("amount");
+    if (const auto text = shown ? shown->Find<Label>() : Ref<Label>()) text->SetNumber(chestAmount);
+}
+
 // The buttons.
 
 void ButtonManager_SilverShop::OnStarted() {
     UpdateUI_SilverShop& shop = *UpdateUI_SilverShop::Reference;
-    addButton->onClick.AddListener(this, [&shop] {
-        shop.ChangeChestAmount(1);
-        Play(sound_ButtonClick);
-    });
-    minusButton->onClick.AddListener(this, [&shop] {
-        shop.ChangeChestAmount(-1);
-        Play(sound_ButtonNegative);
-    });
+    addButton->onClick.AddListener(this, [this] { AddChest(); });
+    minusButton->onClick.AddListener(this, [this] { MinusChest(); });
     shop.buyChestButton->onClick.AddListener(this, [this] { ChestAnimation(); });
     openMoreChestsButton->onClick.AddListener(this, [this] { OpenMoreChests(); });
     viewShopItemsButton->onClick.AddListener(this, [&shop] {
@@ -195,6 +196,16 @@ void ButtonManager_SilverShop::OnStarted() {
         const List<QString> ids = IdsOf(shop.WonItems());
         OpenViewer(ids, ids.IndexOf(QString::number(shop.itemViewer->itemId)));
     });
+}
+
+void ButtonManager_SilverShop::AddChest() {
+    UpdateUI_SilverShop::Reference->ChangeChestAmount(1);
+    Play(sound_ButtonClick);
+}
+
+void ButtonManager_SilverShop::MinusChest() {
+    UpdateUI_SilverShop::Reference->ChangeChestAmount(-1);
+    Play(sound_ButtonNegative);
 }
 
 void ButtonManager_SilverShop::ChestAnimation() {

@@ -24,6 +24,8 @@ public:
     LINK(States, stepStates);
     /// Shown in vendor mode.
     LINKS(SceneObject, vendorOnly);
+    /// Shown for chests from the shelf.
+    LINKS(SceneObject, openedOnly);
     /// Shown while a chest is on the counter.
     LINK(SceneObject, chestOnCounter);
     LINK(ItemViewer, itemViewer);
@@ -65,6 +67,21 @@ private:
     void ShowWon(const List<ShopItemData>& won);
 };
 
+/// The counter's quick purchase: a count of vendor chests bought at once, without the taps. Its plus and minus and
+/// buy buttons are bound to the menu's button operations, which find it on the object "Menu_SilverShop" of the
+/// screen on show.
+class SilverShopLogic : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    SETTING(int, chestAmount) = 0;
+    /// Not read: the server prices the chests.
+    SETTING(int, cost) = 0;
+
+    /// Keeps the count within 0 and 50, and shows it in the object "amount" of the screen on show.
+    Q_INVOKABLE void ChangeChestAmount(int amount);
+};
+
 class ButtonManager_SilverShop : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -80,6 +97,8 @@ public:
     /// The picture of the embedded panel.
     LINK(Button, itemPictureButton);
 
+    void AddChest();
+    void MinusChest();
     void ChestAnimation();
     void BuyChest();
     void OpenMoreChests();

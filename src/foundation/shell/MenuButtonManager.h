@@ -15,6 +15,15 @@ public:
     Q_INVOKABLE void ProfileBarEnergyBar();
     /// Without the dimmer.
     Q_INVOKABLE void NewsBarOpenNews();
+    Q_INVOKABLE void ChestInventoryOpenChest(bool openAll);
+    /// The lists of the screen on show: what was won, and what may be.
+    Q_INVOKABLE void SilverShopOpenedList();
+    Q_INVOKABLE void SilverShopPossibleList();
+    /// The quick purchase of the object "Menu_SilverShop" on the screen on show.
+    Q_INVOKABLE void SilverShopAddChest();
+    Q_INVOKABLE void SilverShopMinusChest();
+    /// Buys as many vendor chests as the screen's object "amount" shows, without the taps.
+    Q_INVOKABLE void SilverShopBuyChest();
 };
 
 /// Opens a state in whichever of several machines has it.
