@@ -1,5 +1,6 @@
 #include "foundation/message/CloseButton.h"
 
+#include "campaign/raids/RaidManager.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/platform/Platform.h"
 #include "foundation/audio/SoundController.h"
@@ -29,6 +30,11 @@ void AdvanceQueue() {
 void RefreshProfileAndClose() {
     Profile::Reference->GetProfile();
     CloseModals();
+}
+
+void LeaveRaidReward() {
+    if (RaidManager::Reference) RaidManager::Reference->GetRaidStatus();
+    RefreshProfileAndClose();
 }
 
 void LeaveInputForm() {
@@ -66,6 +72,7 @@ const QHash<QString, void (*)()> kWaysOut = {
     {"CHEATS", RefreshProfileAndClose},
     {"INPUTFORMS", LeaveInputForm},
     {"TUTORIAL", LeaveTutorials},
+    {"CHOOSECHEST", LeaveRaidReward},
     {"SLIDES", LeaveSlides},
     {"ADDEMAIL", AdvanceQueue},
     {"SHOPCHANGES", AdvanceQueue},
