@@ -265,16 +265,16 @@ bool MatchJourney::ClickAnyOf(const QStringList& targets) {
     return false;
 }
 
-void MatchJourney::Use(const Ref<SceneObject>& card) {
+void MatchJourney::Use(Ref<SceneObject> card) {
     driver.DoubleClick(PointOn(card));
 }
 
-void MatchJourney::Pick(const Ref<SceneObject>& card) {
+void MatchJourney::Pick(Ref<SceneObject> card) {
     driver.Click(PointOn(card));
     Click("actionButton");
 }
 
-QPointF MatchJourney::PointOn(const Ref<SceneObject>& card) {
+QPointF MatchJourney::PointOn(Ref<SceneObject> card) {
     constexpr int kSteps = 12;
     QPointF point;
     const auto isUncovered = [&] {
