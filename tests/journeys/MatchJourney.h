@@ -32,6 +32,9 @@ protected:
     /// The requests that contain this text.
     QStringList Sent(const QString& text) const { return requests.filter(text); }
 
+    /// Off, the board is not compared at quiet moments: a connection that has silently died hears nothing of the
+    /// moves that the stand-in goes on making.
+    bool compareWhenQuiet = true;
     /// Has the last word on each match's set-up.
     std::function<void(standin::MatchSetup&)> rig;
     int comparisons = 0;

@@ -2,6 +2,7 @@
 
 #include "board/model/Gameboard.h"
 #include "board/motion/AnimationManager.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "journeys/MatchJourney.h"
@@ -58,9 +59,13 @@ protected:
         stateAtCut_ = GameState::Reference;
         ++cuts_;
         const int kind = random_.bounded(10);
-        if (kind < 6) return server->Drop(standin::Link::Game);
-        if (kind < 9) return server->Drop(standin::Link::Master);
-        server->Silence(standin::Link::Game);
+        const auto link = kind < 6 || kind == 9 ? standin::Link::Game : standin::Link::Master;
+        LogLine(QString("SOAK: %1 the %2 connection")
+                    .arg(kind == 9 ? "silencing" : "dropping", link == standin::Link::Game ? "game" : "master"));
+        if (kind < 9) return server->Drop(link);
+        server->Silence(link);
+        // Until the client notices, it cannot know what it has missed.
+        compareWhenQuiet = false;
     }
 
     /// Plays on through the cuts. A move that a cut interrupts is tried again at the rebuilt table.
@@ -75,6 +80,7 @@ protected:
                     // The cut is noticed at once, or after the silence; the table is built anew after it.
                     if (WaitUntil([&] { return !stateAtCut_ && GameState::Reference; }, 20)) ++rebuilds_;
                     checked = cuts_;
+                    compareWhenQuiet = true;
                     if (!WaitForOwnMove()) break;
                     ExpectSameBoard();
                     ExpectTidyTable();
