@@ -1,19 +1,33 @@
-// A five-seat match against the stand-in, played by pointer. The budgets: 2 ms of logic at the 99th percentile, and
-// 16.7 ms for a drawn frame at the 95th. Drawing needs a display: xvfb-run -s '-screen 0 1280x720x24' tessaran-bench
+// Matches against the stand-in, played by pointer. bench/run prints their figures beside the budgets: 2 ms of logic at
+// the 99th percentile, 16.7 ms for a drawn frame at 1280 × 720 at the 95th, half a second to load the match scene, and
+// memory that stays level from one match to the next. Drawing needs a display.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQuickWindow>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "journeys/MatchJourney.h"
+#include "standin/match/MatchSetup.h"
 
 namespace {
 
 constexpr int kSeats = 5;
+
+/// A line of /proc/self/status, such as VmHWM, in megabytes.
+double StatusMegabytes(const QByteArray& field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed().split(' ')[0].toDouble() / 1024;
+    }
+    return 0;
+}
 
 /// The lengths of many frames.
 class Timings {
@@ -37,13 +51,32 @@ private:
 
 class TimedMatch : public MatchJourney {
 public:
-    /// The whole match: messages, hooks, routines, animations and layout, without the stand-in's share.
-    Timings TimeLogic() {
+    /// The whole match: messages, hooks, routines, animations and layout, without the stand-in's share. Also the
+    /// frames that load the match scene and start its components, and the memory at the peak.
+    Timings TimeLogic(benchmark::State& state) {
         frameSeconds = FrameLoop::kFrameSeconds;
+        QObject listening;
+        Scenes::onActiveChanged.AddListener(&listening, [this](const QString& scene) {
+            if (scene == "Game") loadFrames_ = 2;
+        });
+        QElapsedTimer frame;
+        double loadMilliseconds = 0;
+        beforeFrame_ = [&] {
+            frame.start();
+            timings_.Begin();
+        };
+        afterFrame_ = [&] {
+            if (loadFrames_ > 0) {
+                --loadFrames_;
+                loadMilliseconds += frame.nsecsElapsed() / 1e6;
+            }
+            if (timing_) timings_.End();
+        };
         SitDown();
-        beforeFrame_ = [this] { timings_.Begin(); };
-        afterFrame_ = [this] { timings_.End(); };
+        timing_ = true;
         PlayToTheEnd();
+        state.counters["load_ms"] = loadMilliseconds;
+        state.counters["peak_mb"] = StatusMegabytes("VmHWM");
         return timings_;
     }
 
@@ -67,6 +100,30 @@ public:
         return timings_;
     }
 
+    /// The resident memory after two matches and after twenty, all alike and lost quickly, back in the menus.
+    void RepeatMatches(benchmark::State& state) {
+        platform.debugBuild = false;
+        SetUp();
+        SignIn();
+        rig = [](standin::MatchSetup& setup) {
+            setup.scheme = 6;
+            setup.rig.stacked = true;
+            setup.customDecks.villainDeck =
+                QStringList{"Bog Ogre", "Villager", "Master Strike"} + QStringList(8, "Scheme Twist");
+        };
+        Click("ButtonManager_MainMenu.playButton");
+        for (int match = 1; match <= 20; ++match) {
+            Click("Mode_Training");
+            Click("Button_QuickStart");
+            PlayToTheEnd();
+            if (WaitUntil([&] { return driver.CanClick("Button_RateLater"); }, 3)) Click("Button_RateLater");
+            LeaveResults();
+            Wait(2);
+            if (match == 2) state.counters["after_2_mb"] = StatusMegabytes("VmRSS");
+        }
+        state.counters["after_20_mb"] = StatusMegabytes("VmRSS");
+    }
+
 private:
     void TestBody() override {}
 
@@ -88,10 +145,12 @@ private:
 
     Timings timings_;
     std::function<void()> beforeFrame_, afterFrame_;
+    int loadFrames_ = 0;
+    bool timing_ = false;
 };
 
 void FiveSeatLogic(benchmark::State& state) {
-    for (auto _ : state) TimedMatch().TimeLogic().Report(state);
+    for (auto _ : state) TimedMatch().TimeLogic(state).Report(state);
 }
 BENCHMARK(FiveSeatLogic)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -100,5 +159,10 @@ void FiveSeatDrawing(benchmark::State& state) {
     for (auto _ : state) TimedMatch().TimeDrawing().Report(state);
 }
 BENCHMARK(FiveSeatDrawing)->Iterations(1)->Unit(benchmark::kSecond);
+
+void RepeatedMatches(benchmark::State& state) {
+    for (auto _ : state) TimedMatch().RepeatMatches(state);
+}
+BENCHMARK(RepeatedMatches)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
