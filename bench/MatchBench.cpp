@@ -33,14 +33,17 @@ double StatusMegabytes(const QByteArray& field) {
 class Timings {
 public:
     void Begin() { timer_.start(); }
-    void End() { milliseconds_.push_back(timer_.nsecsElapsed() / 1e6); }
+    void End() { Add(timer_.nsecsElapsed() / 1e6); }
+    void Add(double milliseconds) { milliseconds_.push_back(milliseconds); }
     int Count() const { return milliseconds_.size(); }
 
-    void Report(benchmark::State& state) {
+    void Report(benchmark::State& state, const std::string& prefix = "") {
+        if (milliseconds_.empty()) return state.SkipWithError("Nothing was timed");
         std::ranges::sort(milliseconds_);
-        state.counters["frames"] = Count();
+        state.counters[prefix + "frames"] = Count();
         for (const int percentile : {50, 95, 99, 100}) {
-            state.counters["p" + std::to_string(percentile) + "_ms"] = milliseconds_[(Count() - 1) * percentile / 100];
+            state.counters[prefix + "p" + std::to_string(percentile) + "_ms"] =
+                milliseconds_[(Count() - 1) * percentile / 100];
         }
     }
 
@@ -51,31 +54,14 @@ private:
 
 class TimedMatch : public MatchJourney {
 public:
-    /// The whole match: messages, hooks, routines, animations and layout, without the stand-in's share. Also the
-    /// frames that load the match scene and start its components, and the memory at the peak.
+    /// The whole match: messages, hooks, routines, animations and layout, without the stand-in's share; and the
+    /// memory at the peak, the stand-in's included.
     Timings TimeLogic(benchmark::State& state) {
         frameSeconds = FrameLoop::kFrameSeconds;
-        QObject listening;
-        Scenes::onActiveChanged.AddListener(&listening, [this](const QString& scene) {
-            if (scene == "Game") loadFrames_ = 2;
-        });
-        QElapsedTimer frame;
-        double loadMilliseconds = 0;
-        beforeFrame_ = [&] {
-            frame.start();
-            timings_.Begin();
-        };
-        afterFrame_ = [&] {
-            if (loadFrames_ > 0) {
-                --loadFrames_;
-                loadMilliseconds += frame.nsecsElapsed() / 1e6;
-            }
-            if (timing_) timings_.End();
-        };
         SitDown();
-        timing_ = true;
+        beforeFrame_ = [this] { timings_.Begin(); };
+        afterFrame_ = [this] { timings_.End(); };
         PlayToTheEnd();
-        state.counters["load_ms"] = loadMilliseconds;
         state.counters["peak_mb"] = StatusMegabytes("VmHWM");
         return timings_;
     }
@@ -100,7 +86,8 @@ public:
         return timings_;
     }
 
-    /// The resident memory after two matches and after twenty, all alike and lost quickly, back in the menus.
+    /// The resident memory after two matches and after twenty, all alike and lost quickly, back in the menus. Also
+    /// how long the match scene takes to load: the frame that loads it and starts the match, and the one after.
     void RepeatMatches(benchmark::State& state) {
         platform.debugBuild = false;
         SetUp();
@@ -111,6 +98,21 @@ public:
             setup.customDecks.villainDeck =
                 QStringList{"Bog Ogre", "Villager", "Master Strike"} + QStringList(8, "Scheme Twist");
         };
+        QObject listening;
+        int loadFrames = 0;
+        Scenes::onActiveChanged.AddListener(&listening, [&](const QString& scene) {
+            if (scene == "Game") loadFrames = 2;
+        });
+        Timings loads;
+        double loadMilliseconds = 0;
+        QElapsedTimer frame;
+        beforeFrame_ = [&] { frame.start(); };
+        afterFrame_ = [&] {
+            if (loadFrames == 0) return;
+            loadMilliseconds += frame.nsecsElapsed() / 1e6;
+            if (--loadFrames == 0) loads.Add(std::exchange(loadMilliseconds, 0));
+        };
+
         Click("ButtonManager_MainMenu.playButton");
         for (int match = 1; match <= 20; ++match) {
             Click("Mode_Training");
@@ -122,6 +124,7 @@ public:
             if (match == 2) state.counters["after_2_mb"] = StatusMegabytes("VmRSS");
         }
         state.counters["after_20_mb"] = StatusMegabytes("VmRSS");
+        loads.Report(state, "load_");
     }
 
 private:
@@ -145,8 +148,6 @@ private:
 
     Timings timings_;
     std::function<void()> beforeFrame_, afterFrame_;
-    int loadFrames_ = 0;
-    bool timing_ = false;
 };
 
 void FiveSeatLogic(benchmark::State& state) {

@@ -1,12 +1,12 @@
 // An empty Qt Quick window, which the client's start and memory are measured against. It prints "shown" once its
 // first frame is on screen, and stays open until its standard input ends.
 
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSocketNotifier>
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);

@@ -76,7 +76,8 @@ void FrameLoop::RunInRealTime() {
         if (sinceActivity.elapsed() >= kRestAfterMilliseconds) realTime->setInterval(kRestingFrameMilliseconds);
     });
     // A frame drawn means that something moves, or has just changed.
-    if (QQuickWindow* window = Screen::Window()) QObject::connect(window, &QQuickWindow::afterAnimating, realTime, Wake);
+    if (QQuickWindow* window = Screen::Window())
+        QObject::connect(window, &QQuickWindow::afterAnimating, realTime, Wake);
     realTime->start(kFrameMilliseconds);
 }
 

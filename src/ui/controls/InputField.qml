@@ -50,7 +50,7 @@ InputFieldBase {
             visible: input.cursorVisible && flips % 2 === 0
 
             Qml.Timer {
-                interval: Qt.styleHints.cursorFlashTime / 2
+                interval: Qt.styleHints.cursorFlashTime / 2 // qmllint disable
                 repeat: true
                 running: input.cursorVisible && caret.flips < 20 && interval > 0
                 onTriggered: ++caret.flips
