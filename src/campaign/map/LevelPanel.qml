@@ -125,7 +125,7 @@ Panel {
                 width: parent.width - 300
                 height: 110
                 Label { name: "energy_Text"; fontSize: 22; bold: true }
-                EnergyTube { id: panelBar; name: "EnergyBar_campaign"; y: 40; scale: 0.55; transformOrigin: Item.TopLeft }
+                EnergyTube { id: panelBar; name: "EnergyBar_campaign"; link: "CampaignManager.campaignEnergyBar"; y: 40; scale: 0.6; transformOrigin: Item.TopLeft }
             }
             SceneObject {
                 id: play
