@@ -199,10 +199,10 @@ void EnergyManager::UseEnergyDecline() {
 }
 
 void EnergyRedirectButton::_bEnergyRedirect() {
-    if (Menu::Reference->GetCurrentMenuState() == menu_PrivateMatch)
-        ClosePrivateMatch();
-    else
-        Profile::Reference->GetEnergy(true);
+    if (Menu::Reference->GetCurrentMenuState() != menu_PrivateMatch) return Profile::Reference->GetEnergy(true);
+    ClosePrivateMatch();
+    // The same tap opens the energy modal too, from the menu's own listener; the question comes first.
+    After(0, [] { Menu::Reference->CloseModals(); });
 }
 
 void EnergyRedirectButton::ClosePrivateMatch() {

@@ -152,10 +152,10 @@ Panel {
                     x: play.width - width
                     y: -play.y
                     width: 300
-                    height: 56
+                    height: 64
                     active: false
-                    icon: "shop"
-                    Label { name: "Text_Offer"; anchors { fill: parent; leftMargin: 56; rightMargin: 12 } fontSize: 20; bold: true; centered: true; fit: true; maxLines: 1 }
+                    Glyph { anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } width: 34; icon: "shop"; color: Theme.gold }
+                    Label { name: "Text_Offer"; anchors { fill: parent; leftMargin: 56; rightMargin: 12 } fontSize: 18; bold: true; centered: true; fit: true; maxLines: 2 }
                     Listener { target: buttons; method: "GetUnlimitedEnergy" }
                 }
             }
