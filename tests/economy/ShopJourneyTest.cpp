@@ -78,7 +78,7 @@ TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
     ASSERT_TRUE(WaitForMenu("ChestShop"));
     Look("chest-shop");
 
-    Click("Button_Rare");
+    Click("button_2");
     Click("Button_Buy_Chest");
     Answer("Do you want to purchase this chest?", "confirmButton");
     Answer("Would you like to view the chests in your inventory?", "confirmButton");

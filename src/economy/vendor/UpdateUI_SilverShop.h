@@ -35,7 +35,7 @@ public:
     LINK(Label, chestAmountText2);
     LINK(Label, silverCostText);
     LINK(Label, costPerChestText);
-    LINK(QQmlComponent, chestItemCell);
+    static inline const QString chestItemCell = "Prefabs/chestItemCell";
     LINK(SceneObject, possibleItemsContentParent);
     /// "opened" and "possible".
     LINK(States, itemListStates);
