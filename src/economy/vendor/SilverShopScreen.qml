@@ -15,6 +15,7 @@ MenuScreen {
         openedOnly: [chestOdds]
         chestOnCounter: counterChest
         itemViewer: won
+        wonItemPanel: shown
         buyChestButton: chestButton
         chestAmountText: amountText
         chestAmountText2: amountBadge
@@ -173,10 +174,19 @@ MenuScreen {
 
         Button { id: info; name: "Button_VendorOdds"; linkedTo: "ButtonManager_ChestPercentages.pellamShopInfoButton"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
         Button { id: chestOdds; name: "Button_ChestOpenOdds"; linkedTo: "ButtonManager_ChestPercentages.chestOpenInfoButton"; active: false; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
-        Item {
+        Label {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28; topMargin: 150; rightMargin: 112 }
+            visible: !shown.active
+            centered: true
+            fontSize: 26
+            color: Theme.muted
+            text: "What the chest holds will show here."
+        }
+        SceneObject {
             id: shown
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }
             height: 360
+            active: false
 
             ItemViewer { id: won; itemImage: wonImage; typeImage: wonIcon; itemNameText: wonName; itemRarityText: wonRarity; newStars: [newBadge] }
             ButtonBase {
@@ -193,10 +203,11 @@ MenuScreen {
             }
             Column {
                 x: 280
-                width: parent.width - 280
+                // Clear of the odds button.
+                width: parent.width - 280 - 84
                 spacing: 10
                 Label { id: wonName; name: "Text_WonName"; width: parent.width; fontSize: 34; bold: true; maxLines: 2; fit: true }
-                Row { spacing: 10; Picture { id: wonIcon; width: 36; height: 36 } Label { id: wonRarity; width: 360; rich: true; fontSize: 20; fit: true; maxLines: 1 } }
+                Row { spacing: 10; Picture { id: wonIcon; width: 36; height: 36 } Label { id: wonRarity; width: parent.parent.width - 46; rich: true; fontSize: 20; fit: true; maxLines: 2 } }
             }
         }
         SceneObject {

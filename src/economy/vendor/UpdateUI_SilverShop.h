@@ -29,6 +29,8 @@ public:
     /// Shown while a chest is on the counter.
     LINK(SceneObject, chestOnCounter);
     LINK(ItemViewer, itemViewer);
+    /// The item shown of the last winnings, hidden until something is won on this visit.
+    LINK(SceneObject, wonItemPanel);
     /// The chest to tap; shown when there is one to open.
     LINK(Button, buyChestButton);
     LINK(Label, chestAmountText);

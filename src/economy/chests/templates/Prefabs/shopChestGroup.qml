@@ -22,9 +22,9 @@ SceneObject {
         scale: pressed ? 0.96 : 1
 
         Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
-        Picture { id: chestPicture; name: "Image_Chest_" + offer.rarity; x: 41; y: 4; width: 180; height: 160 }
+        Picture { id: chestPicture; name: "Image_Chest_" + offer.rarity; x: 51; y: 6; width: 160; height: 136 }
         Label { id: amountLabel; name: "bundleAmountText_" + offer.rarity; anchors { right: parent.right; top: parent.top; margins: 12 } bold: true; fontSize: 26; color: Theme.goldLight; outlined: true }
-        Label { id: nameLabel; name: "bundleNameText_" + offer.rarity; active: false }
+        Label { id: nameLabel; name: "bundleNameText_" + offer.rarity; x: 12; y: 142; width: parent.width - 24; height: 30; centered: true; fontSize: 19; color: Theme.muted; maxLines: 1; fit: true }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
             spacing: 8
