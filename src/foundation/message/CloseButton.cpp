@@ -1,5 +1,6 @@
 #include "foundation/message/CloseButton.h"
 
+#include "campaign/raids/RaidManager.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/platform/Platform.h"
 #include "foundation/audio/SoundController.h"
@@ -31,6 +32,11 @@ void RefreshProfileAndClose() {
     CloseModals();
 }
 
+void LeaveRaidReward() {
+    if (RaidManager::Reference) RaidManager::Reference->GetRaidStatus();
+    RefreshProfileAndClose();
+}
+
 void LeaveInputForm() {
     const auto feature = FeatureInfoManager::Reference->GetCurrentFeature();
     const QString name = feature ? feature->featureName : QString();
@@ -60,14 +66,9 @@ void CloseAndForgetViewedItem() {
 
 /// By the upper-cased modal state.
 const QHash<QString, void (*)()> kWaysOut = {
-    {"SCORECALCULATOR", BackToLeaderboard},
-    {"BUYITEM", CloseModals},
-    {"PRESTIGE", RefreshProfileAndClose},
-    {"CHEATS", RefreshProfileAndClose},
-    {"INPUTFORMS", LeaveInputForm},
-    {"TUTORIAL", LeaveTutorials},
-    {"SLIDES", LeaveSlides},
-    {"ADDEMAIL", AdvanceQueue},
+    {"SCORECALCULATOR", BackToLeaderboard}, {"BUYITEM", CloseModals},       {"PRESTIGE", RefreshProfileAndClose},
+    {"CHEATS", RefreshProfileAndClose},     {"INPUTFORMS", LeaveInputForm}, {"TUTORIAL", LeaveTutorials},
+    {"CHOOSECHEST", LeaveRaidReward},       {"SLIDES", LeaveSlides},        {"ADDEMAIL", AdvanceQueue},
     {"SHOPCHANGES", AdvanceQueue},
 };
 
