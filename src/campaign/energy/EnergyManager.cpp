@@ -65,8 +65,7 @@ void EnergyManager::SetEnergy(int availableEnergy, int maxEnergy, qint64 refillT
         if (!off) bar->SetEnergy(availableEnergy, maxEnergy, refillTime, 0);
     }
     // The level panel keeps marking what its level would spend.
-    if (const Ref<CampaignManager> campaign = CampaignManager::Reference; campaign && !off)
-        campaign->ShowEnergyCost();
+    if (const Ref<CampaignManager> campaign = CampaignManager::Reference; campaign && !off) campaign->ShowEnergyCost();
     if (energyText) energyText->SetText(off ? "∞" : QString("%1/%2").arg(availableEnergy).arg(maxEnergy));
     RefreshEnergyMenu();
 }

@@ -129,6 +129,6 @@ void ButtonManager_Campaign::GetUnlimitedEnergy() {
 }
 
 void DailyChallengeMessage::ShowMessage() {
-    MessageWindow::Reference->DisplayMessage("Daily Challenges Coming Soon!",
-                                             "- Complete Challenges! \n - Earn Rewards! \n - New Challenges Every Day!");
+    MessageWindow::Reference->DisplayMessage(
+        "Daily Challenges Coming Soon!", "- Complete Challenges! \n - Earn Rewards! \n - New Challenges Every Day!");
 }

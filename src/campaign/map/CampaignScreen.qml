@@ -246,7 +246,7 @@ MenuScreen {
         Button {
             name: "Button_StageSelection"
             width: 350
-            fontSize: 22
+            fontSize: 20
             text: stageTitle.text || "Stages"
             icon: "treasure-map"
             Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: true }
