@@ -102,8 +102,12 @@ MenuScreen {
             NoticeMark { id: chatMark; name: "Mark_Chat"; active: false }
         }
     }
-    Row {
-        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: tiles.verticalCenter }
+    // A row beside the tiles where the screen is wide enough, else a column at the corner, clear of them.
+    Grid {
+        readonly property bool roomy: tiles.x + tiles.width + Theme.gap + 3 * 88 + 2 * spacing <= screen.width - Theme.margin
+
+        anchors { right: parent.right; rightMargin: Theme.margin; bottom: tiles.bottom; bottomMargin: roomy ? (tiles.height - 88) / 2 : 0 }
+        columns: roomy ? 3 : 1
         spacing: 16
 
         SideButton { name: "Button_Tutorials"; symbol: "help"; Listener { call: "MenuButtonManager.ProfileBarTutorialButton" } }
