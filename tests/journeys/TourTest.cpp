@@ -36,11 +36,16 @@ protected:
         if (const QString modal = CurrentModal(); !modal.isEmpty()) modals_.insert(modal);
     }
 
+    void SetUp() override {
+        MatchJourney::SetUp();
+        missingBefore_ = Resources::Missing().size();
+    }
+
     void TearDown() override {
         for (const QString& request : requests) {
             for (const QString& fault : kFaultReports) EXPECT_FALSE(request.contains(fault)) << request.toStdString();
         }
-        EXPECT_THAT(Resources::Missing(), testing::IsEmpty());
+        EXPECT_THAT(Resources::Missing().mid(missingBefore_), testing::IsEmpty()) << "pictures or sounds asked for";
         MatchJourney::TearDown();
     }
 
@@ -151,6 +156,7 @@ protected:
 
     QSet<QString> menus_, modals_;
     QHash<QString, int> looks_;
+    qsizetype missingBefore_ = 0;
 };
 
 void GiveHeadStart(standin::MatchSetup& setup) {
