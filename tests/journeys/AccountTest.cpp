@@ -63,6 +63,7 @@ TEST_F(AccountTest, AnAddressIsCheckedAddedAndChanged) {
     const standin::Account& ann = SignIn();
     Menu::Reference->OpenModal("InputForms");
     FeatureInfoManager::Reference->inputFormStates->OpenState("AddEmail");
+    Shot("add-email");
     const std::array<const char*, 3> refusals[] = {{"", "", "Please enter your email."},
                                                    {"a@example.test", "", "Please confirm your email."},
                                                    {"a@example.test", "A@example.test", "Emails do not match."},

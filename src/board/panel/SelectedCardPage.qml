@@ -130,4 +130,7 @@ Page {
             }
         }
     }
+
+    // A new player's turn checklist, on the card page only: the other pages and the chat cover it.
+    TurnCheckListLines { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } }
 }

@@ -22,7 +22,8 @@ Page {
     Button {
         id: dontShow
         linkedTo: "ButtonManager_Modals.dontShowAgainButton"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 304 }
+        // Inside either form (both are as tall), in the room between its last field and its buttons.
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 140 }
         width: 350
 
         TickBox {

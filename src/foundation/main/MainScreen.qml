@@ -10,10 +10,10 @@ MenuScreen {
         readonly property alias glyph: glyph
         property alias symbol: glyph.icon
 
-        width: 88
+        width: 80
         height: width
 
-        Icon { id: glyph; anchors.centerIn: parent; width: 54 }
+        Icon { id: glyph; anchors.centerIn: parent; width: 50 }
     }
 
     name: "Main"
@@ -62,27 +62,28 @@ MenuScreen {
     }
     Row {
         id: tiles
+        // Narrow enough to leave room for three side buttons at either end, at 4:3 too.
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-        spacing: 16
+        spacing: 12
 
-        TileButton { width: 186; text: "Shop"; icon: "shop"; linkedTo: "ButtonManager_MainMenu.shopButton" }
-        TileButton { width: 186; text: "Silver Shop"; icon: "two-coins"; linkedTo: "ButtonManager_MainMenu.silverShopButton" }
-        TileButton { width: 186; text: "Chests"; icon: "open-treasure-chest"; linkedTo: "ButtonManager_MainMenu.chestInventoryButton" }
-        TileButton { width: 186; text: "Collection"; icon: "card-random"; linkedTo: "ButtonManager_MainMenu.collectionsButton" }
-        TileButton { width: 186; text: "Library"; icon: "book-cover"; linkedTo: "ButtonManager_MainMenu.libraryButton" }
+        TileButton { width: 172; text: "Shop"; icon: "shop"; linkedTo: "ButtonManager_MainMenu.shopButton" }
+        TileButton { width: 172; text: "Silver Shop"; icon: "two-coins"; linkedTo: "ButtonManager_MainMenu.silverShopButton" }
+        TileButton { width: 172; text: "Chests"; icon: "open-treasure-chest"; linkedTo: "ButtonManager_MainMenu.chestInventoryButton" }
+        TileButton { width: 172; text: "Collection"; icon: "card-random"; linkedTo: "ButtonManager_MainMenu.collectionsButton" }
+        TileButton { width: 172; text: "Library"; icon: "book-cover"; linkedTo: "ButtonManager_MainMenu.libraryButton" }
         TileButton {
-            width: 186
+            width: 172
             text: "Friends"
             icon: "three-friends"
             linkedTo: "ButtonManager_MainMenu.friendsButton"
 
             NoticeMark { name: "Mark_Friends"; active: false; linkedTo: "Friends.notificationBadge" }
         }
-        TileButton { width: 186; text: "Spectate"; icon: "all-seeing-eye"; linkedTo: "ButtonManager_MainMenu.spectatorButton" }
+        TileButton { width: 172; text: "Spectate"; icon: "all-seeing-eye"; linkedTo: "ButtonManager_MainMenu.spectatorButton" }
     }
     Row {
         anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: tiles.verticalCenter }
-        spacing: 16
+        spacing: 12
 
         SideButton {
             id: quests
@@ -102,13 +103,9 @@ MenuScreen {
             NoticeMark { id: chatMark; name: "Mark_Chat"; active: false }
         }
     }
-    // A row beside the tiles where the screen is wide enough, else a column at the corner, clear of them.
-    Grid {
-        readonly property bool roomy: tiles.x + tiles.width + Theme.gap + 3 * 88 + 2 * spacing <= screen.width - Theme.margin
-
-        anchors { right: parent.right; rightMargin: Theme.margin; bottom: tiles.bottom; bottomMargin: roomy ? (tiles.height - 88) / 2 : 0 }
-        columns: roomy ? 3 : 1
-        spacing: 16
+    Row {
+        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: tiles.verticalCenter }
+        spacing: 12
 
         SideButton { name: "Button_Tutorials"; symbol: "help"; Listener { call: "MenuButtonManager.ProfileBarTutorialButton" } }
         SideButton { name: "Button_News"; symbol: "newspaper"; linkedTo: "ButtonManager_MainMenu.newsButton" }

@@ -66,15 +66,9 @@ void CloseAndForgetViewedItem() {
 
 /// By the upper-cased modal state.
 const QHash<QString, void (*)()> kWaysOut = {
-    {"SCORECALCULATOR", BackToLeaderboard},
-    {"BUYITEM", CloseModals},
-    {"PRESTIGE", RefreshProfileAndClose},
-    {"CHEATS", RefreshProfileAndClose},
-    {"INPUTFORMS", LeaveInputForm},
-    {"TUTORIAL", LeaveTutorials},
-    {"CHOOSECHEST", LeaveRaidReward},
-    {"SLIDES", LeaveSlides},
-    {"ADDEMAIL", AdvanceQueue},
+    {"SCORECALCULATOR", BackToLeaderboard}, {"BUYITEM", CloseModals},       {"PRESTIGE", RefreshProfileAndClose},
+    {"CHEATS", RefreshProfileAndClose},     {"INPUTFORMS", LeaveInputForm}, {"TUTORIAL", LeaveTutorials},
+    {"CHOOSECHEST", LeaveRaidReward},       {"SLIDES", LeaveSlides},        {"ADDEMAIL", AdvanceQueue},
     {"SHOPCHANGES", AdvanceQueue},
 };
 

@@ -5,7 +5,7 @@ Modal {
     name: "AddEmail"
     title: "Add your email"
     width: 900
-    height: 640
+    height: 700
 
     InputFieldNavigation { fields: [address.field, again.field]; confirmButton: choices.accept }
     Column {

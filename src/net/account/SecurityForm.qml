@@ -5,7 +5,7 @@ Modal {
     name: "securityOptin"
     title: "Protect your account"
     width: 900
-    height: 580
+    height: 700
 
     InputFieldNavigation { fields: [answer.field]; confirmButton: choices.accept }
     Column {
