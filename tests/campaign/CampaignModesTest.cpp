@@ -72,12 +72,16 @@ TEST_F(CampaignModesTest, TheBossOpensAfterTheLastWorldAndShowsItsOwnFaces) {
 TEST_F(CampaignModesTest, TheEpicStageCostsNoEnergyAndTakesItsOwnLook) {
     SignIn();
     OpenMap();
+    // Chosen from a world's level list, the other stage opens on its map.
+    Click("Open_MM_Ysmay");
+    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
     Click("Button_StageSelection");
     Look("stages");
     Click("Stage 2 - The Eight, Epic");
     ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->epicCampaign; }));
     Wait(0.5f);
     Look("epic-map");
+    EXPECT_EQ(UpdateUI_Campaign::Reference->expansionStates->currentState, "core");
     Click("Open_MM_Ysmay");
     ASSERT_TRUE(WaitForText("ENERGY COST: FREE"));
     EXPECT_TRUE(driver.CanClick("Button_PlayUnlimited"));

@@ -84,14 +84,14 @@ Modal {
             y: 150
             width: parent.width
             spacing: 10
-            Tier { id: t5; title: "Legend" }
-            Tier { id: t4; title: "Platinum" }
-            Tier { id: t3; title: "Gold" }
-            Tier { id: t2; title: "Silver" }
-            Tier { id: t1; title: "Bronze" }
-            Tier { id: t0; title: "Unranked" }
+            Tier { id: t5; tier: "legend"; title: "Legend" }
+            Tier { id: t4; tier: "platinum"; title: "Platinum" }
+            Tier { id: t3; tier: "gold"; title: "Gold" }
+            Tier { id: t2; tier: "silver"; title: "Silver" }
+            Tier { id: t1; tier: "bronze"; title: "Bronze" }
+            Tier { id: t0; tier: "unranked"; title: "Unranked" }
         }
-        Button { name: "Button_ScoreCalculator"; anchors { right: parent.right; top: parent.top } width: 260; fontSize: 20; text: "How scores add up"; icon: "abacus"; Listener { target: boardButtons; method: "ShowScoreCalculator" } }
+        Button { name: "Button_ScoreCalculator"; anchors { right: parent.right; top: parent.top } width: 330; fontSize: 20; text: "How scores add up"; icon: "abacus"; Listener { target: boardButtons; method: "ShowScoreCalculator" } }
     }
 
     component TierTab: Button {
@@ -106,12 +106,15 @@ Modal {
         SceneObject { id: mark; name: "Selected"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 6; active: false; Rectangle { anchors.fill: parent; radius: 3; color: Theme.gold } }
     }
     component Tier: SceneObject {
+        id: tierRow
+        property string tier
         property string title
         readonly property alias range: range
         readonly property alias reward: reward
         width: 600
         height: 92
         Panel { anchors.fill: parent }
+        Button { name: "Button_Tier_" + tierRow.tier; anchors.fill: parent; bare: true; Listener { target: boardButtons; method: "OpenTabState"; argument: tierRow.tier } }
         Label { x: 20; y: 12; text: parent.title; titled: true; fontSize: 24 }
         Label { id: range; x: 20; y: 50; fontSize: 20; color: Theme.muted }
         Picture {

@@ -242,6 +242,9 @@ void ButtonManager_Raids::ShowEnergyModal() {
 
 void ButtonManager_Raids::ShowAdditionalRulesModal() {
     Menu::Reference->OpenModal("DisplayText");
+    // The modal that shows a news entry's words serves here too, under a title of its own.
+    if (const auto title = Menu::Reference->modalStates->GetObjectFromCurrentState("Text_Title").As<Label>())
+        title->SetText("The raid's rules");
     if (const auto text = Menu::Reference->modalStates->GetObjectFromCurrentState("Text").As<Label>())
         text->SetText(RaidManager::Reference->additionalSetupInfo);
     SoundController::Play(sound_ButtonClick, Mixers::menuSFX());
