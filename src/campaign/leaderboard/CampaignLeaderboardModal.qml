@@ -24,7 +24,7 @@ Modal {
         cellParent: list
     }
     UpdateUI_CampaignLeaderboard { tabStates: tabs }
-    ButtonManager_CampaignLeaderboard { id: boardButtons }
+    ButtonManager_CampaignLeaderboard { id: boardButtons; stageTabSelection: boardStages.selection }
 
     SceneObject {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
@@ -58,7 +58,8 @@ Modal {
             Heading { id: title; name: "Text_TierTitle"; fontSize: 34 }
             Label { id: scores; name: "Text_TierScores"; anchors.verticalCenter: parent.verticalCenter; color: Theme.muted }
         }
-        Label { id: refresh; name: "Text_Refresh"; x: 700; y: 88; fontSize: 20; color: Theme.muted; TimeStampCountdownSimple { id: refreshCountdown } }
+        Button { name: "Button_LeaderboardStages"; x: 500; y: 76; width: 280; height: 60; fontSize: 20; text: "Other stages"; icon: "treasure-map"; Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: true } }
+        Label { id: refresh; name: "Text_Refresh"; x: 800; y: 92; fontSize: 20; color: Theme.muted; TimeStampCountdownSimple { id: refreshCountdown } }
         ScrollView {
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 140 }
             emptyText: "Nobody has a campaign score here yet."
@@ -92,6 +93,22 @@ Modal {
             Tier { id: t0; tier: "unranked"; title: "Unranked" }
         }
         Button { name: "Button_ScoreCalculator"; anchors { right: parent.right; top: parent.top } width: 330; fontSize: 20; text: "How scores add up"; icon: "abacus"; Listener { target: boardButtons; method: "ShowScoreCalculator" } }
+    }
+
+    // The stages, to see the board of another.
+    SceneObject {
+        name: "LeaderboardStageSelection"
+        linkedTo: "UpdateUI_Campaign.stageSelectionWindow"
+        anchors.centerIn: parent
+        width: 1420
+        height: 220
+        active: false
+        blocking: true
+
+        Panel { anchors.fill: parent }
+        Heading { x: 32; y: 24; text: "Choose a stage" }
+        Button { name: "Button_CloseLeaderboardStages"; anchors { right: parent.right; top: parent.top; margins: 20 } width: 64; icon: "cross-mark"; Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: false } }
+        TabBar { id: boardStages; link: "UpdateUI_Campaign.stageSelectionTabs"; x: 32; y: 110 }
     }
 
     component TierTab: Button {

@@ -189,6 +189,13 @@ void UpdateUI_Raids::ChooseRaidReward(int value) {
     RaidManager::Reference->GetReward();
 }
 
+void UpdateUI_Raids::ChooseRaidRewardTest(int value) {
+    if (chooseReward || !rewardChestStates.HasIndex(value)) return;
+    chooseReward = true;
+    chosenChestInt = value;
+    rewardChestStates[value]->OpenState(rewardChest_selected);
+}
+
 void UpdateUI_Raids::DisplaySilverReward() {
     chooseChestStates->OpenState("silverClaimed");
 }
