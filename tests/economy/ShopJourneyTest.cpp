@@ -11,6 +11,7 @@
 #include "economy/powerups/GameMenuState_InGameItems.h"
 #include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
+#include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -78,7 +79,7 @@ TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
     ASSERT_TRUE(WaitForMenu("ChestShop"));
     Look("chest-shop");
 
-    Click("Button_Rare");
+    Click("button_2");
     Click("Button_Buy_Chest");
     Answer("Do you want to purchase this chest?", "confirmButton");
     Answer("Would you like to view the chests in your inventory?", "confirmButton");
@@ -109,6 +110,23 @@ TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
     Look("chest-open");
     EXPECT_EQ(UpdateUI_SilverShop::Reference->stepStates->currentState, "viewItems");
     EXPECT_FALSE(UpdateUI_SilverShop::Reference->openedCharacterChestsData.items.empty());
+
+    // What was won can be worn at once.
+    const QString won = QString::number(UpdateUI_SilverShop::Reference->itemViewer->itemId);
+    ASSERT_TRUE(WaitUntil([&] { return CollectionAsset::IsItemOwned(won); })) << won;
+    Click("Button_WonItem");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+    EXPECT_TRUE(WaitUntil([this] { return driver.CanClick("Button_Burn") || driver.CanClick("Button_BurnEmote"); }));
+    Look("chest-won-viewer");
+    Click("Button_Close");
+
+    // The vendor's own counter starts without the winnings of the shelf.
+    Click("Button_Back");
+    ASSERT_TRUE(WaitForMenu("ChestInventory"));
+    Click("Button_Back");
+    Click("Silver Shop");
+    ASSERT_TRUE(WaitForText("(cost per chest: 10)"));
+    EXPECT_FALSE(UpdateUI_SilverShop::Reference->wonItemPanel->IsActive());
 }
 
 TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
@@ -405,6 +423,34 @@ TEST_F(ShopJourney, AHeroIsBoughtPieceByPieceAndIsOwnedAfterwards) {
     EXPECT_EQ(account.profile.gold, 10);
     EXPECT_EQ(Profile::Data().gold, 10);
     Look("refused");
+}
+
+TEST_F(ShopJourney, AMastermindOfferShowsItsSchemesAndTheVillainsItLeads) {
+    SignIn();
+    Click("Shop");
+    Click("Button_ShopExpansions");
+    ASSERT_TRUE(WaitForMenu("Expansions"));
+    Wait(0.5f);
+    Ref<SceneObject> offer;
+    for (const auto& cell : PieceMealManager::Reference->expansionCells) {
+        const Character* character = CardDataBase::GetHero(cell->Descendant("Title").As<Label>()->Text());
+        if (character->cardType == cardType::Mastermind) {
+            offer = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(offer);
+    driver.Click(Driver::CentreOf(offer->Descendant("ViewContents")));
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "BuyMasterMind"; }));
+    const auto modal = Menu::Reference->modalStates->GetState("BuyMasterMind")->goState[0];
+    for (const QString part : {"Scheme0", "Scheme1", "Villain0", "Villain3"}) {
+        const Ref<SceneObject> picture = modal->Descendant(part);
+        ASSERT_TRUE(picture) << part.toStdString();
+        EXPECT_TRUE(picture->IsActive()) << part.toStdString();
+        EXPECT_THAT(Picture::Of(picture)->Source().toStdString(), testing::StartsWith("RareThumbnails/"))
+            << part.toStdString();
+    }
+    Look("buy-mastermind");
 }
 
 TEST_F(ShopJourney, APowerUpIsUsedInAMatchAfterAQuestion) {

@@ -92,4 +92,8 @@ TEST(RichText, OnlyOurOwnTagsAreReadAndEscapedTextShowsLiterally) {
     EXPECT_TRUE(RichText::ToStyledText("<sprite=5>", 20).startsWith("<img src=\"file:"));
 }
 
+TEST(RichText, KeepsARunOfBlanksAsWritten) {
+    EXPECT_EQ(RichText::ToStyledText("<b>a</b>   b c", 20), "<b>a</b> &nbsp;&nbsp;b c");
+}
+
 }  // namespace

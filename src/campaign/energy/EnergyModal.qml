@@ -57,7 +57,7 @@ Modal {
                 primary: true
                 Label { id: refillPrice; name: "Text_RefillPrice"; anchors.centerIn: parent; color: Theme.ink; bold: true; decoration: true; visible: false }
                 text: refillPrice.text
-                Listener { call: "EnergyManager.PurchaseEnergyRefill" }
+                Listener { call: "MenuButtonManager.EnergyModalPurcahseEnergyRefill" }
             }
             Label { id: refillFull; name: "Text_RefillFull"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } text: "Your energy is full"; color: Theme.good }
         }
@@ -81,7 +81,7 @@ Modal {
                 icon: "two-coins"
                 Label { id: slotPrice; name: "Text_SlotPrice"; decoration: true; visible: false }
                 text: slotPrice.text
-                Listener { call: "EnergyManager.PurchaseEnergySlot" }
+                Listener { call: "MenuButtonManager.EnergyModalPurchaseEnergySlot" }
             }
             Label { id: slotFull; name: "Text_SlotsFull"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } text: "You hold the most there is"; color: Theme.good }
         }

@@ -62,6 +62,7 @@ ScreenLayer {
             CheatButton { name: "Button_ForceDrawVillain"; text: "Draw a villain"; cheat: "ForceDrawVillain" }
             CheatButton { name: "Button_ForceAmbush"; text: "Ambush"; cheat: "ForceAmbush" }
             CheatButton { name: "Button_Derp"; text: "Out of step"; cheat: "Derp" }
+            Button { name: "Button_ForceLogout"; width: 300; height: 64; fontSize: 22; text: "Sign in again"; Listener { call: "GameState.ForceLogoutTest" } }
         }
 
         // The tactic that the next attack on the mastermind defeats.

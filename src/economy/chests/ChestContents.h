@@ -7,7 +7,6 @@ class Button;
 class ChestShopBundle;
 class Label;
 class Picture;
-class QQmlComponent;
 
 /// A cell of the modal "ChestContents": the name, picture and kind of one item.
 class ChestContentCell : public Component {
@@ -29,7 +28,7 @@ class UpdateUI_ChestContents : public Component {
 public:
     static inline Ref<UpdateUI_ChestContents> Reference;
 
-    LINK(QQmlComponent, chestContentCell);
+    static inline const QString chestContentCell = "Prefabs/chestContentCell";
     LINK(SceneObject, itemsContentParent);
     List<QString> itemIds;
 

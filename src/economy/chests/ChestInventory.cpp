@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/audio/SoundController.h"
+#include "foundation/log/Log.h"
 #include "foundation/main/UpdateUI.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
@@ -48,6 +49,10 @@ void UpdateUI_ChestInventory::UpdateInventoryChests(const List<chest>& chests) {
     UpdateUI::Reference->ResetSelectedOutline();
     chestContentParent->DestroyChildren();
 
+    if (!HasTemplate(inventoryChestGroup)) {
+        Log::SendToServer("Prefab is null: inventoryChestGroup");
+        return DeslectInventoryChest();
+    }
     Ref<InventoryChestGroup> group;
     QString groupName;
     for (const chest& owned : chests) {
@@ -56,8 +61,11 @@ void UpdateUI_ChestInventory::UpdateInventoryChests(const List<chest>& chests) {
             group = Spawn(inventoryChestGroup, chestContentParent)->Find<InventoryChestGroup>();
             group->rarities->CloseAll();
             if (owned.chestName.toUpper() != kEventChest) {
-                for (int r = 0; r < kRarities.size() && r < group->images.size(); ++r)
-                    group->images[r]->SetSource(UpdateUI_ChestAnimation::PictureName(kRarities[r], owned.chestName));
+                for (int r = 0; r < kRarities.size(); ++r) {
+                    const QString picture = UpdateUI_ChestAnimation::PictureName(kRarities[r], owned.chestName);
+                    if (group->images.HasIndex(r)) group->images[r]->SetSource(picture);
+                    if (group->nullImages.HasIndex(r)) group->nullImages[r]->SetSource(picture);
+                }
             }
         }
         const int rarity = kRarities.indexOf(owned.chestType.toLower());

@@ -6,7 +6,6 @@
 class Button;
 class Label;
 class Picture;
-class QQmlComponent;
 class States;
 
 /// One kind and rarity of the player's chests.
@@ -36,6 +35,8 @@ public:
     /// In the order of the rarities.
     LINKS(ChestCellInventory, cells);
     LINKS(Picture, images);
+    /// What stands in each rarity's place while the player has none of it.
+    LINKS(Picture, nullImages);
 };
 
 /// The menu "ChestInventory": the chests the player owns, and opening them.
@@ -46,7 +47,7 @@ public:
     static inline Ref<UpdateUI_ChestInventory> Reference;
     static const QStringList kRarities;
 
-    LINK(QQmlComponent, inventoryChestGroup);
+    static inline const QString inventoryChestGroup = "Prefabs/inventoryChestGroup";
     LINK(SceneObject, chestContentParent);
     LINK(ChestCellInventory, selectedChest);
     LINK(Picture, selectedChestImage);

@@ -10,7 +10,6 @@ MenuScreen {
     description: "Open your chests for sleeves, avatars, play-mats, emotes and rare card art."
 
     UpdateUI_ChestInventory {
-        inventoryChestGroup: shelf
         chestContentParent: shelves
         selectedChest: selected
         selectedChestImage: selectedPicture
@@ -26,43 +25,6 @@ MenuScreen {
         openChestShopButton: [toShop, toShopWhenEmpty]
     }
 
-    // A shelf of one kind of chest, in its four rarities.
-    Component {
-        id: shelf
-
-        SceneObject {
-            id: group
-            width: 1080
-            height: 300
-
-            component RarityCell: ButtonBase {
-                id: cell
-                property alias picture: chestPicture
-                property alias cellComponent: inventoryCell
-
-                width: 250
-                height: 280
-                scale: pressed ? 0.96 : 1
-
-                Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
-                Picture { id: chestPicture; x: 25; y: 10; width: 200; height: 200 }
-                Label { id: kindLabel; y: 208; width: parent.width; centered: true; fontSize: 22; maxLines: 1; fit: true }
-                Label { id: countLabel; anchors { right: parent.right; top: parent.top; margins: 12 } bold: true; fontSize: 28; color: Theme.goldLight; outlined: true }
-                ChestCellInventory { id: inventoryCell; chestNameText: kindLabel; amountText: countLabel; button: cell }
-            }
-
-            InventoryChestGroup { rarities: rarities; cells: [common.cellComponent, uncommon.cellComponent, rare.cellComponent, ultraRare.cellComponent]; images: [common.picture, uncommon.picture, rare.picture, ultraRare.picture] }
-            States { id: rarities; fromChildren: true }
-            Row {
-                spacing: 14
-                SceneObject { name: "common"; width: 250; height: 280; RarityCell { id: common; name: "Chest_Common" } }
-                SceneObject { name: "uncommon"; width: 250; height: 280; RarityCell { id: uncommon; name: "Chest_Uncommon" } }
-                SceneObject { name: "rare"; width: 250; height: 280; RarityCell { id: rare; name: "Chest_Rare" } }
-                SceneObject { name: "ultrarare"; width: 250; height: 280; RarityCell { id: ultraRare; name: "Chest_UltraRare" } }
-            }
-        }
-    }
-
     Panel {
         id: list
         anchors { left: screen.area.left; top: screen.area.top; bottom: screen.area.bottom }
@@ -73,7 +35,7 @@ MenuScreen {
         ScrollView {
             anchors { fill: parent; margins: 28; topMargin: 100; rightMargin: 12 }
 
-            ColumnGroup { id: shelves; width: parent.width; spacing: 20 }
+            ColumnGroup { id: shelves; name: "ChestContentParent"; width: parent.width; spacing: 20 }
         }
         SceneObject {
             id: empty
@@ -99,6 +61,7 @@ MenuScreen {
         Label { id: selectedName; name: "Text_ChestName"; y: 30; width: parent.width; centered: true; fontSize: 40; bold: true; fit: true; maxLines: 1 }
         SceneObject {
             id: openGroup
+            name: "OpenGroup"
             anchors { fill: parent; topMargin: 100 }
             active: false
 
@@ -107,6 +70,7 @@ MenuScreen {
             SceneObject {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 40 }
                 height: 180
+                name: "OpenChestStates"
 
                 States { id: openStates; fromChildren: true }
                 SceneObject {

@@ -47,11 +47,14 @@ List<ShopItemData> UpdateUI_ChestShop::ItemsOf(const QString& chestName) const {
 
 void UpdateUI_ChestShop::UpdateShopChests(const List<chestContent>& chestContents,
                                           const List<chestGlobal>& chestGlobals) {
+    // A list that names no chests leaves the shelves as they were.
+    if (chestContents.empty()) return Log::SendToServer("chestContent Data is null:");
     Menu::Reference->menuStates->CloseLoading();
     ChestShopBundle::chestGlobals = chestGlobals;
     chestContents_ = chestContents;
     UpdateUI::Reference->ResetSelectedOutline();
     chestContentParent->DestroyChildren();
+    if (!HasTemplate(shopChestGroup)) return Log::SendToServer("Prefab is null: shopChestGroup");
 
     for (int i = 0; i < chestContents.size(); ++i) {
         const chestContent& bundle = chestContents[i];

@@ -6,7 +6,6 @@
 class Button;
 class Label;
 class Picture;
-class QQmlComponent;
 
 /// A kind of chest on sale, and the rarity chosen of it.
 class ChestShopBundle : public Component {
@@ -42,7 +41,7 @@ class UpdateUI_ChestShop : public Component {
 public:
     static inline Ref<UpdateUI_ChestShop> Reference;
 
-    LINK(QQmlComponent, shopChestGroup);
+    static inline const QString shopChestGroup = "Prefabs/shopChestGroup";
     LINK(SceneObject, chestContentParent);
     LINK(SceneObject, buyGroup);
     LINK(Picture, selectedChestImage);

@@ -79,6 +79,16 @@ MenuScreen {
     }
     ButtonManager_Collection {
         tabSelection: tabs.selection
+        avatarsButton: avatarsTab
+        avatarFramesButton: framesTab
+        cardSleevesButton: sleevesTab
+        playMatsButton: playmatsTab
+        emotesButton: emotesTab
+        attackEffectsButton: attacksTab
+        recruitEffectsButton: recruitsTab
+        rareCardsButton: raresTab
+        ultraRareCardsButton: ultraRaresTab
+        physicalItemsButton: physicalTab
         showOwnedButton: showOwned
         burnExcessButton: burn
     }
@@ -92,15 +102,15 @@ MenuScreen {
         tab: Tab { fontSize: 20; implicitWidth: 150 }
 
         Tab { id: avatarsTab; name: "Tab_Avatars"; title: "Avatars"; fontSize: 20; implicitWidth: 150 }
-        Tab { name: "Tab_Frames"; title: "Frames"; fontSize: 20; implicitWidth: 150 }
-        Tab { name: "Tab_Sleeves"; title: "Sleeves"; fontSize: 20; implicitWidth: 150 }
-        Tab { name: "Tab_Playmats"; title: "Play-mats"; fontSize: 20; implicitWidth: 150 }
-        Tab { name: "Tab_Emotes"; title: "Emotes"; fontSize: 20; implicitWidth: 150 }
-        Tab { name: "Tab_AttackFX"; title: "Attacks"; fontSize: 20; implicitWidth: 150 }
-        Tab { name: "Tab_RecruitFX"; title: "Recruits"; fontSize: 20; implicitWidth: 150 }
-        Tab { name: "Tab_RareCards"; title: "Rare art"; fontSize: 20; implicitWidth: 150 }
-        Tab { name: "Tab_UltraRareCards"; title: "Ultra rare"; fontSize: 20; implicitWidth: 150 }
-        Tab { name: "Tab_Physical"; title: "Boxed"; fontSize: 20; implicitWidth: 150 }
+        Tab { id: framesTab; name: "Tab_Frames"; title: "Frames"; fontSize: 20; implicitWidth: 150 }
+        Tab { id: sleevesTab; name: "Tab_Sleeves"; title: "Sleeves"; fontSize: 20; implicitWidth: 150 }
+        Tab { id: playmatsTab; name: "Tab_Playmats"; title: "Play-mats"; fontSize: 20; implicitWidth: 150 }
+        Tab { id: emotesTab; name: "Tab_Emotes"; title: "Emotes"; fontSize: 20; implicitWidth: 150 }
+        Tab { id: attacksTab; name: "Tab_AttackFX"; title: "Attacks"; fontSize: 20; implicitWidth: 150 }
+        Tab { id: recruitsTab; name: "Tab_RecruitFX"; title: "Recruits"; fontSize: 20; implicitWidth: 150 }
+        Tab { id: raresTab; name: "Tab_RareCards"; title: "Rare art"; fontSize: 20; implicitWidth: 150 }
+        Tab { id: ultraRaresTab; name: "Tab_UltraRareCards"; title: "Ultra rare"; fontSize: 20; implicitWidth: 150 }
+        Tab { id: physicalTab; name: "Tab_Physical"; title: "Boxed"; fontSize: 20; implicitWidth: 150 }
     }
 
     Panel {

@@ -204,10 +204,25 @@ const std::array<collectionCategory, 10> ButtonManager_Collection::kTabs = {
 };
 
 void ButtonManager_Collection::OnStarted() {
-    tabSelection->SetOnClickAction([](int tab) {
-        Click();
-        UpdateUI_Collection::Reference->ShowCategory(kTabs[tab]);
-    });
+    const std::pair<Ref<Button>, void (ButtonManager_Collection::*)()> kinds[] = {
+        {avatarsButton, &ButtonManager_Collection::ShowAvatars},
+        {avatarFramesButton, &ButtonManager_Collection::ShowAvatarFrames},
+        {cardSleevesButton, &ButtonManager_Collection::ShowCardSleeves},
+        {playMatsButton, &ButtonManager_Collection::ShowPlayMats},
+        {emotesButton, &ButtonManager_Collection::ShowEmotes},
+        {attackEffectsButton, &ButtonManager_Collection::ShowAttackEffects},
+        {recruitEffectsButton, &ButtonManager_Collection::ShowRecruitEffects},
+        {rareCardsButton, &ButtonManager_Collection::ShowRareCards},
+        {ultraRareCardsButton, &ButtonManager_Collection::ShowUltraRareCards},
+        {physicalItemsButton, &ButtonManager_Collection::ShowPhysicalItems},
+    };
+    for (const auto& [button, show] : kinds) {
+        button->onClick.AddListener(this, [this, show] {
+            Click();
+            (this->*show)();
+        });
+    }
+    if (expansionsButton) expansionsButton->onClick.AddListener(this, [this] { ShowExpansions(); });
     if (pageLeftButton) pageLeftButton->onClick.AddListener(this, [this] { GoBackOnePage(); });
     if (pageRighButton) pageRighButton->onClick.AddListener(this, [this] { GoForwardOnePage(); });
     showOwnedButton->onClick.AddListener(this, [this] { ShowOwned(); });

@@ -91,6 +91,19 @@ public:
 
     /// One tab a kind, in the order of `kTabs`.
     LINK(Input_TabSelection, tabSelection);
+    // The tabs themselves, which show their kinds.
+    LINK(Button, avatarsButton);
+    LINK(Button, avatarFramesButton);
+    LINK(Button, cardSleevesButton);
+    LINK(Button, playMatsButton);
+    LINK(Button, emotesButton);
+    LINK(Button, attackEffectsButton);
+    LINK(Button, recruitEffectsButton);
+    LINK(Button, rareCardsButton);
+    LINK(Button, ultraRareCardsButton);
+    LINK(Button, physicalItemsButton);
+    /// The book has no page of expansions, so a scene that has this button leaves it without effect.
+    OPTIONAL_LINK(Button, expansionsButton);
     /// The page buttons turn pages by themselves, since there is a pair for each way the book can be turned.
     OPTIONAL_LINK(Button, pageLeftButton);
     OPTIONAL_LINK(Button, pageRighButton);

@@ -245,7 +245,7 @@ void ViewItem::Lock() {
     locked = true;
     const bool round = QStringList{"6", "7", "8", "9"}.contains(category);
     if (!lockedObject) {
-        lockedObject = Spawn(round ? "Prefabs/LockOverlayCircle" : "Prefabs/LockOverlay", Object());
+        lockedObject = Spawn(round ? "Prefabs/Lock Overlay Circle" : "Prefabs/Lock Overlay", Object());
         lockedObject->SetLocalPosition({0, 0, -0.9f});
         Scale(*lockedObject, 1);
     }

@@ -90,7 +90,7 @@ Modal {
                 width: 820
                 height: 820
                 active: false
-                Picture { anchors.fill: parent; source: "UI/Rays"; RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite } }
+                Picture { anchors.fill: parent; source: "UI/Rays"; RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: circle.live } }
             }
             ButtonBase {
                 id: closedPack
@@ -106,7 +106,8 @@ Modal {
 
             SceneObject {
                 id: revealed
-                anchors.centerIn: parent
+                // Above the buttons, with the kind's label under the badge.
+                anchors { centerIn: parent; verticalCenterOffset: -60 }
                 width: 560
                 height: 620
                 active: false
@@ -161,7 +162,7 @@ Modal {
                 anchors { right: parent.right; bottom: parent.bottom }
                 spacing: 16
                 Button { id: toCollection; name: "Button_ViewInCollection"; width: 330; text: "See it"; icon: "card-random"; active: false }
-                Button { id: another; name: "Button_OpenAnother"; width: 440; icon: "poker-hand"; Label { id: anotherText; anchors.centerIn: parent; fontSize: 24; bold: true } Listener { call: "PlayerOpenPack._OpenAnotherPack" } }
+                Button { id: another; name: "Button_OpenAnother"; width: 480; icon: "poker-hand"; text: anotherText.text; fontSize: 24; Label { id: anotherText; active: false } Listener { call: "PlayerOpenPack._OpenAnotherPack" } }
                 Button { name: "Button_PackDone"; width: 200; text: "Done"; primary: true; Listener { call: "PlayerOpenPack._Close" } }
             }
         }

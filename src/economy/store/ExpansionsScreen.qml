@@ -5,6 +5,24 @@ import Tessaran
 MenuScreen {
     id: screen
 
+    // A price beside its currency, side by side whatever the number's width.
+    component PriceButton: Button {
+        id: priceButton
+        property string currencyIcon
+        property color iconColor
+        property string costName
+
+        width: 148
+        height: 80
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Glyph { anchors.verticalCenter: parent.verticalCenter; width: 34; icon: priceButton.currencyIcon; color: priceButton.iconColor }
+            Label { anchors.verticalCenter: parent.verticalCenter; name: priceButton.costName; bold: true }
+        }
+    }
+
     name: "Expansions"
     displayName: "Expansions"
     description: "Buy a hero, a mastermind or a whole set, and play it everywhere."
@@ -34,14 +52,8 @@ MenuScreen {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
-                    Button {
-                        name: "BuyButtonGold"; width: 148; height: 80; icon: "gold-bar"
-                        Label { name: "goldCost"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter } bold: true }
-                    }
-                    Button {
-                        name: "BuyButtonSilver"; width: 148; height: 80; icon: "two-coins"
-                        Label { name: "silverCost"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter } bold: true }
-                    }
+                    PriceButton { name: "BuyButtonGold"; currencyIcon: "gold-bar"; iconColor: Theme.goldLight; costName: "goldCost" }
+                    PriceButton { name: "BuyButtonSilver"; currencyIcon: "two-coins"; iconColor: "#c9d1e0"; costName: "silverCost" }
                 }
             }
             SceneObject {

@@ -166,7 +166,8 @@ void PieceMealManager::BuyMastermind(Character* character) {
         }
         const QString villainGroup = QString(purchases.ValueOr(2)).remove(' ');
         const Character* group = villainGroup.isEmpty() ? nullptr : CardDataBase::GetCharacter(villainGroup);
-        const List<QString> villains = group ? CardDataBase::GetCharacterCardNames(group->name) : List<QString>();
+        const List<QString> villains =
+            group ? CardDataBase::GetCharacterCardNames(RosterName(*group)) : List<QString>();
         int extraSlotsShown = 0;
         for (int i = 0; i < kVillainSlots; ++i) {
             const auto slot = Part(*modal, "Villain" + QString::number(i));

@@ -15,12 +15,12 @@ MenuScreen {
         openedOnly: [chestOdds]
         chestOnCounter: counterChest
         itemViewer: won
+        wonItemPanel: shown
         buyChestButton: chestButton
         chestAmountText: amountText
         chestAmountText2: amountBadge
         silverCostText: totalCost
         costPerChestText: eachCost
-        chestItemCell: possibleCell
         possibleItemsContentParent: possibleItems
         itemListStates: lists
         wonItemCell: wonCell
@@ -37,21 +37,6 @@ MenuScreen {
     }
     UpdateUI_ChestAnimation { chestAnimation: [spareChest, counterPicture]; chestInvokeTime: 0.9 }
 
-    Component {
-        id: possibleCell
-
-        ButtonBase {
-            id: button
-            width: parent ? parent.width : 600
-            height: 64
-
-            Rectangle { anchors.fill: parent; radius: 10; color: button.hovered ? "#22ffffff" : Theme.well }
-            Picture { id: icon; x: 12; y: 10; width: 44; height: 44 }
-            Label { id: title; x: 70; width: parent.width - 80; height: 64; valign: Text.AlignVCenter; fontSize: 22; maxLines: 1; fit: true }
-            Picture { id: hiddenPicture; visible: false }
-            ChestContentCell { nameText: title; picture: hiddenPicture; typeIcon: icon; button: button }
-        }
-    }
     Picture { id: spareChest; visible: false }
     Component {
         id: wonCell
@@ -142,8 +127,9 @@ MenuScreen {
                 Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 100 } text: "Tap the chest!"; fontSize: 40; bold: true; color: Theme.goldLight; outlined: true }
             }
             SceneObject {
+                id: viewItems
                 name: "viewItems"; anchors.fill: parent
-                Picture { anchors.centerIn: parent; width: 900; height: 900; source: "UI/Rays"; opacity: 0.6; RotationAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite } }
+                Picture { anchors.centerIn: parent; width: 900; height: 900; source: "UI/Rays"; opacity: 0.6; RotationAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite; running: viewItems.live } }
                 Button { id: openMore; name: "Button_OpenMore"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 } width: 420; text: "Open more"; icon: "open-treasure-chest"; primary: true }
             }
         }
@@ -189,10 +175,19 @@ MenuScreen {
 
         Button { id: info; name: "Button_VendorOdds"; linkedTo: "ButtonManager_ChestPercentages.pellamShopInfoButton"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
         Button { id: chestOdds; name: "Button_ChestOpenOdds"; linkedTo: "ButtonManager_ChestPercentages.chestOpenInfoButton"; active: false; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
-        Item {
+        Label {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28; topMargin: 150; rightMargin: 112 }
+            visible: !shown.active
+            centered: true
+            fontSize: 26
+            color: Theme.muted
+            text: "What the chest holds will show here."
+        }
+        SceneObject {
             id: shown
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }
             height: 360
+            active: false
 
             ItemViewer { id: won; itemImage: wonImage; typeImage: wonIcon; itemNameText: wonName; itemRarityText: wonRarity; newStars: [newBadge] }
             ButtonBase {
@@ -209,10 +204,11 @@ MenuScreen {
             }
             Column {
                 x: 280
-                width: parent.width - 280
+                // Clear of the odds button.
+                width: parent.width - 280 - 84
                 spacing: 10
                 Label { id: wonName; name: "Text_WonName"; width: parent.width; fontSize: 34; bold: true; maxLines: 2; fit: true }
-                Row { spacing: 10; Picture { id: wonIcon; width: 36; height: 36 } Label { id: wonRarity; width: 360; rich: true; fontSize: 20; fit: true; maxLines: 1 } }
+                Row { spacing: 10; Picture { id: wonIcon; width: 36; height: 36 } Label { id: wonRarity; width: parent.parent.width - 46; rich: true; fontSize: 20; fit: true; maxLines: 2 } }
             }
         }
         SceneObject {

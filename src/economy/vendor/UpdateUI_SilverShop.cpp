@@ -4,6 +4,7 @@
 #include "economy/chests/ChestAnimation.h"
 #include "economy/chests/ChestContents.h"
 #include "economy/collection/CollectionAsset.h"
+#include "economy/inventory/Inventory.h"
 #include "economy/inventory/ItemLooks.h"
 #include "economy/shop/Shop.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
@@ -49,6 +50,7 @@ List<QString> IdsOf(const List<ShopItemData>& items) {
 void UpdateUI_SilverShop::InitializeState(bool silverShop) {
     isSilverShop = silverShop;
     buyChestButton->SetActive(false);
+    wonItemPanel->SetActive(false);
     if (UpdateUI::Reference->selectedChestItem) UpdateUI::Reference->selectedChestItem->SetActive(false);
     for (const auto& part : vendorOnly) part->SetActive(silverShop);
     for (const auto& part : openedOnly) part->SetActive(!silverShop);
@@ -125,6 +127,7 @@ void UpdateUI_SilverShop::ShowWon(const List<ShopItemData>& won) {
     const List<ShopItemData> fresh = CollectionAsset::GetNewItems(won);
     const bool isNew = !fresh.empty();
     const ShopItemData shown = isNew ? CollectionAsset::GetRarestItem(fresh) : won.front();
+    wonItemPanel->SetActive(true);
     itemViewer->InitializeShopItem(shown, isNew);
     SetState("viewItems");
     if (const auto reveal = itemViewer->itemImage->FindAbove<ClipPlayer>()) reveal->Play();
@@ -133,6 +136,8 @@ void UpdateUI_SilverShop::ShowWon(const List<ShopItemData>& won) {
 
 void UpdateUI_SilverShop::DisplayOpenedCharacterChests() {
     ShowWon(openedCharacterChestsData.items);
+    // What is new has been told; from now on the winnings count as owned, so that they can be worn or burnt at once.
+    Inventory::Reference->GetInventory();
 }
 
 void UpdateUI_SilverShop::DisplayOpenedPellamChests(const QString& message) {

@@ -29,13 +29,15 @@ public:
     /// Shown while a chest is on the counter.
     LINK(SceneObject, chestOnCounter);
     LINK(ItemViewer, itemViewer);
+    /// The item shown of the last winnings, hidden until something is won on this visit.
+    LINK(SceneObject, wonItemPanel);
     /// The chest to tap; shown when there is one to open.
     LINK(Button, buyChestButton);
     LINK(Label, chestAmountText);
     LINK(Label, chestAmountText2);
     LINK(Label, silverCostText);
     LINK(Label, costPerChestText);
-    LINK(QQmlComponent, chestItemCell);
+    static inline const QString chestItemCell = "Prefabs/chestItemCell";
     LINK(SceneObject, possibleItemsContentParent);
     /// "opened" and "possible".
     LINK(States, itemListStates);

@@ -31,7 +31,7 @@ Modal {
         arrowButtonStates: arrows
         itemViewer: details
         sleeveImage: sleeve
-        cardArtImages: [cardArt, rareArt]
+        menuCards: [cardArt, rareArt]
         playMatImage: playmat
         playMatSideImage: playmatSide
         avatarImages: [avatar]

@@ -184,7 +184,7 @@ void UpdateUI_ItemViewer::ShowPreview(const QString& id) {
         playMatSideImage->SetSprite(Sprite::Load(folder_GameBoards + '/' + id + "_side"));
         show(playMatStates);
     } else if (c == "4" || c == "5") {
-        for (const auto& image : cardArtImages) image->SetSprite(picture);
+        for (const auto& image : menuCards) image->SetSprite(picture);
         show(c == "4" ? ultraRareStates : rareCardStates);
     } else if (c == "6") {
         for (const auto& image : emoteImages) image->SetSprite(picture);

@@ -84,7 +84,8 @@ public:
     LINK(ItemViewer, itemViewer);
 
     LINK(Picture, sleeveImage);
-    LINKS(Picture, cardArtImages);
+    /// The card art of the rare and ultra-rare previews.
+    LINKS(Picture, menuCards);
     LINK(Picture, playMatImage);
     LINK(Picture, playMatSideImage);
     LINKS(Picture, avatarImages);

@@ -47,6 +47,11 @@ const QHash<QString, Entry>& EntriesOf(ResourceKind kind) {
     return index[kind];
 }
 
+QStringList& MissingPaths() {
+    static QStringList missing;
+    return missing;
+}
+
 }  // namespace
 
 void Resources::Open() {
@@ -58,7 +63,21 @@ QString Resources::Folder() {
 }
 
 QString Resources::Find(const QString& path, ResourceKind kind) {
-    return EntriesOf(kind).value(path.toLower()).file;
+    const QString file = EntriesOf(kind).value(path.toLower()).file;
+    if (file.isEmpty() && !path.isEmpty()) {
+        static const char* const kKindNames[] = {"picture", "sound", "text", "font", "template", "document"};
+        const QString entry = kKindNames[static_cast<int>(kind)] + (':' + path);
+        if (!MissingPaths().contains(entry)) MissingPaths().append(entry);
+    }
+    return file;
+}
+
+bool Resources::Has(const QString& path, ResourceKind kind) {
+    return EntriesOf(kind).contains(path.toLower());
+}
+
+QStringList Resources::Missing() {
+    return MissingPaths();
 }
 
 QStringList Resources::PathsIn(const QString& folder, ResourceKind kind) {

@@ -18,4 +18,8 @@ public:
     static QStringList PathsIn(const QString& folder, ResourceKind kind);
     /// The content of a text resource, or an empty text.
     static QString ReadText(const QString& path);
+    /// Each path that was asked for and is not in the pack, as "kind:path", in the order first asked. `Has` asks
+    /// without counting.
+    static QStringList Missing();
+    static bool Has(const QString& path, ResourceKind kind);
 };

@@ -144,7 +144,7 @@ void CloseQmlEngine() {
 }
 
 bool HasTemplate(const QString& path) {
-    return !Resources::Find(path, ResourceKind::Template).isEmpty();
+    return Resources::Has(path, ResourceKind::Template);
 }
 
 Ref<SceneObject> Spawn(const QString& path, SceneObject* parent, const Prepare& prepare) {

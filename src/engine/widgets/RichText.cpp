@@ -60,6 +60,11 @@ QString RichText::Strip(const QString& text) {
 
 QString RichText::ToStyledText(const QString& text, int fontSize) {
     return Rewrite(
-        text, [](const QString& plain) { return plain.toHtmlEscaped().replace('\n', "<br>"); },
+        text,
+        [](const QString& plain) {
+            // Styled text folds a run of blanks into one, unlike the text as written.
+            static const QRegularExpression kFolded("(?<= ) ");
+            return plain.toHtmlEscaped().replace('\n', "<br>").replace(kFolded, "&nbsp;");
+        },
         [fontSize](const Tag& tag) { return StyledTag(tag, fontSize); });
 }

@@ -1,5 +1,6 @@
 #include "foundation/message/ModalSlides.h"
 
+#include "engine/core/Resources.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -30,9 +31,9 @@ void ModalSlides::Initialize(const QString& topicName) {
 void ModalSlides::GetSlides(const QString& topicName) {
     slideImages.clear();
     while (slideImages.size() < kMostSlides) {
-        const Sprite slide = Sprite::Load("Slides/" + topicName + "_0" + QString::number(slideImages.size() + 1));
-        if (!slide) return;
-        slideImages.push_back(slide);
+        const QString path = "Slides/" + topicName + "_0" + QString::number(slideImages.size() + 1);
+        if (!Resources::Has(path, ResourceKind::Picture)) return;
+        slideImages.push_back(Sprite::Load(path));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/shell/MenuButtonManager.h"
 
+#include "campaign/energy/EnergyManager.h"
 #include "economy/chests/ChestInventory.h"
 #include "economy/shop/Shop.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
@@ -8,6 +9,7 @@
 #include "foundation/shell/BackButton.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "match/tutorial/TutorialManager.h"
 
 void MenuButtonManager::ProfileBarSettingsButton() {
     for (const char* name : {"Overlay_Settings", "Overlay_Back_Button"}) {
@@ -31,6 +33,18 @@ void MenuButtonManager::ProfileBarEnergyBar() {
 
 void MenuButtonManager::NewsBarOpenNews() {
     Menu::Reference->modalStates->OpenState(Strings::modal_News);
+}
+
+void MenuButtonManager::TutorialOverlayStartEpisode(int episode) {
+    TutorialManager::Reference->ShowTutorial(episode);
+}
+
+void MenuButtonManager::EnergyModalPurchaseEnergySlot() {
+    EnergyManager::Reference->PurchaseEnergySlot();
+}
+
+void MenuButtonManager::EnergyModalPurcahseEnergyRefill() {
+    EnergyManager::Reference->PurchaseEnergyRefill();
 }
 
 void MenuButtonManager::ChestInventoryOpenChest(bool openAll) {

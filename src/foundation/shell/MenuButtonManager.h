@@ -15,6 +15,9 @@ public:
     Q_INVOKABLE void ProfileBarEnergyBar();
     /// Without the dimmer.
     Q_INVOKABLE void NewsBarOpenNews();
+    Q_INVOKABLE void TutorialOverlayStartEpisode(int episode);
+    Q_INVOKABLE void EnergyModalPurchaseEnergySlot();
+    Q_INVOKABLE void EnergyModalPurcahseEnergyRefill();
     Q_INVOKABLE void ChestInventoryOpenChest(bool openAll);
     /// The lists of the screen on show: what was won, and what may be.
     Q_INVOKABLE void SilverShopOpenedList();

@@ -9,6 +9,8 @@ void ShowSeats(const List<Ref<States>>& cells, const List<QString>& names, const
         States& cell = *cells[seat];
         cell.OpenState(names.HasIndex(seat) ? "Player" : "Open");
         cell.GetObject("TMP_name").As<Label>()->SetText(names.ValueOr(seat));
-        cell.GetObject("Image_Avatar").As<Picture>()->SetSource("Avatars/" + avatars.ValueOr(seat));
+        // An open seat has no avatar to show.
+        const QString avatar = avatars.ValueOr(seat);
+        cell.GetObject("Image_Avatar").As<Picture>()->SetSource(avatar.isEmpty() ? QString() : "Avatars/" + avatar);
     }
 }

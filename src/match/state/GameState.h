@@ -98,6 +98,9 @@ public:
     /// Ends the turn, asking first whether to rest where that is possible.
     Q_INVOKABLE void RestChoice();
     Q_INVOKABLE void EndTurn(bool restChoice);
+    /// A developer's button: goes down the road that follows a failed socket, signing in again and rebuilding the
+    /// match.
+    Q_INVOKABLE void ForceLogoutTest();
     void AttackResponse(const ARData& data);
     void RecruitResponse(const RRData& data);
     /// For points that are shown at once: a step queued earlier must not put older ones back. Negative means unknown.

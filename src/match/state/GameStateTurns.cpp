@@ -104,6 +104,10 @@ void GameState::ResetSidePanel() {
     MobileUIManager::ClearSidePanelButtons();
 }
 
+void GameState::ForceLogoutTest() {
+    Network::Reference->LogInAfterSocketException();
+}
+
 void GameState::RestChoice() {
     if (player->playAll) return EndTurnButton::Reference->Reset();
     gameBoard->endTurnButton->SetInteractable(false);
