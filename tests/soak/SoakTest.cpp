@@ -8,6 +8,7 @@
 #include "journeys/MatchJourney.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
+#include "prompts/queue/PromptManager.h"
 #include "standin/lobby/Matches.h"
 
 namespace {
@@ -57,6 +58,8 @@ protected:
 
     void AfterFrame() override {
         MatchJourney::AfterFrame();
+        // Once the table has been rebuilt, the client hears again what happens.
+        if (silent_ && !stateAtCut_ && GameState::Reference) silent_ = false;
         if (silent_ && !endedUnheard_) {
             const standin::HostedMatch* hosted = server->Get<standin::Matches>().PlayedBy(AccountOf());
             endedUnheard_ = hosted && hosted->IsOver();
@@ -94,8 +97,11 @@ protected:
                     silent_ = false;
                     compareWhenQuiet = true;
                     if (!WaitForOwnMove()) break;
-                    ExpectSameBoard();
-                    ExpectTidyTable();
+                    // A question of the server's may still hold back what the table is to show.
+                    if (!PromptManager::Reference->isCurrentPromptServer()) {
+                        ExpectSameBoard();
+                        ExpectTidyTable();
+                    }
                     if (HasFailure()) return;
                 }
                 Move();
