@@ -1,8 +1,8 @@
 #include <QSet>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Scenes.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
@@ -68,8 +68,8 @@ protected:
     };
     static Place Here() { return {CurrentMenu(), CurrentModal()}; }
 
-    /// Clicks the way to a menu or a modal, looks at it, and leaves it by the clicks of `exit`, to where the road began unless `end`
-    /// says otherwise.
+    /// Clicks the way to a menu or a modal, looks at it, and leaves it by the clicks of `exit`, to where the road began
+    /// unless `end` says otherwise.
     void Visit(const QString& place, const QStringList& road, const QStringList& exit, std::optional<Place> end = {}) {
         SCOPED_TRACE(place.toStdString());
         const Place start = Here();
@@ -83,8 +83,7 @@ protected:
             const bool back = WaitUntil([&] { return CurrentMenu() == goal.menu && CurrentModal() == goal.modal; }, 5);
             EXPECT_TRUE(back) << "left for " << CurrentMenu() << " / " << CurrentModal();
         } catch (const StepError& error) {
-            ADD_FAILURE() << error.what() << " at " << CurrentMenu() << " / " << CurrentModal() << ": "
-                          << ScreenText();
+            ADD_FAILURE() << error.what() << " at " << CurrentMenu() << " / " << CurrentModal() << ": " << ScreenText();
             Shot("tour-stuck-" + place);
         }
         ReturnTo(start.menu, start.modal);
@@ -135,12 +134,16 @@ protected:
 
     void ReturnTo(const QString& menu, const QString& modal) {
         const auto arrived = [&] {
-            return (CurrentMenu() == menu && CurrentModal() == modal) || (CurrentMenu() == "Main" && CurrentModal() == "");
+            return (CurrentMenu() == menu && CurrentModal() == modal) ||
+                   (CurrentMenu() == "Main" && CurrentModal() == "");
         };
         for (int tries = 0; tries < 6 && !arrived(); ++tries) {
-            if (driver.CanClick("MessageWindow.oneButton")) driver.Click("MessageWindow.oneButton");
-            else if (driver.CanClick("Button_Close")) driver.Click("Button_Close");
-            else if (driver.CanClick("Button_Back")) driver.Click("Button_Back");
+            if (driver.CanClick("MessageWindow.oneButton"))
+                driver.Click("MessageWindow.oneButton");
+            else if (driver.CanClick("Button_Close"))
+                driver.Click("Button_Close");
+            else if (driver.CanClick("Button_Back"))
+                driver.Click("Button_Back");
             Wait(0.5f);
         }
     }
@@ -300,7 +303,8 @@ TEST_F(Tour, ReachesEveryMenuAndModalAndLeavesItAgain) {
     Look("EmailOptIn");
     Click("No, thanks");
     EXPECT_TRUE(WaitUntil([] { return CurrentModal().isEmpty(); }));
-    Push(R"({"messageId":"newsFeed","news":[{"title":"Power-ups","description":"How they help.","nav":["Slides_Power Ups"]}]})");
+    Push(
+        R"({"messageId":"newsFeed","news":[{"title":"Power-ups","description":"How they help.","nav":["Slides_Power Ups"]}]})");
     Visit("Slides", {"Button_News", "News0"}, close, Place{"Main", "News"});
 
     // A match, its windows, and its results.
@@ -308,8 +312,10 @@ TEST_F(Tour, ReachesEveryMenuAndModalAndLeavesItAgain) {
     for (const char* button : {"Button_Play", "Mode_Training", "Button_QuickStart"}) Click(button);
     ASSERT_TRUE(WaitForOwnMove());
     Look("match");
-    for (const auto& [name, open] : std::initializer_list<std::pair<QString, QString>>{
-             {"match-settings", "Button_Settings"}, {"match-learn", "Button_Learn"}, {"match-summary", "Button_Summary"}}) {
+    for (const auto& [name, open] :
+         std::initializer_list<std::pair<QString, QString>>{{"match-settings", "Button_Settings"},
+                                                            {"match-learn", "Button_Learn"},
+                                                            {"match-summary", "Button_Summary"}}) {
         Click(open);
         Look(name);
         Click("Button_Close");
