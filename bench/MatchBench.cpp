@@ -1,32 +1,49 @@
-// A five-seat match against the stand-in, played by pointer. The budgets: 2 ms of logic at the 99th percentile, and
-// 16.7 ms for a drawn frame at the 95th. Drawing needs a display: xvfb-run -s '-screen 0 1280x720x24' tessaran-bench
+// Matches against the stand-in, played by pointer. bench/run prints their figures beside the budgets: 2 ms of logic at
+// the 99th percentile, 16.7 ms for a drawn frame at 1280 × 720 at the 95th, half a second to load the match scene, and
+// memory that stays level from one match to the next. Drawing needs a display.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQuickWindow>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "journeys/MatchJourney.h"
+#include "standin/match/MatchSetup.h"
 
 namespace {
 
 constexpr int kSeats = 5;
 
+/// A line of /proc/self/status, such as VmHWM, in megabytes.
+double StatusMegabytes(const QByteArray& field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed().split(' ')[0].toDouble() / 1024;
+    }
+    return 0;
+}
+
 /// The lengths of many frames.
 class Timings {
 public:
     void Begin() { timer_.start(); }
-    void End() { milliseconds_.push_back(timer_.nsecsElapsed() / 1e6); }
+    void End() { Add(timer_.nsecsElapsed() / 1e6); }
+    void Add(double milliseconds) { milliseconds_.push_back(milliseconds); }
     int Count() const { return milliseconds_.size(); }
 
-    void Report(benchmark::State& state) {
+    void Report(benchmark::State& state, const std::string& prefix = "") {
+        if (milliseconds_.empty()) return state.SkipWithError("Nothing was timed");
         std::ranges::sort(milliseconds_);
-        state.counters["frames"] = Count();
+        state.counters[prefix + "frames"] = Count();
         for (const int percentile : {50, 95, 99, 100}) {
-            state.counters["p" + std::to_string(percentile) + "_ms"] = milliseconds_[(Count() - 1) * percentile / 100];
+            state.counters[prefix + "p" + std::to_string(percentile) + "_ms"] =
+                milliseconds_[(Count() - 1) * percentile / 100];
         }
     }
 
@@ -37,13 +54,15 @@ private:
 
 class TimedMatch : public MatchJourney {
 public:
-    /// The whole match: messages, hooks, routines, animations and layout, without the stand-in's share.
-    Timings TimeLogic() {
+    /// The whole match: messages, hooks, routines, animations and layout, without the stand-in's share; and the
+    /// memory at the peak, the stand-in's included.
+    Timings TimeLogic(benchmark::State& state) {
         frameSeconds = FrameLoop::kFrameSeconds;
         SitDown();
         beforeFrame_ = [this] { timings_.Begin(); };
         afterFrame_ = [this] { timings_.End(); };
         PlayToTheEnd();
+        state.counters["peak_mb"] = StatusMegabytes("VmHWM");
         return timings_;
     }
 
@@ -65,6 +84,47 @@ public:
         };
         PlayUntil([this] { return Match().View().turnNumber > kSeats; });
         return timings_;
+    }
+
+    /// The resident memory after two matches and after twenty, all alike and lost quickly, back in the menus. Also
+    /// how long the match scene takes to load: the frame that loads it and starts the match, and the one after.
+    void RepeatMatches(benchmark::State& state) {
+        platform.debugBuild = false;
+        SetUp();
+        SignIn();
+        rig = [](standin::MatchSetup& setup) {
+            setup.scheme = 6;
+            setup.rig.stacked = true;
+            setup.customDecks.villainDeck =
+                QStringList{"Bog Ogre", "Villager", "Master Strike"} + QStringList(8, "Scheme Twist");
+        };
+        QObject listening;
+        int loadFrames = 0;
+        Scenes::onActiveChanged.AddListener(&listening, [&](const QString& scene) {
+            if (scene == "Game") loadFrames = 2;
+        });
+        Timings loads;
+        double loadMilliseconds = 0;
+        QElapsedTimer frame;
+        beforeFrame_ = [&] { frame.start(); };
+        afterFrame_ = [&] {
+            if (loadFrames == 0) return;
+            loadMilliseconds += frame.nsecsElapsed() / 1e6;
+            if (--loadFrames == 0) loads.Add(std::exchange(loadMilliseconds, 0));
+        };
+
+        Click("ButtonManager_MainMenu.playButton");
+        for (int match = 1; match <= 20; ++match) {
+            Click("Mode_Training");
+            Click("Button_QuickStart");
+            PlayToTheEnd();
+            if (WaitUntil([&] { return driver.CanClick("Button_RateLater"); }, 3)) Click("Button_RateLater");
+            LeaveResults();
+            Wait(2);
+            if (match == 2) state.counters["after_2_mb"] = StatusMegabytes("VmRSS");
+        }
+        state.counters["after_20_mb"] = StatusMegabytes("VmRSS");
+        loads.Report(state, "load_");
     }
 
 private:
@@ -91,7 +151,7 @@ private:
 };
 
 void FiveSeatLogic(benchmark::State& state) {
-    for (auto _ : state) TimedMatch().TimeLogic().Report(state);
+    for (auto _ : state) TimedMatch().TimeLogic(state).Report(state);
 }
 BENCHMARK(FiveSeatLogic)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -100,5 +160,10 @@ void FiveSeatDrawing(benchmark::State& state) {
     for (auto _ : state) TimedMatch().TimeDrawing().Report(state);
 }
 BENCHMARK(FiveSeatDrawing)->Iterations(1)->Unit(benchmark::kSecond);
+
+void RepeatedMatches(benchmark::State& state) {
+    for (auto _ : state) TimedMatch().RepeatMatches(state);
+}
+BENCHMARK(RepeatedMatches)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -18,10 +18,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -Wno-missing-field-initializers -Wno-unused-lambda-capture)
 endif()
 
+# The sanitizer build (the preset "asan", in build-asan/) stops at the first report. With clang it also records which
+# branches an input reaches, for the fuzz targets of tests/fuzz.
 set(TESSARAN_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
 if(TESSARAN_SANITIZE)
-    add_compile_options(-fsanitize=${TESSARAN_SANITIZE} -fno-omit-frame-pointer -g1)
-    add_link_options(-fsanitize=${TESSARAN_SANITIZE})
+    add_compile_options(-fsanitize=${TESSARAN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
+    add_link_options(-fsanitize=${TESSARAN_SANITIZE} -fno-sanitize-recover=all)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
 endif()
 
 # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.

@@ -147,7 +147,7 @@ struct Account {
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (profile, belongings, password, securityAnswer, tokenHashes, wrongGuesses, lockedUntil,
                        bannedUntil, termsAccepted, emailOptin, pushOptin, askEmailOptinAt, nextEnergyAt, leagueWeek,
-                       leagueXp, friends, friendRequests, chatBannedUntil, reports, campaign, campaignStage, quests,
-                       questDay))
+                       leagueXp, friends, friendRequests, chatBannedUntil, reports, campaign, campaignStage, lootBoxes,
+                       quests, questDay))
 
 }  // namespace standin

@@ -109,7 +109,8 @@ void Cheats::RestartCampaign(const Request& request) {
 void Cheats::SetCampaignLevel(const Request& request) {
     if (!Allowed(request)) return;
     const int stage = std::clamp(Number(request.body, "stage"), 1, Campaign::kStages);
-    const int world = std::clamp(Number(request.body, "world"), 1, Campaign::kWorlds);
+    // The world after the last is the stage boss's.
+    const int world = std::clamp(Number(request.body, "world"), 1, Campaign::kWorlds + 1);
     const int level = std::clamp(Number(request.body, "level"), 1, Campaign::kLevels);
     // Every level of the stage before the one named counts as won, so that it is the next to play.
     const QString prefix = QString::number(stage) + '-';

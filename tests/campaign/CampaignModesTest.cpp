@@ -27,6 +27,17 @@ TEST_F(CampaignModesTest, AHeroLegIsLockedUntilBoughtAndThenPlaysWithoutEnergy) 
     Click("Button_PageUp");
     EXPECT_TRUE(driver.CanClick("Locked_Character_Kiyora"));
     Look("amberfell");
+    // A locked leg offers its hero; a locked hero of the 3D set offers the set.
+    Click("Locked_Character_Kiyora");
+    EXPECT_EQ(CurrentModal(), "BuyHero");
+    Click("Button_Close");
+    Click("Button_PageUp");
+    Click("Button_PageUp");
+    Click("Locked_Character_Mirelle");
+    EXPECT_EQ(CurrentModal(), "Buy3D");
+    Click("Button_Close");
+    Click("Button_PageDown");
+    Click("Button_PageDown");
     Click("Open_Character_Sorrelin");
     ASSERT_TRUE(WaitForText("Sorrelin - 1"));
     EXPECT_TRUE(driver.Shows("Defeat all levels and earn unique rewards."));
@@ -72,12 +83,16 @@ TEST_F(CampaignModesTest, TheBossOpensAfterTheLastWorldAndShowsItsOwnFaces) {
 TEST_F(CampaignModesTest, TheEpicStageCostsNoEnergyAndTakesItsOwnLook) {
     SignIn();
     OpenMap();
+    // Chosen from a world's level list, the other stage opens on its map.
+    Click("Open_MM_Ysmay");
+    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
     Click("Button_StageSelection");
     Look("stages");
     Click("Stage 2 - The Eight, Epic");
     ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->epicCampaign; }));
     Wait(0.5f);
     Look("epic-map");
+    EXPECT_EQ(UpdateUI_Campaign::Reference->expansionStates->currentState, "core");
     Click("Open_MM_Ysmay");
     ASSERT_TRUE(WaitForText("ENERGY COST: FREE"));
     EXPECT_TRUE(driver.CanClick("Button_PlayUnlimited"));

@@ -63,6 +63,7 @@ TEST_F(CampaignRoadTest, ALevelIsReadSpentWonAndKept) {
     OpenMap();
     EXPECT_EQ(CampaignManager::Reference->currentSetup.highestLevel, 2);
     EXPECT_GE(CampaignManager::Reference->starInfos[0].starCount, 1);
+    EXPECT_TRUE(driver.CanClick("Button_LootBox")) << "the box left on the road is kept too";
 }
 
 TEST_F(CampaignRoadTest, ALostLevelStaysOpenAndEnergyThatRunsOutCanBeBoughtToPlay) {

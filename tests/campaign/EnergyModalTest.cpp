@@ -37,4 +37,23 @@ TEST_F(EnergyModalTest, AFullBarRefusesARefillAndGoldBuysASlot) {
     EXPECT_EQ(AccountOf().profile.gold, gold - 150);
 }
 
+TEST_F(EnergyModalTest, FromAnOwnLobbyTheEnergyButtonFirstOffersToCloseIt) {
+    SignIn();
+    OpenMode("Mode_Friends");
+    Click("Button_SetUpFriends");
+    Click("Button_StartMatch");
+    ASSERT_TRUE(WaitForMenu("PrivateMatch"));
+
+    Click("Button_Energy");
+    ASSERT_TRUE(WaitForText("Do you want to close the private match you started?"));
+    EXPECT_NE(CurrentModal(), "Energy") << "the question comes first";
+    Click("MessageWindow.denyButton");
+    EXPECT_EQ(CurrentMenu(), "PrivateMatch");
+
+    Click("Button_Energy");
+    Click("MessageWindow.confirmButton");
+    ASSERT_TRUE(WaitForMenu("Play"));
+    EXPECT_FALSE(Sent(R"("close":"true")").isEmpty());
+}
+
 }  // namespace

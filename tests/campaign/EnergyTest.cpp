@@ -46,6 +46,8 @@ TEST_F(EnergyBarTest, TheSlotsOfAPairFaceEachOther) {
     bar->SetEnergy(1, 4, 0, 0);
     EXPECT_GT(bar->energySlots[0]->Object()->LocalScale().x(), 0);
     EXPECT_LT(bar->energySlots[1]->Object()->LocalScale().x(), 0) << "mirrored once, however often it is drawn";
+    EXPECT_LT(bar->energySlots[1]->Object()->Descendant("timer")->LocalScale().x(), 0)
+        << "and its countdown turned back, so that it reads forwards";
 }
 
 TEST(EnergyCountdownTest, HoursAndMinutesAboveHalfAMinuteAndSecondsBelow) {

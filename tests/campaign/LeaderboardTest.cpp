@@ -33,6 +33,15 @@ TEST_F(LeaderboardTest, TheOwnTierFillsItsPartOfTheBarAndEachTierListsItsPlayers
     Click("Tab_silver");
     ASSERT_TRUE(WaitUntil([&] { return board.leaderBoardCells.size() == 1; }));
     EXPECT_TRUE(driver.Shows("Ann"));
+
+    // A tier's own panel opens its tab too, and another stage has its own board.
+    Click("Button_Tier_unranked");
+    ASSERT_TRUE(WaitUntil([&] { return driver.Shows("Bob") && board.currentTier == "unranked"; }));
+    Click("Button_LeaderboardStages");
+    Click("Stage 2 - The Eight, Epic");
+    ASSERT_TRUE(WaitUntil([&] { return board.currentData.stage == 2; }));
+    EXPECT_EQ(board.leaderBoardCells.size(), 0) << "nobody has played the epic stage";
+    EXPECT_FALSE(driver.CanClick("Stage 2 - The Eight, Epic")) << "the choice closes";
 }
 
 }  // namespace

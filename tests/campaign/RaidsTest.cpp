@@ -24,6 +24,9 @@ TEST_F(RaidsTest, ARaidIsFoughtForEnergyAndPaysAChestOfThreeWhenItEnds) {
     EXPECT_TRUE(driver.Shows("ENERGY COST: 3"));
     Wait(0.5f);
     Look("raids");
+    Click("Button_RaidRules");
+    EXPECT_TRUE(driver.Shows("The raid's rules")) << "the raid's own words, not a news entry";
+    Click("Button_Close");
 
     Click("Button_PlayRaid");
     EXPECT_TRUE(driver.Shows("Do you want to use 3 energy to play this raid?"));
@@ -54,6 +57,13 @@ TEST_F(RaidsTest, ARaidIsFoughtForEnergyAndPaysAChestOfThreeWhenItEnds) {
     UpdateUI_Raids::Reference->ChooseRaidReward(0);
     EXPECT_EQ(ChestLook(0), "opened") << "one chest a raid";
     EXPECT_EQ(Sent("claimReward").size(), 1);
+
+    // Closing the choice asks again how the raid and the account stand.
+    const qsizetype raids = Sent("raidInfo").size(), profiles = Sent(R"("status":"self")").size();
+    Click("Button_Close");
+    EXPECT_NE(CurrentModal(), "ChooseChest");
+    EXPECT_GT(Sent("raidInfo").size(), raids);
+    EXPECT_GT(Sent(R"("status":"self")").size(), profiles);
 }
 
 TEST(RaidTimeTest, DaysAreLeftOutAndEveryNumberHasTwoDigits) {

@@ -71,6 +71,10 @@ TEST_F(ProgressCheatsTest, TheCampaignAndTheRaidAreSetByTheServer) {
                 testing::Contains(R"({"campaign":true,"setCampaignLevel":true,"stage":1,"world":2,"level":3})"));
     EXPECT_TRUE(requests.filter("\"campaign\":true").filter("\"setup\"").size() > 0) << "the map is asked for again";
     EXPECT_EQ(ann.campaign.size(), 6 + 2) << "world 1 and the first two levels of world 2";
+    Fill("Input_CampaignLevel", "1-9-2");
+    Click("Button_SetCampaignLevel");
+    Click("Button_Confirm");
+    EXPECT_TRUE(WaitUntil([&] { return ann.campaign.size() == 8 * 6 + 1; })) << "the stage boss's world is one more";
 
     Click("Button_RestartCampaign");
     EXPECT_EQ(WindowText(), "Restart Campaign? / Do you want to delete your progress and start over?");

@@ -1,12 +1,15 @@
 #include "journeys/JourneyTest.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QUrl>
 
 #include "engine/widgets/Label.h"
 #include "foundation/features/FeatureInfoManager.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shell/Menu.h"
+#include "match/dispatch/MessageHandler.h"
 #include "net/connection/Network.h"
 #include "standin/wire/Json.h"
 
@@ -52,11 +55,37 @@ void JourneyTest::BeforeFrame() {
     }
 }
 
+void JourneyTest::KeepMessages() {
+    const QString folder = CorpusFolder();
+    if (folder.isEmpty() || !MessageHandler::Reference) return;
+    QDir().mkpath(folder);
+    MessageHandler::Reference->onMessage.AddListener(MessageHandler::Reference.Get(), [folder](const QString& message) {
+        constexpr int kShapesOfAnId = 12;
+        if (!keepingMessages) return;
+        static QHash<QString, int> kept;
+        QString id;
+        try {
+            id = json::Document(message).Root().Member("messageId").ToText();
+        } catch (const json::Error&) {
+            return;
+        }
+        static const QRegularExpression kWord("^\\w+$");
+        if (!kWord.match(id).hasMatch() || kept[id] >= kShapesOfAnId) return;
+        const QByteArray text = message.toUtf8();
+        QFile file(folder + '/' + id + '-' + QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(12));
+        if (!file.exists() && file.open(QIODevice::WriteOnly)) {
+            file.write(text);
+            ++kept[id];
+        }
+    });
+}
+
 void JourneyTest::Launch() {
     Stop();
     Start();
     launched_ = true;
     LoadScene("Menu");
+    KeepMessages();
     if (showIntroductions) return;
     const auto introductions = FeatureInfoManager::Reference;
     for (const auto& feature : introductions->AllFeatures()) introductions->SetShowFeature(feature->featureName, 1);

@@ -36,6 +36,11 @@ protected:
     /// The title and text of the message window, joined by " / "; empty while it is closed.
     static QString WindowText();
 
+    /// With TESSARAN_CORPUS set to a folder, the messages that the client executes are kept there, a few of each id, as
+    /// the fuzz target's first inputs. Empty without.
+    static QString CorpusFolder() { return qEnvironmentVariable("TESSARAN_CORPUS"); }
+    static inline bool keepingMessages = true;
+
     /// Off, every launch marks the feature introductions as seen, so that they cover nothing.
     bool showIntroductions = false;
     standin::Options serverOptions;
@@ -44,6 +49,8 @@ protected:
     QStringList requests;
 
 private:
+    static void KeepMessages();
+
     QTemporaryDir serverDir_;
     bool launched_ = false;
 };

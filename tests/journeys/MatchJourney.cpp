@@ -85,7 +85,7 @@ bool MatchJourney::WaitForOwnMove() {
             ClickAnyOf({"Done", "Dismiss"});
         }
         const bool quiet = IsQuiet();
-        if (quiet && !std::exchange(wasQuiet, quiet) && !Match().Outcome()) ExpectSameBoard();
+        if (quiet && !std::exchange(wasQuiet, quiet) && compareWhenQuiet && !Match().Outcome()) ExpectSameBoard();
         wasQuiet = quiet;
         return (quiet || queue.isCurrentPromptServer()) && Match().Advice(Player::Reference->id);
     };
@@ -212,10 +212,11 @@ void MatchJourney::EndTurn() {
     const auto before = Sent("endTurn").size();
     const QPointF point = driver.Locate(button);
     driver.Press(point);
-    EXPECT_TRUE(WaitUntil([&] {
-        return Sent("endTurn").size() > before || PromptManager::Reference->IsCurrentPrompt(step::RestChoice);
-    }));
+    const bool ended = WaitUntil(
+        [&] { return Sent("endTurn").size() > before || PromptManager::Reference->IsCurrentPrompt(step::RestChoice); });
     driver.Release(point);
+    // Thrown rather than expected, so that a journey that cuts connections may try again at the rebuilt table.
+    if (!ended) throw StepError("Holding the end-turn button sent nothing");
 }
 
 void MatchJourney::Answer(const boost::json::object& advice) {
@@ -265,16 +266,16 @@ bool MatchJourney::ClickAnyOf(const QStringList& targets) {
     return false;
 }
 
-void MatchJourney::Use(const Ref<SceneObject>& card) {
+void MatchJourney::Use(Ref<SceneObject> card) {
     driver.DoubleClick(PointOn(card));
 }
 
-void MatchJourney::Pick(const Ref<SceneObject>& card) {
+void MatchJourney::Pick(Ref<SceneObject> card) {
     driver.Click(PointOn(card));
     Click("actionButton");
 }
 
-QPointF MatchJourney::PointOn(const Ref<SceneObject>& card) {
+QPointF MatchJourney::PointOn(Ref<SceneObject> card) {
     constexpr int kSteps = 12;
     QPointF point;
     const auto isUncovered = [&] {

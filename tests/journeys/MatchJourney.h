@@ -26,11 +26,15 @@ protected:
     void ExpectTidyTable();
 
     /// A point where the card is not covered by anything. Throws when there is none.
-    QPointF PointOn(const Ref<SceneObject>& card);
+    /// Cards are taken by value: a list that holds one may go with the table while the pointer waits for it.
+    QPointF PointOn(Ref<SceneObject> card);
     void EndTurn();
     /// The requests that contain this text.
     QStringList Sent(const QString& text) const { return requests.filter(text); }
 
+    /// Off, the board is not compared at quiet moments: a connection that has silently died hears nothing of the
+    /// moves that the stand-in goes on making.
+    bool compareWhenQuiet = true;
     /// Has the last word on each match's set-up.
     std::function<void(standin::MatchSetup&)> rig;
     int comparisons = 0;
@@ -40,8 +44,8 @@ private:
     void Act(const boost::json::object& advice);
     void Answer(const boost::json::object& advice);
     void Recruit(const boost::json::object& advice);
-    void Use(const Ref<SceneObject>& card);
-    void Pick(const Ref<SceneObject>& card);
+    void Use(Ref<SceneObject> card);
+    void Pick(Ref<SceneObject> card);
     Ref<SceneObject> CardToPick(const QString& place, int index);
     bool ClickAnyOf(const QStringList& targets);
 };

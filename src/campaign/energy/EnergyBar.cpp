@@ -36,6 +36,11 @@ void EnergyBar::SetEnergy(int availableEnergy, int maxEnergy, qint64 refillTime,
         if (i % 2 == 1 && object.LocalScale().x() > 0) {
             const QVector3D scale = object.LocalScale();
             object.SetLocalScale({-scale.x(), scale.y(), scale.z()});
+            // The countdown under it still reads from left to right.
+            if (const auto timer = object.Descendant("timer")) {
+                const QVector3D own = timer->LocalScale();
+                timer->SetLocalScale({-own.x(), own.y(), own.z()});
+            }
         }
         if (i < availableEnergy) slot.OpenState(i >= availableEnergy - cost ? "willbeused" : "ready");
         if (i == availableEnergy) {

@@ -14,6 +14,7 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
+#include "lobby/options/PrivateMatchSettings.h"
 #include "lobby/play/UpdateUI_Play.h"
 #include "net/account/Profile.h"
 #include "net/connection/Network.h"
@@ -63,6 +64,8 @@ void EnergyManager::SetEnergy(int availableEnergy, int maxEnergy, qint64 refillT
         bar->Object()->SetActive(!off);
         if (!off) bar->SetEnergy(availableEnergy, maxEnergy, refillTime, 0);
     }
+    // The level panel keeps marking what its level would spend.
+    if (const Ref<CampaignManager> campaign = CampaignManager::Reference; campaign && !off) campaign->ShowEnergyCost();
     if (energyText) energyText->SetText(off ? "∞" : QString("%1/%2").arg(availableEnergy).arg(maxEnergy));
     RefreshEnergyMenu();
 }
@@ -192,4 +195,33 @@ void EnergyManager::ShowUseEnergyModal(const QString& menu, int state, const QSt
 
 void EnergyManager::UseEnergyDecline() {
     Menu::Reference->CloseModals();
+}
+
+void EnergyRedirectButton::_bEnergyRedirect() {
+    if (Menu::Reference->GetCurrentMenuState() != menu_PrivateMatch) return Profile::Reference->GetEnergy(true);
+    ClosePrivateMatch();
+    // The same tap opens the energy modal too, from the menu's own listener; the question comes first.
+    After(0, [] { Menu::Reference->CloseModals(); });
+}
+
+void EnergyRedirectButton::ClosePrivateMatch() {
+    MessageWindow::Reference->DisplayMessageWithOptions(
+        "Close Private Match:", "Do you want to close the private match you started?",
+        [this] { ClosePrivateMatchConfirm(); }, [this] { ClosePrivateMatchDecline(); }, MessageAnswers::yesNo);
+}
+
+void EnergyRedirectButton::ClosePrivateMatchConfirm() {
+    Network::Reference->StopPrivateMatch();
+    if (PrivateMatchSettings::Reference) PrivateMatchSettings::Reference->ClearPlayers();
+    Profile::Reference->GetEnergy(true);
+    Menu::Reference->OpenMenu(menu_Play);
+    MessageWindow::Dismiss();
+}
+
+void EnergyRedirectButton::ClosePrivateMatchDecline() {
+    MessageWindow::Dismiss();
+}
+
+void EnergyRedirectButton::GetSlotPrice() {
+    Shop::Reference->GetEnergyRefillPrice();
 }

@@ -73,3 +73,15 @@ private:
 };
 BOOST_DESCRIBE_STRUCT(EnergyManager::SpecificEnergyCost, (), (refillPrice, energyNeeded, gameMode))
 BOOST_DESCRIBE_STRUCT(EnergyManager::PurchasedEnergyToPlay, (), (gameMode))
+
+/// The energy button of the menus. From a private match of one's own it first offers to close that match.
+class EnergyRedirectButton : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    Q_INVOKABLE void _bEnergyRedirect();
+    void ClosePrivateMatch();
+    void ClosePrivateMatchConfirm();
+    void ClosePrivateMatchDecline();
+    Q_INVOKABLE void GetSlotPrice();
+};

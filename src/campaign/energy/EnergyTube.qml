@@ -6,6 +6,8 @@ SceneObject {
     id: bar
 
     readonly property alias bar: energyBar
+    /// A manager's field that takes this bar.
+    property alias link: energyBar.linkedTo
 
     width: tube.width
     height: 84

@@ -24,7 +24,7 @@ Modal {
         cellParent: list
     }
     UpdateUI_CampaignLeaderboard { tabStates: tabs }
-    ButtonManager_CampaignLeaderboard { id: boardButtons }
+    ButtonManager_CampaignLeaderboard { id: boardButtons; stageTabSelection: boardStages.selection }
 
     SceneObject {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
@@ -58,7 +58,8 @@ Modal {
             Heading { id: title; name: "Text_TierTitle"; fontSize: 34 }
             Label { id: scores; name: "Text_TierScores"; anchors.verticalCenter: parent.verticalCenter; color: Theme.muted }
         }
-        Label { id: refresh; name: "Text_Refresh"; x: 700; y: 88; fontSize: 20; color: Theme.muted; TimeStampCountdownSimple { id: refreshCountdown } }
+        Button { name: "Button_LeaderboardStages"; x: 500; y: 76; width: 280; height: 60; fontSize: 20; text: "Other stages"; icon: "treasure-map"; Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: true } }
+        Label { id: refresh; name: "Text_Refresh"; x: 800; y: 92; fontSize: 20; color: Theme.muted; TimeStampCountdownSimple { id: refreshCountdown } }
         ScrollView {
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 140 }
             emptyText: "Nobody has a campaign score here yet."
@@ -84,14 +85,30 @@ Modal {
             y: 150
             width: parent.width
             spacing: 10
-            Tier { id: t5; title: "Legend" }
-            Tier { id: t4; title: "Platinum" }
-            Tier { id: t3; title: "Gold" }
-            Tier { id: t2; title: "Silver" }
-            Tier { id: t1; title: "Bronze" }
-            Tier { id: t0; title: "Unranked" }
+            Tier { id: t5; tier: "legend"; title: "Legend" }
+            Tier { id: t4; tier: "platinum"; title: "Platinum" }
+            Tier { id: t3; tier: "gold"; title: "Gold" }
+            Tier { id: t2; tier: "silver"; title: "Silver" }
+            Tier { id: t1; tier: "bronze"; title: "Bronze" }
+            Tier { id: t0; tier: "unranked"; title: "Unranked" }
         }
-        Button { name: "Button_ScoreCalculator"; anchors { right: parent.right; top: parent.top } width: 260; fontSize: 20; text: "How scores add up"; icon: "abacus"; Listener { target: boardButtons; method: "ShowScoreCalculator" } }
+        Button { name: "Button_ScoreCalculator"; anchors { right: parent.right; top: parent.top } width: 330; fontSize: 20; text: "How scores add up"; icon: "abacus"; Listener { target: boardButtons; method: "ShowScoreCalculator" } }
+    }
+
+    // The stages, to see the board of another.
+    SceneObject {
+        name: "LeaderboardStageSelection"
+        linkedTo: "UpdateUI_Campaign.stageSelectionWindow"
+        anchors.centerIn: parent
+        width: 1420
+        height: 220
+        active: false
+        blocking: true
+
+        Panel { anchors.fill: parent }
+        Heading { x: 32; y: 24; text: "Choose a stage" }
+        Button { name: "Button_CloseLeaderboardStages"; anchors { right: parent.right; top: parent.top; margins: 20 } width: 64; icon: "cross-mark"; Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: false } }
+        TabBar { id: boardStages; link: "UpdateUI_Campaign.stageSelectionTabs"; x: 32; y: 110 }
     }
 
     component TierTab: Button {
@@ -106,12 +123,15 @@ Modal {
         SceneObject { id: mark; name: "Selected"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 6; active: false; Rectangle { anchors.fill: parent; radius: 3; color: Theme.gold } }
     }
     component Tier: SceneObject {
+        id: tierRow
+        property string tier
         property string title
         readonly property alias range: range
         readonly property alias reward: reward
         width: 600
         height: 92
         Panel { anchors.fill: parent }
+        Button { name: "Button_Tier_" + tierRow.tier; anchors.fill: parent; bare: true; Listener { target: boardButtons; method: "OpenTabState"; argument: tierRow.tier } }
         Label { x: 20; y: 12; text: parent.title; titled: true; fontSize: 24 }
         Label { id: range; x: 20; y: 50; fontSize: 20; color: Theme.muted }
         Picture {

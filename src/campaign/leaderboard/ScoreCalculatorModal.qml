@@ -6,7 +6,7 @@ Modal {
     name: "ScoreCalculator"
     title: "Campaign score"
     width: 1000
-    height: 640
+    height: 460
 
     Label {
         anchors { fill: parent; margins: 30 }

@@ -54,7 +54,7 @@ Ref<SceneObject> CampaignManager::Part(const Ref<States>& group, const QString& 
 void CampaignManager::GetCampaignSetup(int stage) {
     if (lockSendGetCampaignSetup) return;
     lockSendGetCampaignSetup = true;
-    After(kSendLockSeconds, [this] { lockSendGetCampaignSetup = false; });
+    After(kSendLockSeconds, [this] { UnlockSend(); });
 
     if (currentSetup.stage == 0) currentSetup.stage = 1;
     Network::Reference->SendToGameServer(
@@ -67,7 +67,7 @@ void CampaignManager::GetCampaignSetup(int stage) {
 void CampaignManager::GetLevelSetup(const QString& level) {
     if (level == "0-0" || lockSendGetLevelSetup) return;
     lockSendGetLevelSetup = true;
-    After(kSendLockSeconds, [this] { lockSendGetLevelSetup = false; });
+    After(kSendLockSeconds, [this] { UnlockGetLevelSetup(); });
     Network::Reference->SendToGameServer(
         json::Write(GetLevelSetupData{.level = QString::number(currentSetup.stage) + '-' + level}));
 }
@@ -91,7 +91,7 @@ void CampaignManager::GetHeroLevelSetup(const QString& level, const Ref<SceneObj
     if (!states || lockSendGetLevelSetup) return;
     if (!states->IsStateOn("current") && !states->IsStateOn("completed")) return;
     lockSendGetLevelSetup = true;
-    After(kSendLockSeconds, [this] { lockSendGetLevelSetup = false; });
+    After(kSendLockSeconds, [this] { UnlockGetLevelSetup(); });
     Network::Reference->SendToGameServer(json::Write(GetHeroLevelSetupData{.level = level}));
 }
 
@@ -186,6 +186,8 @@ void CampaignManager::SetCampaignMap(const CampaignSetup& setup) {
     leaders = setup.leaderVp;
     starInfos = setup.starInfo;
 
+    // Another stage is a new map: its levels are not those listed, so it opens on its first page.
+    if (setup.stage != currentSetup.stage && !returnedFromGame) map.expansionStates->OpenState(0);
     currentSetup = setup;
     currentSetup.highestWorld = GetHighestWorld(setup.world);
     currentSetup.highestLevel = GetHighestLevel(setup.world, currentSetup.highestWorld);
@@ -294,6 +296,10 @@ void CampaignManager::ShowEnergy() {
         ->SetText(free ? "ENERGY COST: FREE" : "ENERGY COST: " + QString::number(currentLevel.energyRequired));
     if (campaignEnergyBar) return campaignEnergyBar->SetCost(currentLevel.energyRequired);
     if (const auto bar = Scenes::FindObject("EnergyBar_campaign")) campaignEnergyBar = bar->Find<EnergyBar>();
+}
+
+void CampaignManager::ShowEnergyCost() {
+    if (campaignEnergyBar && currentLevel.energyRequired > 0) campaignEnergyBar->SetCost(currentLevel.energyRequired);
 }
 
 QString CampaignManager::EnergyToPlayCheck() const {

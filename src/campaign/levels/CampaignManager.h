@@ -57,6 +57,10 @@ public:
     Q_INVOKABLE void StartLevel();
     Q_INVOKABLE void _UnlimitedEnergyStartLevel();
     Q_INVOKABLE void _ExitCampaign() { receivedCampaignSetup = false; }
+    /// Marks on the level panel's bar the energy that the selected level costs.
+    void ShowEnergyCost();
+    void UnlockSend() { lockSendGetCampaignSetup = false; }
+    void UnlockGetLevelSetup() { lockSendGetLevelSetup = false; }
     Q_INVOKABLE void GoToCurrentLevel();
     Q_INVOKABLE void QuestTypeToggle(int index);
     /// Moves the marker of the current level onto that node, drawn behind the rest of its container.

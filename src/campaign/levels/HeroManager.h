@@ -23,6 +23,7 @@ public:
     Leader GetLeader(const QString& name, int level) const;
     std::optional<HeroStarVP> GetStarInfo(const QString& name, int level) const;
     bool AnyHeroesOwned() const;
+    static bool AnyHeroesAvailable(int count) { return count != 0; }
     Q_INVOKABLE void GetFirstHeroPosition();
 
 protected:

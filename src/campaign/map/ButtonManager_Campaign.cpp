@@ -59,6 +59,11 @@ void ButtonManager_Campaign::ChangeExpansionState(int step) {
     Click();
 }
 
+void ButtonManager_Campaign::GetMastermindLevelSetup(int node) {
+    Map().SelectMastermindLevel(node);
+    Click();
+}
+
 void ButtonManager_Campaign::GetHeroLevelSetup(int node) {
     Map().SelectHeroLevel(node);
     Click();
@@ -89,6 +94,11 @@ void ButtonManager_Campaign::ShowBuyHeroScreen(const QString& member) {
         PieceMealManager::Reference->BuyHero(CardDataBase::GetCharacter(RosterMember(member), false));
 }
 
+void ButtonManager_Campaign::ShowBuy3DScreen(const QString& member) {
+    if (CampaignManager::Reference->epicCampaign || !PieceMealManager::Reference) return;
+    PieceMealManager::Reference->Buy3DExpansion(CardDataBase::GetCharacter(RosterMember(member), false));
+}
+
 void ButtonManager_Campaign::PlayLevel() {
     const LevelSetup& level = CampaignManager::Reference->currentLevel;
     EnergyManager::Reference->ShowUseEnergyModal(
@@ -116,4 +126,9 @@ void ButtonManager_Campaign::GetUnlimitedEnergy() {
     const int world = Map().currentCharacter.campaignWorld;
     if (world >= 1 && world <= kLastFreeWorld) return;
     if (PieceMealManager::Reference) PieceMealManager::Reference->BuyMastermindUsingCampaignWorld(world);
+}
+
+void DailyChallengeMessage::ShowMessage() {
+    MessageWindow::Reference->DisplayMessage(
+        "Daily Challenges Coming Soon!", "- Complete Challenges! \n - Earn Rewards! \n - New Challenges Every Day!");
 }

@@ -18,11 +18,14 @@ public:
     Q_INVOKABLE void OpenBossLevels();
     Q_INVOKABLE void OpenMasterMindLevels(int step);
     Q_INVOKABLE void ChangeExpansionState(int step);
+    Q_INVOKABLE void GetMastermindLevelSetup(int node);
     Q_INVOKABLE void GetHeroLevelSetup(int node);
     Q_INVOKABLE void SelectStage(int tab);
     Q_INVOKABLE void OpenCampaignLeaderboard();
     Q_INVOKABLE void ShowMastermindDependency();
     Q_INVOKABLE void ShowBuyHeroScreen(const QString& member);
+    /// The 3D set is not sold from the epic stage.
+    Q_INVOKABLE void ShowBuy3DScreen(const QString& member);
     Q_INVOKABLE void PlayLevel();
     Q_INVOKABLE void PlayLevelUnlimited();
     Q_INVOKABLE void GetEnergy();
@@ -34,4 +37,12 @@ protected:
 
 private:
     static void Click();
+};
+
+/// A button that says daily challenges are on their way.
+class DailyChallengeMessage : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    Q_INVOKABLE void ShowMessage();
 };

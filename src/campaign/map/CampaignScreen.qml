@@ -132,11 +132,11 @@ MenuScreen {
                 anchors.fill: parent
 
                 Row {
-                anchors.centerIn: parent
-                spacing: 80
-                Leg { id: tiberon; name: "Character_Tiberon Stoutheart"; member: "TiberonStoutheart"; title: "Tiberon"; size: 220 }
-                Leg { id: mirelle; name: "Character_Mirelle"; member: "Mirelle"; title: "Mirelle"; size: 220 }
-                Leg { id: villagers; name: "Character_Special Villagers"; member: "SpecialVillagers"; title: "Villagers"; size: 220 }
+                    anchors.centerIn: parent
+                    spacing: 80
+                    Leg { id: tiberon; lockedMethod: "ShowBuy3DScreen"; name: "Character_Tiberon Stoutheart"; member: "TiberonStoutheart"; title: "Tiberon"; size: 220 }
+                    Leg { id: mirelle; lockedMethod: "ShowBuy3DScreen"; name: "Character_Mirelle"; member: "Mirelle"; title: "Mirelle"; size: 220 }
+                    Leg { id: villagers; lockedMethod: "ShowBuy3DScreen"; name: "Character_Special Villagers"; member: "SpecialVillagers"; title: "Villagers"; size: 220 }
                 }
             }
         }
@@ -165,7 +165,7 @@ MenuScreen {
             SceneObject {
                 id: nodes
                 x: 60
-                y: 360
+                y: 330
                 width: 1060
                 height: 560
 
@@ -174,11 +174,11 @@ MenuScreen {
                     name: "MastermindLevels"
                     anchors.fill: parent
 
-                    LevelNode { x: 0; y: 260 }
+                    LevelNode { x: 0; y: 230 }
                     LevelNode { x: 180; y: 60 }
-                    LevelNode { x: 360; y: 260 }
+                    LevelNode { x: 360; y: 230 }
                     LevelNode { x: 540; y: 60 }
-                    LevelNode { x: 720; y: 260 }
+                    LevelNode { x: 720; y: 230 }
                     LevelNode { x: 880; y: 60 }
                 }
                 SceneObject {
@@ -239,14 +239,14 @@ MenuScreen {
     }
     Row {
         // Between the header's title and the balances.
-        x: 690
+        x: 680
         y: 30
         spacing: 10
 
         Button {
             name: "Button_StageSelection"
-            width: 340
-            fontSize: 22
+            width: 350
+            fontSize: 20
             text: stageTitle.text || "Stages"
             icon: "treasure-map"
             Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: true }
@@ -277,6 +277,7 @@ MenuScreen {
                 }
             }
         }
+        Label { id: lootCount; name: "Text_LootCount"; anchors.verticalCenter: parent.verticalCenter; fontSize: 26; bold: true; active: false }
         SceneObject {
             id: lootSpots
             name: "LootSpots"
@@ -292,14 +293,13 @@ MenuScreen {
                 SceneObject { name: "Spot_5"; width: 96; height: 96 }
             }
         }
-        Label { id: lootCount; name: "Text_LootCount"; anchors.verticalCenter: parent.verticalCenter; fontSize: 26; bold: true; active: false }
     }
     SceneObject {
         id: stageWindow
 
         name: "StageSelection"
         anchors.centerIn: parent
-        width: 1000
+        width: 1420
         height: 260
         active: false
         blocking: true
@@ -331,9 +331,10 @@ MenuScreen {
     component Leg: MapButton {
         id: leg
         property string member
+        property string lockedMethod: "ShowBuyHeroScreen"
         size: 130
         picture: "HeroProfilePics/" + member
         Listener { source: leg.open; target: buttons; method: "OpenHeroLevels"; argument: leg.member }
-        Listener { source: leg.locked; target: buttons; method: "ShowBuyHeroScreen"; argument: leg.member }
+        Listener { source: leg.locked; target: buttons; method: leg.lockedMethod; argument: leg.member }
     }
 }

@@ -49,6 +49,6 @@ SceneObject {
             Glyph { anchors.centerIn: parent; width: 72; icon: "padlock"; color: Theme.muted }
         }
     }
-    Label { id: number; name: "Text_Level_1"; anchors { horizontalCenter: parent.horizontalCenter; top: button.bottom; topMargin: 2 } fontSize: 26; titled: true; outlined: true }
+    Label { id: number; name: "Text_Level_1"; anchors { horizontalCenter: parent.horizontalCenter; top: button.bottom; topMargin: 18 } fontSize: 26; titled: true; outlined: true }
     StarRow { name: "StarGroup"; anchors { horizontalCenter: parent.horizontalCenter; bottom: button.top; bottomMargin: -16 } }
 }

@@ -125,7 +125,7 @@ Panel {
                 width: parent.width - 300
                 height: 110
                 Label { name: "energy_Text"; fontSize: 22; bold: true }
-                EnergyTube { id: panelBar; name: "EnergyBar_campaign"; y: 40; scale: 0.55; transformOrigin: Item.TopLeft }
+                EnergyTube { id: panelBar; name: "EnergyBar_campaign"; link: "CampaignManager.campaignEnergyBar"; y: 40; scale: 0.6; transformOrigin: Item.TopLeft }
             }
             SceneObject {
                 id: play
@@ -152,10 +152,10 @@ Panel {
                     x: play.width - width
                     y: -play.y
                     width: 300
-                    height: 56
+                    height: 64
                     active: false
-                    icon: "shop"
-                    Label { name: "Text_Offer"; anchors { fill: parent; leftMargin: 56; rightMargin: 12 } fontSize: 20; bold: true; centered: true; fit: true; maxLines: 1 }
+                    Glyph { anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } width: 34; icon: "shop"; color: Theme.gold }
+                    Label { name: "Text_Offer"; anchors { fill: parent; leftMargin: 56; rightMargin: 12 } fontSize: 18; bold: true; centered: true; fit: true; maxLines: 2 }
                     Listener { target: buttons; method: "GetUnlimitedEnergy" }
                 }
             }

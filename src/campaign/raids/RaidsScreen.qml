@@ -74,6 +74,7 @@ MenuScreen {
 
                 Label { id: cost; name: "Text_RaidCost"; y: 0; fontSize: 24; bold: true }
                 EnergyTube { id: raidBar; name: "EnergyBar_raid"; y: 44 }
+                Button { name: "Button_RaidEnergy"; anchors.fill: raidBar; bare: true; Listener { target: buttons; method: "ShowEnergyModal" } }
                 SceneObject {
                     anchors { right: parent.right; bottom: parent.bottom }
                     width: 420

@@ -189,6 +189,13 @@ void UpdateUI_Raids::ChooseRaidReward(int value) {
     RaidManager::Reference->GetReward();
 }
 
+void UpdateUI_Raids::ChooseRaidRewardTest(int value) {
+    if (chooseReward || !rewardChestStates.HasIndex(value)) return;
+    chooseReward = true;
+    chosenChestInt = value;
+    rewardChestStates[value]->OpenState(rewardChest_selected);
+}
+
 void UpdateUI_Raids::DisplaySilverReward() {
     chooseChestStates->OpenState("silverClaimed");
 }
@@ -242,6 +249,9 @@ void ButtonManager_Raids::ShowEnergyModal() {
 
 void ButtonManager_Raids::ShowAdditionalRulesModal() {
     Menu::Reference->OpenModal("DisplayText");
+    // The modal that shows a news entry's words serves here too, under a title of its own.
+    if (const auto title = Menu::Reference->modalStates->GetObjectFromCurrentState("Text_Title").As<Label>())
+        title->SetText("The raid's rules");
     if (const auto text = Menu::Reference->modalStates->GetObjectFromCurrentState("Text").As<Label>())
         text->SetText(RaidManager::Reference->additionalSetupInfo);
     SoundController::Play(sound_ButtonClick, Mixers::menuSFX());

@@ -82,6 +82,8 @@ public:
 
     Q_INVOKABLE void InitializeReward();
     Q_INVOKABLE void ChooseRaidReward(int value);
+    /// The choice as a developer makes it: the chest opens its selected look, and nothing is claimed.
+    Q_INVOKABLE void ChooseRaidRewardTest(int value);
     void DisplaySilverReward();
     void DisplayRaidRewards(const RaidRewards& rewards);
     void OpenChest(const OpenChestData& data);

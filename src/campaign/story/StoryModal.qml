@@ -22,6 +22,9 @@ Modal {
     }
     StateSequence { id: steps }
 
+    // The road behind the speakers, dimmed.
+    Picture { anchors.fill: parent; source: "CampaignBackgrounds/Core"; fit: "cover"; radius: 12; opacity: 0.35 }
+
     Speaker {
         id: left
         name: "characterLeft"

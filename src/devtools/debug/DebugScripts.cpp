@@ -56,6 +56,7 @@ void MyUnitTest::OnEdited() {
     if (std::exchange(testPlayerPlacement, false)) raids->SetPlayerPlacement(raidScore, raidPosition);
     if (std::exchange(testRaidReward, false)) {
         Menu::Reference->OpenModal("ChooseChest");
+        raids->ChooseRaidRewardTest(chestChoice);
         raids->InitializeReward();
     }
     if (std::exchange(testRaidRewardSilver, false)) Menu::Reference->OpenModal("ChooseChest");

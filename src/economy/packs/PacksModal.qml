@@ -90,7 +90,7 @@ Modal {
                 width: 820
                 height: 820
                 active: false
-                Picture { anchors.fill: parent; source: "UI/Rays"; RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite } }
+                Picture { anchors.fill: parent; source: "UI/Rays"; RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: circle.live } }
             }
             ButtonBase {
                 id: closedPack

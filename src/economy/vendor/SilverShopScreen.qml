@@ -127,8 +127,9 @@ MenuScreen {
                 Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 100 } text: "Tap the chest!"; fontSize: 40; bold: true; color: Theme.goldLight; outlined: true }
             }
             SceneObject {
+                id: viewItems
                 name: "viewItems"; anchors.fill: parent
-                Picture { anchors.centerIn: parent; width: 900; height: 900; source: "UI/Rays"; opacity: 0.6; RotationAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite } }
+                Picture { anchors.centerIn: parent; width: 900; height: 900; source: "UI/Rays"; opacity: 0.6; RotationAnimation on rotation { from: 0; to: 360; duration: 30000; loops: Animation.Infinite; running: viewItems.live } }
                 Button { id: openMore; name: "Button_OpenMore"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 } width: 420; text: "Open more"; icon: "open-treasure-chest"; primary: true }
             }
         }

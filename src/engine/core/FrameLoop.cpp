@@ -4,15 +4,21 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include "engine/core/Component.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
 namespace {
 
 /// A longer pause counts as this much, so that one hitch does not run out every timer.
 constexpr float kLongestFrameSeconds = 1.f / 3;
+constexpr int kFrameMilliseconds = static_cast<int>(FrameLoop::kFrameSeconds * 1000);
+/// A still screen, with nothing drawn and no input for this long, is looked after at the lower rate.
+constexpr int kRestAfterMilliseconds = 1000;
+constexpr int kRestingFrameMilliseconds = 4 * kFrameMilliseconds;
 
 struct PendingCall {
     Ref<QObject> owner;
@@ -38,6 +44,8 @@ List<PendingCall> atEndOfFrame, nextFrame;
 List<QPointer<QObject>> retiredRoots;
 QPointer<SteppedAnimations> steppedAnimations;
 float fixedStepsOwed = 0;
+QPointer<QTimer> realTime;
+QElapsedTimer sinceActivity;
 
 void RunAll(List<PendingCall> calls) {
     for (const PendingCall& pending : calls) {
@@ -56,16 +64,27 @@ double Clock::UtcNow() {
 }
 
 void FrameLoop::RunInRealTime() {
-    auto* timer = new QTimer(qApp);
-    timer->setTimerType(Qt::PreciseTimer);
+    realTime = new QTimer(qApp);
+    realTime->setTimerType(Qt::PreciseTimer);
     QElapsedTimer sinceLastFrame;
     sinceLastFrame.start();
-    QObject::connect(timer, &QTimer::timeout, [sinceLastFrame]() mutable {
+    sinceActivity.start();
+    QObject::connect(realTime, &QTimer::timeout, [sinceLastFrame]() mutable {
         const float seconds = sinceLastFrame.nsecsElapsed() / 1e9;
         sinceLastFrame.restart();
         Step(std::min(seconds, kLongestFrameSeconds));
+        if (sinceActivity.elapsed() >= kRestAfterMilliseconds) realTime->setInterval(kRestingFrameMilliseconds);
     });
-    timer->start(static_cast<int>(kFrameSeconds * 1000));
+    // A frame drawn means that something moves, or has just changed.
+    if (QQuickWindow* window = Screen::Window())
+        QObject::connect(window, &QQuickWindow::afterAnimating, realTime, Wake);
+    realTime->start(kFrameMilliseconds);
+}
+
+void FrameLoop::Wake() {
+    if (!realTime) return;
+    sinceActivity.restart();
+    if (realTime->interval() != kFrameMilliseconds) realTime->start(kFrameMilliseconds);
 }
 
 void FrameLoop::UseSteppedClock() {

@@ -13,8 +13,11 @@ public:
     /// For the engine's own services, which are not components.
     static inline VoidEvent onFrameEnd;
 
-    /// Runs frames at 60 Hz from a timer, so that they go on while the window is minimised.
+    /// Runs frames at 60 Hz from a timer, so that they go on while the window is minimised. After a second without
+    /// input or drawing they come at a quarter of that rate, until the next input or drawn frame.
     static void RunInRealTime();
+    /// Back to the full rate at once: input has arrived.
+    static void Wake();
     /// From now on time passes only through Step, for QML's animations and the UTC clock too.
     static void UseSteppedClock();
     static bool IsStepped();

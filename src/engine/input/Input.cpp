@@ -33,6 +33,7 @@ QVector2D mousePosition{-1, -1};
 List<Touch> touches;
 quint64 buttonMilliseconds = 0;
 float wheel = 0, wheelTurned = 0;
+double lastInputTime = 0;
 
 int KeyByPlace(const QKeyEvent& event) {
     struct Row {
@@ -57,6 +58,7 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->isInputEvent()) FrameLoop::Wake();
         switch (event->type()) {
             case QEvent::KeyPress:
             case QEvent::KeyRelease: RecordKey(*static_cast<QKeyEvent*>(event)); break;
@@ -169,6 +171,7 @@ void Input::BeginFrame() {
     for (Touch& touch : touches) touch = {touch.id, touch.position, {}, TouchPhase::Stationary};
     wheel = std::exchange(wheelTurned, 0);
 
+    if (!changes.empty() || wheel != 0) lastInputTime = Clock::Time();
     while (!changes.empty() && Apply(changes.front())) changes.pop_front();
     if (Screen::Window()) Pointer::Dispatch();
 }
@@ -220,4 +223,8 @@ float Input::Wheel() {
 
 const List<Touch>& Input::Touches() {
     return touches;
+}
+
+double Input::SecondsSinceInput() {
+    return Clock::Time() - lastInputTime;
 }

@@ -38,6 +38,8 @@ public:
     static float Wheel();
 
     static const List<Touch>& Touches();
+    /// Frame time since a key, button, finger, wheel or the pointer last moved. Idle animations rest when it is long.
+    static double SecondsSinceInput();
 
 private:
     friend class FrameLoop;

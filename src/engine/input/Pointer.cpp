@@ -1,5 +1,7 @@
 #include "engine/input/Pointer.h"
 
+#include <QQuickWindow>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -46,11 +48,19 @@ bool Pointer::IsOverControl() {
     return ItemAt(Input::MousePosition()) && !Pick(Input::MousePosition());
 }
 
-// Picking walks the whole tree of items, so a pointer that stands still is not looked under every frame.
+// Picking walks the whole tree of items, so a pointer that stands still is not looked under every frame, nor at all
+// while a window that draws has drawn nothing since: then nothing beneath it has moved.
 void Pointer::Dispatch() {
+    QQuickWindow* window = Screen::Window();
+    if (window != watched_) {
+        watched_ = window;
+        drawn_ = Drawn::Never;
+        QObject::connect(window, &QQuickWindow::afterAnimating, window, [] { drawn_ = Drawn::SincePick; });
+    }
     const QVector2D at = Input::MousePosition();
     const bool fresh = Input::MouseDown() || Input::MouseUp() || at != pickedAt_ ||
-                       Clock::Frame() - pickedFrame_ >= kFramesBetweenStillPicks;
+                       (Clock::Frame() - pickedFrame_ >= kFramesBetweenStillPicks && drawn_ != Drawn::NotSincePick);
+    if (fresh && drawn_ == Drawn::SincePick) drawn_ = Drawn::NotSincePick;
     if (fresh) {
         pickedAt_ = at;
         pickedFrame_ = Clock::Frame();

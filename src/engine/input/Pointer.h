@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "engine/core/Component.h"
 
 /// The one dispatcher of pointer moments, for flat objects and the board alike. They go to the components of the
@@ -23,6 +25,11 @@ private:
     static void Tell(const Ref<SceneObject>& object, void (Component::*hook)());
     static void Tell(const Ref<SceneObject>& object, const std::function<void(Component&)>& tell);
 
+    /// Whether the window has drawn a frame since the last pick. A window that never draws is looked under anyway.
+    enum class Drawn { Never, SincePick, NotSincePick };
+
+    static inline QPointer<QObject> watched_;
+    static inline Drawn drawn_ = Drawn::Never;
     static inline Ref<SceneObject> hovered_, pressed_, lastClicked_;
     static inline QVector2D pressedAt_, pickedAt_{-1, -1};
     static inline long long pickedFrame_ = -1;

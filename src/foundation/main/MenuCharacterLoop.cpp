@@ -1,11 +1,15 @@
 #include "foundation/main/MenuCharacterLoop.h"
 
 #include "engine/core/Maths.h"
+#include "engine/input/Input.h"
 #include "engine/picture/Picture.h"
 
 namespace {
 constexpr float kSecondsOnShow = 3;
-}
+/// A menu left alone this long keeps its character, so that it stops drawing; the next input moves it on.
+constexpr float kIdleSeconds = 20;
+constexpr float kIdleCheckSeconds = 0.25f;
+}  // namespace
 
 void MenuCharacterLoop::OnEnabled() {
     _LoadCharacterResources();
@@ -15,7 +19,12 @@ void MenuCharacterLoop::OnEnabled() {
 void MenuCharacterLoop::_Wait() {
     waiting = true;
     CancelAllDelayed();
-    if (IsRunning()) After(kSecondsOnShow, [this] { FadeOut(); });
+    if (IsRunning()) After(kSecondsOnShow, [this] { FadeOutUnlessIdle(); });
+}
+
+void MenuCharacterLoop::FadeOutUnlessIdle() {
+    if (Input::SecondsSinceInput() < kIdleSeconds) return FadeOut();
+    After(kIdleCheckSeconds, [this] { FadeOutUnlessIdle(); });
 }
 
 void MenuCharacterLoop::FadeOut() {

@@ -30,4 +30,7 @@ signals:
 protected:
     void OnEnabled() override;
     void OnDisabled() override { CancelAllDelayed(); }
+
+private:
+    void FadeOutUnlessIdle();
 };

@@ -13,6 +13,7 @@ SceneObject {
     // Here, where it runs in every menu, so that the energy is asked for when a point is due.
     EnergyCountdown {}
     ButtonManager_MainMenu {}
+    EnergyRedirectButton { id: redirect }
 
     Row {
         id: row
@@ -24,6 +25,7 @@ SceneObject {
             width: 200
             height: 62
             bare: true
+            Listener { target: redirect; method: "_bEnergyRedirect" }
 
             Balance { id: energy; width: parent.width; icon: "power-lightning"; tint: Theme.good; amount { name: "Text_Energy"; linkedTo: "EnergyManager.energyText" } }
         }

@@ -3,6 +3,7 @@
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
 #include "economy/chests/ChestAnimation.h"
+#include "economy/inventory/Inventory.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Button.h"
@@ -113,8 +114,11 @@ void LeaveCampaign(bool) {
         {"core", "core"}, {"amberfell", "amberfell"}, {"quib6", "lanterns"}, {"threed", "3d"}};
     if (kMapPages.contains(page)) {
         Open(menu_Play);
+        if (Inventory::Reference) Inventory::Reference->GetInventory();
         CampaignManager::Reference->_ExitCampaign();
         Profile::Reference->GetProfile();
+        // The play menu keeps its own title.
+        return;
     } else if (page == "levels") {
         const QString expansion = ToText(map.currentCharacter.expansion).toLower();
         if (kPageOfExpansion.contains(expansion)) map.expansionStates->OpenState(kPageOfExpansion[expansion]);

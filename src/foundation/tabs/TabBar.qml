@@ -8,6 +8,8 @@ RowGroup {
     readonly property alias selection: tabSelection
     // The tab that is selected at first.
     property alias initial: tabSelection.currentSelection
+    // A manager's field that takes the selection.
+    property alias link: tabSelection.linkedTo
     property Component tab: Tab {}
 
     spacing: 10

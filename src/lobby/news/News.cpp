@@ -91,6 +91,8 @@ void News::GoToMenu(int entry) {
     if (tapped.title.toUpper() == "MAINTENANCE") return;
     if (!tapped.displayText.isEmpty()) {
         menu.OpenModal(Strings::modal_DisplayText);
+        if (const auto title = menu.modalStates->GetObjectFromCurrentState("Text_Title").As<Label>())
+            title->SetText("News");
         return menu.modalStates->GetObjectFromCurrentState("Text").As<Label>()->SetText(tapped.displayText);
     }
     if (tapped.url.isEmpty()) {

@@ -82,7 +82,7 @@ MenuScreen {
                     name: "showNextFrame"
 
                     Rectangle { anchors.fill: parent; radius: 12; color: Theme.well }
-                    Picture { id: nextFrame; x: 20; y: 20; width: 160; height: width }
+                    Picture { id: nextFrame; x: 20; y: 20; width: 160; height: width; linkedTo: "UpdateUI_Prestige.nextLevelFrames" }
                     Label { id: nextFrameText; anchors { fill: parent; margins: 20; leftMargin: 200 } valign: Text.AlignVCenter; fontSize: 24; text: "Earn a finer frame every five levels." }
                 }
                 Page {

@@ -21,6 +21,10 @@ const Route* Routes::Find(const QString& id) {
     return found == Table().constEnd() ? nullptr : &*found;
 }
 
+QStringList Routes::Ids() {
+    return Table().uniqueKeys();
+}
+
 QStringList Routes::Duplicates() {
     QStringList ids = Table().uniqueKeys();
     ids.removeIf([](const QString& id) { return Table().count(id) == 1; });

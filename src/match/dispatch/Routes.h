@@ -38,6 +38,8 @@ public:
 
     /// Ids match exactly. Nothing, for an id that no row names.
     static const Route* Find(const QString& id);
+    /// Every id that a row names, in no particular order.
+    static QStringList Ids();
     /// The ids that more than one row names, which is a mistake.
     static QStringList Duplicates();
 };

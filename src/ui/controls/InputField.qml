@@ -1,3 +1,4 @@
+import QtQml as Qml
 import QtQuick
 import Tessaran
 
@@ -37,6 +38,30 @@ InputFieldBase {
         onAccepted: field.NoteSubmitted()
         onEditingFinished: field.NoteEditEnded()
         onActiveFocusChanged: if (activeFocus) field.Select()
+
+        // The caret blinks for a while after each change and then stays lit, so that a form left alone draws nothing.
+        cursorDelegate: Rectangle {
+            id: caret
+
+            property int flips: 0
+
+            width: input.cursorRectangle.width
+            color: input.color
+            visible: input.cursorVisible && flips % 2 === 0
+
+            Qml.Timer {
+                interval: Qt.styleHints.cursorFlashTime / 2 // qmllint disable
+                repeat: true
+                running: input.cursorVisible && caret.flips < 20 && interval > 0
+                onTriggered: ++caret.flips
+            }
+            Connections {
+                target: input
+                function onCursorPositionChanged() { caret.flips = 0 }
+                function onTextChanged() { caret.flips = 0 }
+                function onCursorVisibleChanged() { caret.flips = 0 }
+            }
+        }
     }
     Label {
         decoration: true
