@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 
+#include "engine/json/Value.h"
 #include "engine/widgets/Label.h"
 #include "foundation/features/FeatureInfoManager.h"
 #include "foundation/message/MessageWindow.h"

@@ -19,9 +19,14 @@ void TurnCheckList::OnCreated() {
     if (Preferences::GetInt(kCompletedKey) == 1) showTutorial = false;
 }
 
+// Asked every frame: a line that shows the state already is left alone, since switching it again would redraw the
+// board.
 void TurnCheckList::Open(const Ref<States>& line, const Ref<States>& mini, const QString& state) {
-    line->OpenState(state);
-    if (mini) mini->OpenState(state);
+    for (const auto& states : {line, mini}) {
+        const bool shown =
+            states && states->currentState == state && states->IsStateOn(state) && states->Object()->IsActive();
+        if (states && !shown) states->OpenState(state);
+    }
 }
 
 void TurnCheckList::OnFrame() {
