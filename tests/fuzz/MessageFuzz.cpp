@@ -2,6 +2,7 @@
 #include <QSet>
 #include <cstdlib>
 #include <iostream>
+#include <ranges>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Scenes.h"
@@ -37,9 +38,14 @@ protected:
         // The prompts and the table have been through their usual paths once.
         for (int move = 0; move < 8 && WaitForOwnMove(); ++move) Move();
         // Bad data is reported and abandoned; that is what the client is meant to do with it.
-        WatchErrors([](const QString&) { ++running->reports_; });
-        InstallLogHandler([](QtMsgType type, const QString&) {
-            if (type >= QtWarningMsg) ++running->warnings_;
+        WatchErrors([](const QString& what) {
+            ++running->reports_;
+            running->Note(what);
+        });
+        InstallLogHandler([](QtMsgType type, const QString& line) {
+            if (type < QtWarningMsg) return;
+            ++running->warnings_;
+            running->Note(line);
         });
         keepingMessages = false;
         WriteSeeds();
@@ -134,6 +140,12 @@ private:
         if (!AtTheTable()) Deal(2);
     }
 
+    /// Counts a report by its beginning, which leaves out the data that it quotes.
+    void Note(const QString& report) {
+        constexpr int kKinds = 2000, kBeginning = 60;
+        if (kinds_.size() < kKinds || kinds_.contains(report.left(kBeginning))) ++kinds_[report.left(kBeginning)];
+    }
+
     void Summarize() const {
         QStringList missing = Routes::Ids();
         missing.removeIf([&](const QString& id) { return reached_.contains(id); });
@@ -141,9 +153,15 @@ private:
                   << " message ids reached, " << deals_ << " matches dealt again, " << reports_ << " errors and "
                   << warnings_ << " warnings reported by the client\n";
         if (!missing.isEmpty()) std::cerr << "never reached: " << missing.join(", ").toStdString() << '\n';
+        std::vector<std::pair<qint64, QString>> common;
+        for (auto kind = kinds_.begin(); kind != kinds_.end(); ++kind) common.emplace_back(kind.value(), kind.key());
+        std::ranges::sort(common, std::greater());
+        for (const auto& [count, beginning] : common | std::views::take(12))
+            std::cerr << "  " << count << " × " << beginning.toStdString() << '\n';
     }
 
     QSet<QString> reached_;
+    QHash<QString, qint64> kinds_;
     qint64 inputs_ = 0, dealtAt_ = 0, deals_ = 0, reports_ = 0, warnings_ = 0;
 
     friend class MessageFuzz_NoInputBreaksTheClient_Test;

@@ -123,18 +123,19 @@ void MatchJourney::ExpectSameBoard() {
 }
 
 void MatchJourney::ExpectTidyTable() {
-    const Gameboard& board = *Gameboard::Reference;
+    // Looked up each time: a rebuilt table is another.
+    const auto board = []() -> const Gameboard& { return *Gameboard::Reference; };
     const auto faults = [&] {
         QStringList found;
         List<Ref<SceneObject>> cards;
         CollectCards(*Scenes::Root("Game"), cards);
         for (const auto& card : cards) {
-            const bool isTableCard = board.gameSceneObjects.Contains(card) && card->IsPickable();
-            if (isTableCard && board.GetLocationEnum(card) == location::None) found << "a stray " + card->Name();
+            const bool isTableCard = board().gameSceneObjects.Contains(card) && card->IsPickable();
+            if (isTableCard && board().GetLocationEnum(card) == location::None) found << "a stray " + card->Name();
         }
         for (int slot = 0; slot < board::kSlots; ++slot) {
-            for (const auto& [card, home] : {std::pair(board.cityList[slot].obj, board.citySlots[slot]),
-                                             std::pair(board.hqList[slot].obj, board.hqSlots[slot])}) {
+            for (const auto& [card, home] : {std::pair(board().cityList[slot].obj, board().citySlots[slot]),
+                                             std::pair(board().hqList[slot].obj, board().hqSlots[slot])}) {
                 if (!card) continue;
                 if (!card->IsLive() || Distance(card->Position(), home->Position()) > 0.3f ||
                     AngleBetween(card->Rotation(), board::kFaceUp) > 5) {
@@ -173,21 +174,22 @@ void MatchJourney::Move() {
 }
 
 void MatchJourney::Act(const boost::json::object& advice) {
-    const Gameboard& board = *Gameboard::Reference;
+    // Looked up each time: a rebuilt table is another.
+    const auto board = []() -> const Gameboard& { return *Gameboard::Reference; };
     const int index = Number(advice, "index");
     // The allies stay in the place of the HQ until they are put away.
-    if (board.showAlliesSelectionWindow) Click("UIGameButtons.alliesSelectionButton");
-    if (advice.contains("playCard")) return Use(board.hand[Number(advice, "cardIndex")].obj);
-    if (advice.contains("attackVillain")) return Use(board.cityList[index].obj);
-    if (advice.contains("attackVillainGuild")) return Use(board.hqList[index].obj);
+    if (board().showAlliesSelectionWindow) Click("UIGameButtons.alliesSelectionButton");
+    if (advice.contains("playCard")) return Use(board().hand[Number(advice, "cardIndex")].obj);
+    if (advice.contains("attackVillain")) return Use(board().cityList[index].obj);
+    if (advice.contains("attackVillainGuild")) return Use(board().hqList[index].obj);
     if (advice.contains("attackMastermind")) {
-        Use(board.mastermind);
+        Use(board().mastermind);
         Wait(2);
         return Click("Cardback");
     }
     if (advice.contains("recruit")) return Recruit(advice);
     if (advice.contains("focus")) {
-        driver.Click(PointOn(board.played[index].obj));
+        driver.Click(PointOn(board().played[index].obj));
         return Click("focusButton");
     }
     ExpectTidyTable();
@@ -198,12 +200,13 @@ void MatchJourney::Act(const boost::json::object& advice) {
 }
 
 void MatchJourney::Recruit(const boost::json::object& advice) {
-    const Gameboard& board = *Gameboard::Reference;
-    if (advice.contains("index")) return Use(board.hqList[Number(advice, "index")].obj);
+    // Looked up each time: a rebuilt table is another.
+    const auto board = []() -> const Gameboard& { return *Gameboard::Reference; };
+    if (advice.contains("index")) return Use(board().hqList[Number(advice, "index")].obj);
     const QString name = Text(advice, "name");
-    if (name == board.officer->Name()) return Use(board.officer);
+    if (name == board().officer->Name()) return Use(board().officer);
     Click("UIGameButtons.alliesSelectionButton");
-    Use(board.alliesList[board.GetAlliesIndex(name)].obj);
+    Use(board().alliesList[board().GetAlliesIndex(name)].obj);
 }
 
 void MatchJourney::EndTurn() {
@@ -220,13 +223,14 @@ void MatchJourney::EndTurn() {
 }
 
 void MatchJourney::Answer(const boost::json::object& advice) {
-    const Gameboard& board = *Gameboard::Reference;
+    // Looked up each time: a rebuilt table is another.
+    const auto board = []() -> const Gameboard& { return *Gameboard::Reference; };
     const int prompt = Number(advice, "promptResponse");
     Shot(QString("question-%1").arg(prompt));
     if (advice.contains("currentIndex")) {
-        Pick(board.cityList[Number(advice, "currentIndex")].obj);
+        Pick(board().cityList[Number(advice, "currentIndex")].obj);
         Wait(kPauseSeconds);
-        return Pick(board.citySlotSelections[Number(advice, "newIndex")]->Object());
+        return Pick(board().citySlotSelections[Number(advice, "newIndex")]->Object());
     }
     int index = -1;
     for (const char* key : {"cardIndex", "index", "cityIndex", "villainIndex"}) index = Number(advice, key, index);
@@ -242,16 +246,17 @@ void MatchJourney::Answer(const boost::json::object& advice) {
 }
 
 Ref<SceneObject> MatchJourney::CardToPick(const QString& place, int index) {
-    const Gameboard& board = *Gameboard::Reference;
-    if (place == "mastermind") return board.mastermind;
+    // Looked up each time: a rebuilt table is another.
+    const auto board = []() -> const Gameboard& { return *Gameboard::Reference; };
+    if (place == "mastermind") return board().mastermind;
     if (index < 0) return {};
     // A question that offers several places has a tab for each.
     if (ClickAnyOf({"Tab_" + place})) Wait(kPauseSeconds);
-    if (place == "city") return board.cityList[index].obj;
-    if (place == "hq") return board.hqList[index].obj;
-    if (place == "citySlot") return board.citySlotSelections[index]->Object();
-    if (place == "hand") return board.hand[index].obj;
-    if (place == "played") return board.played[index].obj;
+    if (place == "city") return board().cityList[index].obj;
+    if (place == "hq") return board().hqList[index].obj;
+    if (place == "citySlot") return board().citySlotSelections[index]->Object();
+    if (place == "hand") return board().hand[index].obj;
+    if (place == "played") return board().played[index].obj;
     if (place == "discard") return ViewPiles::Reference->discardCards[index]->Child(0);
     if (place == "victory") return ViewPiles::Reference->victoryCards[index]->Child(0);
     return {};

@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "journeys/MatchJourney.h"
+#include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
 #include "standin/lobby/Matches.h"
 
@@ -50,8 +51,17 @@ protected:
         };
     }
 
+    /// The match has ended while the game connection was silently dead, so the client cannot show its results; it
+    /// has gone back to the main menu.
+    struct EndedUnheard {};
+
     void AfterFrame() override {
         MatchJourney::AfterFrame();
+        if (silent_ && !endedUnheard_) {
+            const standin::HostedMatch* hosted = server->Get<standin::Matches>().PlayedBy(AccountOf());
+            endedUnheard_ = hosted && hosted->IsOver();
+        }
+        if (endedUnheard_ && !Scenes::IsLoaded("Game") && CurrentMenu() == "Main") throw EndedUnheard();
         if (!cutting_ || --framesToCut_ > 0) return;
         framesToCut_ = 20 + random_.bounded(400);
         const standin::HostedMatch* hosted = server->Get<standin::Matches>().PlayedBy(AccountOf());
@@ -64,7 +74,8 @@ protected:
                     .arg(kind == 9 ? "silencing" : "dropping", link == standin::Link::Game ? "game" : "master"));
         if (kind < 9) return server->Drop(link);
         server->Silence(link);
-        // Until the client notices, it cannot know what it has missed.
+        // Until the client notices, it cannot know what it has missed, and the bots play on.
+        silent_ = true;
         compareWhenQuiet = false;
     }
 
@@ -80,6 +91,7 @@ protected:
                     // The cut is noticed at once, or after the silence; the table is built anew after it.
                     if (WaitUntil([&] { return !stateAtCut_ && GameState::Reference; }, 20)) ++rebuilds_;
                     checked = cuts_;
+                    silent_ = false;
                     compareWhenQuiet = true;
                     if (!WaitForOwnMove()) break;
                     ExpectSameBoard();
@@ -87,6 +99,8 @@ protected:
                     if (HasFailure()) return;
                 }
                 Move();
+            } catch (const EndedUnheard&) {
+                break;
             } catch (const StepError& error) {
                 if (cuts_ == cutsBefore) throw;
             }
@@ -96,9 +110,10 @@ protected:
 
     QRandomGenerator random_{quint32(GetParam())};
     int cuts_ = 0, rebuilds_ = 0;
+    bool endedUnheard_ = false;
 
 private:
-    bool cutting_ = false;
+    bool cutting_ = false, silent_ = false;
     int framesToCut_ = 0;
     Ref<GameState> stateAtCut_;
 };
@@ -109,6 +124,12 @@ TEST_P(CutMatch, ReachesItsResultsWithTheStandInsBoard) {
     StartByPointer(driver, random_.bounded(3), [this](const QString& button) { Click(button); });
     PlayThroughCuts();
     ASSERT_FALSE(HasFailure());
+    if (endedUnheard_) {
+        EXPECT_FALSE(GameScene::Reference->inGame);
+        std::cerr << "seed " << GetParam() << " ended unheard, while the game connection was silent; the client went "
+                  << "back to the main menu\n";
+        return;
+    }
     ASSERT_TRUE(Match().Outcome()) << "the match did not end";
     if (WaitUntil([&] { return driver.CanClick("Button_RateLater"); })) Click("Button_RateLater");
     LeaveResults();
