@@ -308,14 +308,18 @@ TEST_F(Tour, ReachesEveryMenuAndModalAndLeavesItAgain) {
     Visit("Slides", {"Button_News", "News0"}, close, Place{"Main", "News"});
 
     // A match, its windows, and its results.
-    rig = GiveHeadStart;
+    rig = [](standin::MatchSetup& setup) {
+        GiveHeadStart(setup);
+        setup.powerUps = true;
+    };
     for (const char* button : {"Button_Play", "Mode_Training", "Button_QuickStart"}) Click(button);
     ASSERT_TRUE(WaitForOwnMove());
     Look("match");
     for (const auto& [name, open] :
          std::initializer_list<std::pair<QString, QString>>{{"match-settings", "Button_Settings"},
                                                             {"match-learn", "Button_Learn"},
-                                                            {"match-summary", "Button_Summary"}}) {
+                                                            {"match-summary", "Button_Summary"},
+                                                            {"match-power-ups", "Button_PowerUps"}}) {
         Click(open);
         Look(name);
         Click("Button_Close");

@@ -45,21 +45,22 @@ InputFieldBase {
 
             property int flips: 0
 
-            width: input.cursorRectangle.width
+            width: Math.max(2, input.cursorRectangle.width)
+            height: input.cursorRectangle.height
             color: input.color
-            visible: input.cursorVisible && flips % 2 === 0
+            visible: input.activeFocus && flips % 2 === 0
 
             Qml.Timer {
                 interval: Qt.styleHints.cursorFlashTime / 2 // qmllint disable
                 repeat: true
-                running: input.cursorVisible && caret.flips < 20 && interval > 0
+                running: input.activeFocus && caret.flips < 20 && interval > 0
                 onTriggered: ++caret.flips
             }
             Connections {
                 target: input
                 function onCursorPositionChanged() { caret.flips = 0 }
                 function onTextChanged() { caret.flips = 0 }
-                function onCursorVisibleChanged() { caret.flips = 0 }
+                function onActiveFocusChanged() { caret.flips = 0 }
             }
         }
     }
