@@ -43,7 +43,7 @@ protected:
             running->Note(what);
         });
         InstallLogHandler([](QtMsgType type, const QString& line) {
-            if (type < QtWarningMsg) return;
+            if (type < QtWarningMsg || !line.contains(".qml")) return;
             ++running->warnings_;
             running->Note(line);
         });
@@ -151,7 +151,7 @@ private:
         missing.removeIf([&](const QString& id) { return reached_.contains(id); });
         std::cerr << "message fuzz: " << inputs_ << " inputs, " << reached_.size() << " of " << Routes::Ids().size()
                   << " message ids reached, " << deals_ << " matches dealt again, " << reports_ << " errors and "
-                  << warnings_ << " warnings reported by the client\n";
+                  << warnings_ << " QML warnings reported by the client\n";
         if (!missing.isEmpty()) std::cerr << "never reached: " << missing.join(", ").toStdString() << '\n';
         std::vector<std::pair<qint64, QString>> common;
         for (auto kind = kinds_.begin(); kind != kinds_.end(); ++kind) common.emplace_back(kind.value(), kind.key());

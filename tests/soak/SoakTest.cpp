@@ -52,25 +52,26 @@ protected:
         };
     }
 
-    /// The match has ended while the game connection was silently dead, so the client cannot show its results; it
-    /// has gone back to the main menu.
+    /// The match has ended while the client was away, cut off or not yet back at the rebuilt table, so it cannot show
+    /// the results; it has gone back to the main menu.
     struct EndedUnheard {};
 
     void AfterFrame() override {
         MatchJourney::AfterFrame();
         // Once the table has been rebuilt, the client hears again what happens.
-        if (silent_ && !stateAtCut_ && GameState::Reference) silent_ = false;
-        if (silent_ && !endedUnheard_) {
+        if (away_ && !stateAtCut_ && GameState::Reference) away_ = false;
+        if (away_ && !overWhileAway_) {
             const standin::HostedMatch* hosted = server->Get<standin::Matches>().PlayedBy(AccountOf());
-            endedUnheard_ = hosted && hosted->IsOver();
+            overWhileAway_ = hosted && hosted->IsOver();
         }
-        if (endedUnheard_ && !Scenes::IsLoaded("Game") && CurrentMenu() == "Main") throw EndedUnheard();
+        if (overWhileAway_ && !Scenes::IsLoaded("Game") && CurrentMenu() == "Main") throw EndedUnheard();
         if (!cutting_ || --framesToCut_ > 0) return;
         framesToCut_ = 20 + random_.bounded(400);
         const standin::HostedMatch* hosted = server->Get<standin::Matches>().PlayedBy(AccountOf());
         if (!hosted || hosted->IsOver()) return;
         stateAtCut_ = GameState::Reference;
         ++cuts_;
+        away_ = true;
         const int kind = random_.bounded(10);
         const auto link = kind < 6 || kind == 9 ? standin::Link::Game : standin::Link::Master;
         LogLine(QString("SOAK: %1 the %2 connection")
@@ -78,7 +79,6 @@ protected:
         if (kind < 9) return server->Drop(link);
         server->Silence(link);
         // Until the client notices, it cannot know what it has missed, and the bots play on.
-        silent_ = true;
         compareWhenQuiet = false;
     }
 
@@ -94,7 +94,6 @@ protected:
                     // The cut is noticed at once, or after the silence; the table is built anew after it.
                     if (WaitUntil([&] { return !stateAtCut_ && GameState::Reference; }, 20)) ++rebuilds_;
                     checked = cuts_;
-                    silent_ = false;
                     compareWhenQuiet = true;
                     if (!WaitForOwnMove()) break;
                     // A question of the server's may still hold back what the table is to show.
@@ -106,6 +105,7 @@ protected:
                 }
                 Move();
             } catch (const EndedUnheard&) {
+                endedUnheard_ = true;
                 break;
             } catch (const StepError& error) {
                 if (cuts_ == cutsBefore) throw;
@@ -119,7 +119,7 @@ protected:
     bool endedUnheard_ = false;
 
 private:
-    bool cutting_ = false, silent_ = false;
+    bool cutting_ = false, away_ = false, overWhileAway_ = false;
     int framesToCut_ = 0;
     Ref<GameState> stateAtCut_;
 };
@@ -132,8 +132,8 @@ TEST_P(CutMatch, ReachesItsResultsWithTheStandInsBoard) {
     ASSERT_FALSE(HasFailure());
     if (endedUnheard_) {
         EXPECT_FALSE(GameScene::Reference->inGame);
-        std::cerr << "seed " << GetParam() << " ended unheard, while the game connection was silent; the client went "
-                  << "back to the main menu\n";
+        std::cerr << "seed " << GetParam() << " ended unheard, while the client was cut off; it went back to the "
+                  << "main menu\n";
         return;
     }
     ASSERT_TRUE(Match().Outcome()) << "the match did not end";
