@@ -1,8 +1,10 @@
 // The test harness, and the requests of its server test, which the stand-in must survive.
 
+#include "campaign/levels/CampaignManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "devtools/debug/DebugScripts.h"
 #include "devtools/harness/TestComponents.h"
+#include "foundation/states/States.h"
 #include "journeys/JourneyTest.h"
 
 namespace {
@@ -45,6 +47,18 @@ TEST_F(HarnessTest, RunRequestsRunInListOrderAndRebuildsReplaceTheList) {
     EXPECT_THAT(Component::FindAny<Test_ItemViewer>()->TestNames(), testing::SizeIs(11));
     for (const int state : {0, 4}) EXPECT_EQ(Test_SilverShop::StateName(state), "") << state;
     EXPECT_EQ(Test_SilverShop::StateName(2), "openChests");
+    // The level panel shows as many ally portraits as the level has allies.
+    const auto shownAllies = [] {
+        int shown = 0;
+        for (const char* name : {"allies_avatar_0", "allies_avatar_1"}) {
+            shown += CampaignManager::Reference->levelSetup->GetObject(name)->IsActive();
+        }
+        return shown;
+    };
+    for (const int allies : {2, 1, 0}) {
+        Component::FindAny<Test_Allies>()->Run(QString("Level Setup: Show %1 Allies").arg(allies));
+        EXPECT_EQ(shownAllies(), allies);
+    }
     Component::FindAny<Test_Modal_ItemViewer>()->Run("Initialize Test");
     Wait(0.5f);
     EXPECT_EQ(CurrentModal().toUpper(), "ITEMVIEWER");

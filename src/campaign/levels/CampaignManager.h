@@ -74,6 +74,8 @@ public:
     static int GetHighestLevel(const List<World>& world, int highestWorld);
     QString GetLevelState(int world, int level) const;
     QString GetLevelState(const QString& level) const;
+    /// The level panel's portraits of `currentLevel`: mastermind, scheme, villains, heroes and allies.
+    void LevelSetupCharacters();
     bool IsBossLevelAvailable() const { return currentSetup.highestServerLevel < currentSetup.highestWorld; }
     /// Panel order: level 1 of world 1 is 0.
     static int PanelIndex(int world, int level) { return world * kLevelsPerWorld + level - kLevelsPerWorld - 1; }
@@ -89,7 +91,6 @@ private:
     void SetPlayState(const QString& state);
     QString EnergyToPlayCheck() const;
     void ShowMastermindOffer();
-    void LevelSetupCharacters();
     void LevelSetupRewards();
     Ref<SceneObject> Part(const Ref<States>& group, const QString& name) const;
 };

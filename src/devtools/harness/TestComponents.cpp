@@ -3,6 +3,7 @@
 #include "board/effects/AttackRecruitFX.h"
 #include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
+#include "campaign/levels/CampaignManager.h"
 #include "campaign/rewards/RewardManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/faces/CardTexture.h"
@@ -47,11 +48,6 @@ struct UnknownDataTest {
 };
 BOOST_DESCRIBE_STRUCT(UnknownDataTest, (), (game, unknown))
 
-struct StageData {
-    QString name, progress;
-};
-BOOST_DESCRIBE_STRUCT(StageData, (), (name, progress))
-
 struct UpgradeExpansionTest {
     QString messageId = "upgradeExpansionSuccess";
     bool purchaseFinish = true;
@@ -70,6 +66,22 @@ void Test_Allies::AddTests() {
         Gameboard::Reference->SetupAllies(
             List<alliesData>{{CardDataBase::TitleOfUid(2), 30}, {"Gunnvar", 15}, {"Ondria", 15}});
     });
+    // The campaign's level panel with two, one or no allies beside the heroes.
+    for (const int allies : {2, 1, 0}) {
+        Add(QString("Level Setup: Show %1 Allies").arg(allies), [allies] {
+            LevelSetup level;
+            level.mastermind = "Zelvane Exilebrand Epic";
+            level.scheme = CardDataBase::TitleOfScheme(12);
+            level.villains = {"Morglum"};
+            level.heroes = {"Quillandra Dawnmere", "Oberine Grievholt", "Tuvasko"};
+            level.reward = "1 random_chest";
+            for (const char* ally : {"Gunnvar", "Ondria"}) {
+                if (level.allies.size() < allies) level.allies.push_back(ally);
+            }
+            CampaignManager::Reference->currentLevel = level;
+            CampaignManager::Reference->LevelSetupCharacters();
+        });
+    }
 }
 
 void Test_AsyncHttp::AddTests() {
