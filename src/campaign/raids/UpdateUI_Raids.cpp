@@ -182,18 +182,19 @@ void UpdateUI_Raids::InitializeReward() {
 }
 
 void UpdateUI_Raids::ChooseRaidReward(int value) {
-    if (chooseReward || !rewardChestStates.HasIndex(value)) return;
-    chooseReward = true;
-    chosenChestInt = value;
-    rewardChestStates[value]->OpenState(rewardChest_selected);
-    RaidManager::Reference->GetReward();
+    if (MarkChosen(value)) RaidManager::Reference->GetReward();
 }
 
 void UpdateUI_Raids::ChooseRaidRewardTest(int value) {
-    if (chooseReward || !rewardChestStates.HasIndex(value)) return;
+    MarkChosen(value);
+}
+
+bool UpdateUI_Raids::MarkChosen(int value) {
+    if (chooseReward || !rewardChestStates.HasIndex(value)) return false;
     chooseReward = true;
     chosenChestInt = value;
     rewardChestStates[value]->OpenState(rewardChest_selected);
+    return true;
 }
 
 void UpdateUI_Raids::DisplaySilverReward() {

@@ -93,6 +93,9 @@ protected:
     void OnFrame() override;
 
 private:
+    /// The first chest chosen since the choice was laid out shows its selected look. False for any later one.
+    bool MarkChosen(int value);
+
     float timer_ = 0;
 };
 
