@@ -15,12 +15,14 @@ SceneObject {
 
     Rectangle {
         anchors.fill: parent
+        visible: !art.hasSprite
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.panelTop }
             GradientStop { position: 1; color: Theme.night }
         }
     }
-    Picture { linkedTo: "GameState.currSidePanel"; anchors.fill: parent; fit: "cover"; opacity: 0.7; mipmap: false }
+    // Dimmed by its colour rather than its opacity, the art covers what lies under it, which then costs nothing to draw.
+    Picture { id: art; linkedTo: "GameState.currSidePanel"; anchors.fill: parent; fit: "cover"; color: "#a4acc4"; mipmap: false }
     Rectangle { x: panel.x > 0 ? 0 : parent.width - width; width: 3; height: parent.height; color: Theme.edge }
 
     SceneObject {
