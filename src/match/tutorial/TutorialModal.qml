@@ -43,10 +43,10 @@ Modal {
 
     name: "Tutorial"
     title: "Learn to Play"
-    // A page keeps the size that its cell takes for the screen's shape; the window fits round it and stays clear of the
-    // screen's edges, with the page controls beside the page rather than below it.
-    width: 1780
-    height: 936
+    // A page keeps the size that its cell takes for the screen's shape; the window fits round it and the episodes, and
+    // stays clear of the screen's edges, with the page controls beside the page rather than below it.
+    width: 2 * Theme.margin + episodes.width + Theme.gap + viewport.width
+    height: 120 + Theme.margin + Math.max(viewport.height, episodes.height + Theme.gap + 72)
 
     TutorialManager { checks: [first.check, second.check, third.check, board.check] }
 
