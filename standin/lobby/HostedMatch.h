@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
 #include <memory>
+#include <vector>
 
 #include "standin/match/Match.h"
 
@@ -18,6 +20,8 @@ struct HostedMatch {
         Account* account;
         int seat;
         Presence presence = Presence::Here;
+        /// The match's last words to the seat, "stats" and "gameOver", for a client that was cut off as it ended.
+        std::vector<boost::json::object> closing;
     };
 
     int Id() const { return match->Setup().matchId; }

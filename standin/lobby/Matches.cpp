@@ -26,6 +26,11 @@ const QHash<QString, int StoredProfile::*> kPowerUps = {
     {"drawNewHand", &StoredProfile::newHand},
 };
 
+bool IsClosing(const json::object& message) {
+    const QString id = Text(message, "messageId");
+    return id == "stats" || id == "gameOver";
+}
+
 SeatSetup SeatFor(const StoredProfile& profile) {
     SeatSetup seat;
     seat.name = profile.displayname;
@@ -93,8 +98,10 @@ void Matches::Start(MatchSetup setup, const QList<Account*>& seats, const QStrin
 MatchHost Matches::HostFor(HostedMatch& hosted) {
     MatchHost host;
     host.toSeat = [&hosted](int seat, const json::object& message) {
-        const HostedMatch::Player* player = hosted.PlayerAt(seat);
-        if (player && player->presence == Presence::Here) hosted.Send(*player->account, message);
+        HostedMatch::Player* player = hosted.PlayerAt(seat);
+        if (!player) return;
+        if (IsClosing(message)) player->closing.push_back(message);
+        if (player->presence == Presence::Here) hosted.Send(*player->account, message);
     };
     host.toSpectators = [&hosted](const json::object& message) { hosted.SendToSpectators(message); };
     host.reward = [this, &hosted](int seat, const MatchOutcome& outcome, json::object& gameOver) {
@@ -156,6 +163,11 @@ void Matches::OnSignedIn(Account& account, Link link) {
     const bool running = hosted && !hosted->IsOver();
     if (running && hosted->idleSeconds <= kResumeUnaskedSeconds) return Resume(*hosted, account);
 
+    // A match that ended while this client was away: it learns how, ahead of being told that there is nothing to
+    // resume, so that it shows the results at the table it still has. Nothing tells a message lost in a dying line
+    // from one that arrived, so they go again to a client that heard them before; it ignores a second ending.
+    if (hosted && !running)
+        for (const json::object& message : hosted->PlayerOf(account)->closing) hosted->Send(account, message);
     server_.Send(account, link, Message("resumeGame", {{"resumeGame", false}}));
     if (running) server_.Send(account, link, Message("continueSaveGame"));
 }

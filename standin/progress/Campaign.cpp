@@ -277,7 +277,8 @@ void Campaign::StartLevel(const Request& request) {
         account.profile.removedAllEnergy == 1 ||
         (!level.heroLeg && Expansions::Owns(account, level.mastermind.section(" Epic", 0, 0)) && level.world > 4);
     MatchSetup setup;
-    setup.lobbyType = LobbyType::Solo;
+    // A level is started as a private match, and its results say so.
+    setup.lobbyType = LobbyType::Private;
     setup.gameType = "campaign";
     setup.mastermind = Number(mastermind, "mmServerValue");
     setup.scheme = Number(scheme, "schemeIntValue");

@@ -36,6 +36,10 @@ TEST_F(CampaignRoadTest, ALevelIsReadSpentWonAndKept) {
     Click("Button_RateLater");
     ASSERT_TRUE(WaitForText("Exp: "));
     EXPECT_TRUE(driver.Shows("CAMPAIGN"));
+    // A level is started as a private match, and its results are those of one, with the level's score.
+    EXPECT_FALSE(driver.Shows("Training"));
+    EXPECT_TRUE(driver.Shows("1st"));
+    EXPECT_TRUE(driver.Shows("Score"));
     LeaveResults();
     ASSERT_TRUE(WaitForMenu("Campaign"));
     ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "story"; }));

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "engine/core/Resources.h"
 #include "engine/platform/Logging.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -84,6 +86,32 @@ TEST(MaskSecrets, HidesSecretsAndNothingElse) {
         {"write to zoë.b+c@mail.example.org, @ann", "write to ***, @ann"},
     };
     for (const auto& [text, masked] : cases) EXPECT_EQ(MaskSecrets(text), masked);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompiledScreensTest, AreForgottenWhenAnotherBuildFilledTheirFolder) {
+    const QTemporaryDir cache;
+    const QString folder = cache.path() + "/qmlcache";
+    QDir().mkpath(folder);
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QFile file(folder + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write("build", "an older build\n");
+    write("Screen.qmlc", "compiled against other types");
+
+    Resources::ForgetCompiledScreensOfOtherBuilds(folder);
+    EXPECT_FALSE(QFile::exists(folder + "/Screen.qmlc"));
+    EXPECT_TRUE(QFile::exists(folder + "/build"));
+
+    // What this build compiles afterwards is kept.
+    write("Screen.qmlc", "compiled by this build");
+    Resources::ForgetCompiledScreensOfOtherBuilds(folder);
+    EXPECT_TRUE(QFile::exists(folder + "/Screen.qmlc"));
 }
 
 }  // namespace

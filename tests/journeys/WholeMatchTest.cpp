@@ -124,6 +124,23 @@ TEST_F(InterruptedMatch, ThatEndedMeanwhileLeavesNoDeadBoard) {
     EXPECT_FALSE(GameScene::Reference->inGame);
 }
 
+TEST_F(InterruptedMatch, ThatEndedWhileTheLineWasDeadShowsItsResultsAtTheSameTable) {
+    rig = [](MatchSetup& setup) { setup.allowCheats = true; };
+    Deal();
+    PlayUntil([&] { return Turn() == 2; });
+    const Ref<GameState> before = GameState::Reference;
+    // The stand-in talks on into a line that carries nothing, until the client takes it for lost.
+    server->Silence(standin::Link::Game);
+    Match().Handle(0, boost::json::object{{"game", true}, {"cheats", true}, {"gameOver", true}});
+    if (WaitUntil([&] { return driver.CanClick("Button_RateLater"); }, 60)) Click("Button_RateLater");
+    ASSERT_TRUE(WaitForText("Exp: ", 30));
+    EXPECT_TRUE(driver.Shows("Victory"));
+    EXPECT_TRUE(before && GameState::Reference == before) << "no table is built anew for a match that is over";
+    Shot("results-after-cut");
+    LeaveResults();
+    EXPECT_EQ(CurrentMenu(), "Play");
+}
+
 TEST_F(InterruptedMatch, IsFoundAgainAfterARestart) {
     Deal();
     PlayUntil([&] { return Turn() == 2; });

@@ -6,7 +6,6 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "journeys/MatchJourney.h"
-#include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
 #include "prompts/queue/PromptManager.h"
 #include "standin/lobby/Matches.h"
@@ -52,9 +51,9 @@ protected:
         };
     }
 
-    /// The match has ended while the client was away, cut off or not yet back at the rebuilt table, so it cannot show
-    /// the results; it has gone back to the main menu.
-    struct EndedUnheard {};
+    /// The match ended while the client was away, cut off or not yet back at the rebuilt table, and the client has
+    /// gone back to the main menu without showing its results.
+    struct ResultsLost {};
 
     void AfterFrame() override {
         MatchJourney::AfterFrame();
@@ -64,7 +63,7 @@ protected:
             const standin::HostedMatch* hosted = server->Get<standin::Matches>().PlayedBy(AccountOf());
             overWhileAway_ = hosted && hosted->IsOver();
         }
-        if (overWhileAway_ && !Scenes::IsLoaded("Game") && CurrentMenu() == "Main") throw EndedUnheard();
+        if (overWhileAway_ && !Scenes::IsLoaded("Game") && CurrentMenu() == "Main") throw ResultsLost();
         if (!cutting_ || --framesToCut_ > 0) return;
         framesToCut_ = 20 + random_.bounded(400);
         const standin::HostedMatch* hosted = server->Get<standin::Matches>().PlayedBy(AccountOf());
@@ -104,9 +103,11 @@ protected:
                     if (HasFailure()) return;
                 }
                 Move();
-            } catch (const EndedUnheard&) {
-                endedUnheard_ = true;
-                break;
+            } catch (const ResultsLost&) {
+                Shot("results-lost");
+                ADD_FAILURE() << "the match ended while the client was cut off, and the client went back to the main "
+                              << "menu without its results";
+                return;
             } catch (const StepError& error) {
                 if (cuts_ == cutsBefore) throw;
             }
@@ -116,10 +117,11 @@ protected:
 
     QRandomGenerator random_{quint32(GetParam())};
     int cuts_ = 0, rebuilds_ = 0;
-    bool endedUnheard_ = false;
+    /// The match ended while the client was away, which it learns when it is back.
+    bool overWhileAway_ = false;
 
 private:
-    bool cutting_ = false, away_ = false, overWhileAway_ = false;
+    bool cutting_ = false, away_ = false;
     int framesToCut_ = 0;
     Ref<GameState> stateAtCut_;
 };
@@ -130,18 +132,12 @@ TEST_P(CutMatch, ReachesItsResultsWithTheStandInsBoard) {
     StartByPointer(driver, random_.bounded(3), [this](const QString& button) { Click(button); });
     PlayThroughCuts();
     ASSERT_FALSE(HasFailure());
-    if (endedUnheard_) {
-        EXPECT_FALSE(GameScene::Reference->inGame);
-        std::cerr << "seed " << GetParam() << " ended unheard, while the client was cut off; it went back to the "
-                  << "main menu\n";
-        return;
-    }
     ASSERT_TRUE(Match().Outcome()) << "the match did not end";
     if (WaitUntil([&] { return driver.CanClick("Button_RateLater"); })) Click("Button_RateLater");
     LeaveResults();
     EXPECT_EQ(CurrentMenu(), "Play");
     std::cerr << "seed " << GetParam() << ": " << cuts_ << " cuts, " << rebuilds_ << " rebuilds, turn "
-              << Match().View().turnNumber << '\n';
+              << Match().View().turnNumber << (overWhileAway_ ? ", over while the client was cut off" : "") << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CutMatch, testing::Range(kFirstSeed, kFirstSeed + Count("TESSARAN_SOAK_MATCHES", 2)));

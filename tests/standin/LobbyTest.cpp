@@ -189,6 +189,33 @@ TEST_F(Lobby, AMatchWaitsForItsOnlyPlayerAndAsksAfterALongAbsence) {
     EXPECT_EQ(SignIn("Ada")->game.Count("continueSaveGame"), 0);
 }
 
+TEST_F(Lobby, AMatchThatEndedWhileAPlayerWasCutOffTellsHimHowWhenHeIsBack) {
+    options.adjustMatch = [](MatchSetup& setup) { setup.allowCheats = true; };
+    Restart();
+    ada = SignIn("Ada");
+    bea = SignIn("Bea");
+    StartTogether();
+    server->Drop(Link::Game);
+    Settle();
+    // Bea's line is known to be down; Ada came back, and then hers died unnoticed.
+    ada = SignIn("Ada");
+    ASSERT_TRUE(Flag(ada->game.Take("resumeGame"), "resumeGame"));
+    server->Silence(Link::Game);
+    Running().front().match->Handle(0, Object({{"game", true}, {"cheats", true}, {"gameOver", true}}));
+    ASSERT_TRUE(Running().front().IsOver());
+
+    for (const char* name : {"Ada", "Bea"}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<Client> back = SignIn(name);
+        Settle();
+        QStringList ids;
+        for (const json::object& message : back->game.heard) ids << Text(message, "messageId");
+        EXPECT_EQ(ids.mid(ids.indexOf("stats")), QStringList({"stats", "gameOver", "resumeGame"}));
+        EXPECT_FALSE(Flag(back->game.Take("resumeGame"), "resumeGame"));
+        EXPECT_TRUE(Flag(back->game.Take("gameOver"), "win"));
+    }
+}
+
 TEST_F(Lobby, AFinishedMatchPaysThoseWhoStayedAndRanksThem) {
     StartTogether();
     bea->game.Send(kQuit);

@@ -19,7 +19,7 @@ SceneObject {
             width: 72
             height: width
 
-            Rectangle { anchors.fill: parent; radius: width / 2; color: "#40000000"; border { width: 2; color: Theme.line } }
+            Box { anchors.fill: parent; radius: width / 2; color: "#40000000"; border { width: 2; color: Theme.line } }
             Glyph { anchors.centerIn: parent; width: 40; icon: "power-lightning"; color: Theme.line }
             RoundButton { name: "Button_PowerUps"; linkedTo: "UIGameButtons.powerUpsButton"; active: false; icon: "power-lightning" }
         }
@@ -48,7 +48,7 @@ SceneObject {
             icon: "spyglass"
             onActivated: bar.spectatorsRequested()
 
-            Rectangle { anchors.fill: watchers; radius: width / 2; color: Theme.cost; border { width: 2; color: Theme.paper } }
+            Box { anchors.fill: watchers; radius: width / 2; color: Theme.cost; border { width: 2; color: Theme.paper } }
             Label { id: watchers; linkedTo: "Gameboard.spectatorsCountTextPlayer"; x: 44; y: -6; width: 34; height: width; bold: true; centered: true; fontSize: 18 }
         }
         RoundButton { name: "Button_Settings"; linkedTo: "UIGameButtons.settingsButton"; icon: "cog" }

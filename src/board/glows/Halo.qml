@@ -1,7 +1,7 @@
 import QtQuick
 import Tessaran
 
-// A soft light round the edge of its parent.
+// A soft light round the edge of its parent, brightest where it meets it.
 Item {
     id: halo
 
@@ -11,18 +11,12 @@ Item {
 
     anchors.fill: parent
 
-    Repeater {
-        model: 7
-
-        Rectangle {
-            required property int index
-            readonly property real outset: halo.reach * Math.pow((index + 1) / 7, 1.25)
-
-            anchors { fill: parent; margins: -outset }
-            radius: halo.radius + outset
-            color: "transparent"
-            opacity: index === 0 ? 1 : 0.5 - index * 0.066
-            border { width: outset + 2; color: index === 0 ? Qt.lighter(halo.color, 1.45) : halo.color }
-        }
+    Box {
+        anchors { fill: parent; margins: -2 }
+        radius: halo.radius + 2
+        color: "transparent"
+        border { width: 4; color: Qt.lighter(halo.color, 1.45) }
+        shadowColor: Qt.rgba(halo.color.r, halo.color.g, halo.color.b, 0.95)
+        shadowReach: halo.reach
     }
 }

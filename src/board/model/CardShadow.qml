@@ -1,12 +1,14 @@
 import QtQuick
+import Tessaran
 
-// The soft edge that lifts a card off what lies under it. Only rims are drawn: the card covers the middle.
-Rectangle {
+// The soft shade that lifts a card off what lies under it. It falls a little towards the bottom.
+Box {
     z: -1
-    anchors { fill: parent; margins: -2; topMargin: 0; bottomMargin: -6 }
-    radius: 13
+    anchors.fill: parent
+    radius: 10
     color: "transparent"
-    border { width: 10; color: "#60000000" }
-
-    Rectangle { anchors { fill: parent; margins: -4 } radius: 17; color: "transparent"; border { width: 14; color: "#28000000" } }
+    shadowColor: "#78000000"
+    shadowReach: 12
+    shadowSpread: 1
+    shadowOffset: Qt.point(0, 4)
 }

@@ -20,7 +20,7 @@ SceneObject {
             GradientStop { position: 1; color: Theme.night }
         }
     }
-    Picture { linkedTo: "GameState.currSidePanel"; anchors.fill: parent; fit: "cover"; opacity: 0.7 }
+    Picture { linkedTo: "GameState.currSidePanel"; anchors.fill: parent; fit: "cover"; opacity: 0.7; mipmap: false }
     Rectangle { x: panel.x > 0 ? 0 : parent.width - width; width: 3; height: parent.height; color: Theme.edge }
 
     SceneObject {

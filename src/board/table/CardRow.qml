@@ -15,7 +15,7 @@ FeltItem {
     width: 5 * pitch + 20
     height: 372
 
-    Rectangle {
+    Box {
         anchors { fill: parent; bottomMargin: row.captions.length > 0 ? -34 : 0 }
         radius: 24
         color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, 0.26)

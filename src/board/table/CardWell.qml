@@ -2,7 +2,7 @@ import QtQuick
 import Tessaran
 
 // The outline that marks a card's place on the felt.
-Rectangle {
+Box {
     property alias icon: sign.icon
 
     width: 232

@@ -13,7 +13,7 @@ SceneObject {
     Repeater {
         model: [12, 8, 4]
 
-        Rectangle {
+        Box {
             required property int modelData
 
             x: modelData / 2

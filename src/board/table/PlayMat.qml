@@ -3,7 +3,7 @@ import Tessaran
 
 // The play-mat of the seat on view: one picture for each class of screen, in the order of the classes' numbers.
 BoardArea {
-    component Mat: Picture { anchors.fill: parent; fit: "cover" }
+    component Mat: Picture { anchors.fill: parent; fit: "cover"; mipmap: false }
 
     Rectangle { anchors.fill: parent; color: Theme.night; visible: !wide.active || !wide.hasSprite }
 

@@ -1,7 +1,10 @@
 #include "engine/core/Resources.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
 #include <QResource>
@@ -56,6 +59,23 @@ QStringList& MissingPaths() {
 
 void Resources::Open() {
     EntriesOf(ResourceKind::Template);
+}
+
+void Resources::ForgetCompiledScreensOfOtherBuilds(const QString& folder) {
+    QByteArray build;
+    for (const QFileInfo& file :
+         {QFileInfo(QCoreApplication::applicationFilePath()), QFileInfo(Folder() + "/screens.rcc")}) {
+        build +=
+            QByteArray::number(file.size()) + ' ' + QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + '\n';
+    }
+    QFile stamp(folder + "/build");
+    if (stamp.open(QIODevice::ReadOnly) && stamp.readAll() == build) return;
+    stamp.close();
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    if (!stamp.open(QIODevice::WriteOnly) || stamp.write(build) != build.size()) {
+        LogLine("The compiled screens' folder cannot be written: " + stamp.errorString());
+    }
 }
 
 QString Resources::Folder() {

@@ -11,6 +11,10 @@ public:
     /// Mounts the screens and loads the fonts. Later calls do nothing.
     static void Open();
     static QString Folder();
+    /// Qt keeps compiled screens in `folder` between runs and checks them against their sources, but not against the
+    /// types that the program registers, so after an update a kept screen can set a property that has moved. The
+    /// folder is emptied whenever the program or the pack is not the one that filled it.
+    static void ForgetCompiledScreensOfOtherBuilds(const QString& folder);
 
     /// The file for that path, or an empty text.
     static QString Find(const QString& path, ResourceKind kind);

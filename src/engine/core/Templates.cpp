@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlListReference>
+#include <QStandardPaths>
 
 #include "engine/core/Component.h"
 #include "engine/core/Listener.h"
@@ -131,6 +132,8 @@ private:
 QQmlEngine& QmlEngine() {
     if (!engine) {
         RegisterAllTypes();
+        Resources::ForgetCompiledScreensOfOtherBuilds(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                                      "/qmlcache");
         Resources::Open();
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath("qrc:/qml");

@@ -163,6 +163,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     PictureNode::Look look{ShaderFor(material_, radius_ > 0), shown, second_, layout.region, tint_, {}};
     look.amount = amount_;
     look.solid = color_.alpha() == 255 && !additive_;
+    look.mipmapped = mipmap_;
     if (look.shader != Shader::Plain) {
         look.size = drawn;
         look.radius = std::min({radius_, drawn.width() / 2, drawn.height() / 2});

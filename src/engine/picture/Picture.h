@@ -21,6 +21,9 @@ class Picture : public SceneObject {
     Q_PROPERTY(bool radial MEMBER radial_ NOTIFY lookChanged)
     /// Without a sprite, draws an area of its colour.
     Q_PROPERTY(bool solid MEMBER solid_ NOTIFY lookChanged)
+    /// Reads smaller copies of the sprite where it is drawn smaller. A picture drawn at about its sprite's size, such
+    /// as a backdrop, turns this off: the renderer then has less to work out for each pixel.
+    Q_PROPERTY(bool mipmap MEMBER mipmap_ NOTIFY lookChanged)
     /// Adds its light to what lies behind.
     Q_PROPERTY(bool additive MEMBER additive_ NOTIFY lookChanged)
     Q_PROPERTY(Material material READ CurrentMaterial WRITE SetMaterial NOTIFY lookChanged)
@@ -123,5 +126,5 @@ private:
     QVector2D textureOffset_;
     qreal radius_ = 0;
     float fill_ = 1, amount_ = 0, light_ = 1;
-    bool radial_ = false, solid_ = false, additive_ = false;
+    bool radial_ = false, solid_ = false, additive_ = false, mipmap_ = true;
 };

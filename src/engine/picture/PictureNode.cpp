@@ -73,6 +73,9 @@ public:
         const bool repeats = binding == 1 && !QRectF(-0.001, -0.001, 1.002, 1.002).contains(drawn.look.region);
         (*texture)->setHorizontalWrapMode(repeats ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
         (*texture)->setVerticalWrapMode(repeats ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
+        // Blending two mipmap levels doubles the cost on a CPU renderer and blurs card text.
+        const bool mipmapped = binding != 1 || drawn.look.mipmapped;
+        (*texture)->setMipmapFiltering(mipmapped ? QSGTexture::Nearest : QSGTexture::None);
         (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
     }
 };

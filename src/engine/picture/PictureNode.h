@@ -25,6 +25,8 @@ public:
         float time = 0;
         /// No vertex is see-through. If the picture is not either, whatever it covers is not drawn at all.
         bool solid = false;
+        /// The first sprite is read from its smaller copies where it is drawn smaller.
+        bool mipmapped = true;
 
         bool operator==(const Look&) const = default;
     };

@@ -101,7 +101,6 @@ QSGTexture* Sprite::Texture(QQuickWindow* window) const {
     QSGTexture* texture =
         window->createTextureFromImage(image.isNull() ? blank.Image() : image, QQuickWindow::TextureHasMipmaps);
     texture->setFiltering(QSGTexture::Linear);
-    // Blending two mipmap levels doubles the cost on a CPU renderer and blurs card text.
     texture->setMipmapFiltering(QSGTexture::Nearest);
     cache.textures[data_].reset(texture);
     return texture;

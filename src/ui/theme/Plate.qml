@@ -1,27 +1,20 @@
 import QtQuick
 import Tessaran
 
-// The rounded, edged surface under panels and controls. Decoration only.
-Rectangle {
+// The rounded, edged surface under panels and controls, with a soft shadow under it. Decoration only.
+Box {
     id: plate
 
     property color topColor: Theme.panelTop
-    property color bottomColor: Theme.panelBottom
     property color edge: Theme.edge
     property bool shadow: true
 
+    color: topColor
+    bottomColor: Theme.panelBottom
     radius: Theme.radius
     border { width: 2; color: plate.edge }
-    gradient: Gradient {
-        GradientStop { position: 0; color: plate.topColor }
-        GradientStop { position: 1; color: plate.bottomColor }
-    }
-
-    Rectangle {
-        z: -1
-        visible: plate.shadow
-        anchors { fill: parent; margins: -3; topMargin: 2; bottomMargin: -8 }
-        radius: plate.radius + 4
-        color: "#48000000"
-    }
+    shadowColor: shadow ? "#58000000" : "transparent"
+    shadowReach: 7
+    shadowSpread: 1
+    shadowOffset: Qt.point(0, 4)
 }
