@@ -18,12 +18,17 @@ const std::pair<const char*, QSize> kShapes[] = {
     {"21x9", {2520, 1080}},
 };
 
+/// The least room, in the scene's pixels, that a modal leaves between itself and the window's edges.
+constexpr qreal kModalMargin = 40;
+
 /// Texts that the client sends the server when its own screens are built wrongly.
 const QStringList kFaultReports = {"OBJECT NAME NOT FOUND: ", "MORE THAN 1 STATE WAS TURNED ON"};
 
 /// What the client opens by itself, on its way to the sign-in or at the servers' word, with no button leading there.
 const QStringList kOpenedByTheClient = {"Splash", "NoConnection", "Update", "DownloadAssets"};
-/// Screens that no button leads to. Each is a fault to mend: the list only keeps it from hiding a new one.
+/// Screens that no button leads to, by design. The older item panels of "BuyItem" hold their own controls, no list in
+/// the scene carries their cell, and the server's item answers go to the current item viewer: a road there would open
+/// panels that nothing fills. Any other screen added here hides a fault.
 const QStringList kNoRoad = {"BuyItem"};
 
 /// Goes everywhere a player can go by pointer, and comes back. Every screen is looked at in each shape, and the tour
@@ -59,8 +64,48 @@ protected:
             Resize(size);
             Wait(0.2f);
             Shot(picture + '-' + shape);
+            ExpectModalClearOfEdges(size, shape);
         }
         Resize(Screen::kDesignSize);
+    }
+
+    static Ref<SceneObject> OpenModal() {
+        const auto state = Menu::Reference->modalStates->GetState(CurrentModal());
+        return state ? state->goState.ValueOr(0) : Ref<SceneObject>();
+    }
+    static QRectF InWindow(const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); }
+
+    static void ExpectModalClearOfEdges(QSize window, const char* shape) {
+        const auto modal = OpenModal();
+        if (!modal) return;
+        const qreal scale =
+            std::min(window.width() / Screen::kDesignSize.width(), window.height() / Screen::kDesignSize.height());
+        const qreal margin = kModalMargin * scale - 1;
+        const QRectF screen = QRectF(QPointF(), window);
+        const QRectF drawn = InWindow(*modal);
+        // A page over the whole screen is no window.
+        if (drawn.contains(screen)) return;
+        EXPECT_TRUE(screen.adjusted(margin, margin, -margin, -margin).contains(drawn))
+            << CurrentModal().toStdString() << " at " << shape << " reaches the window's edge";
+    }
+
+    /// Everything drawn under the object of this name lies within its bounds, bar the shadows that lie beneath.
+    void ExpectContained(const QString& name) {
+        const QQuickItem* outer = nullptr;
+        for (const ScreenItem& item : driver.Items()) {
+            if (item.name == name) outer = item.item;
+        }
+        ASSERT_TRUE(outer) << name.toStdString();
+        const QRectF bounds = InWindow(*outer).adjusted(-0.5, -0.5, 0.5, 0.5);
+        std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& parent) {
+            for (const QQuickItem* child : parent.childItems()) {
+                if (!child->isVisible() || child->z() < 0 || child->width() <= 0 || child->height() <= 0) continue;
+                EXPECT_TRUE(bounds.contains(InWindow(*child)))
+                    << child->metaObject()->className() << " sticks out of " << name.toStdString();
+                visit(*child);
+            }
+        };
+        visit(*outer);
     }
 
     struct Place {
@@ -327,6 +372,7 @@ TEST_F(Tour, ReachesEveryMenuAndModalAndLeavesItAgain) {
     }
     Click("Button_Piles");
     Look("match-piles");
+    for (const char* tab : {"Tab_Discard", "Tab_Victory", "Tab_KO", "Tab_Escape"}) ExpectContained(tab);
     Click("Button_ClosePiles");
     Click("Button_Chat");
     Look("match-chat");
@@ -353,6 +399,10 @@ TEST_F(Tour, ReachesEveryMenuAndModalAndLeavesItAgain) {
     Click("Button_UseEnergy");
     ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "story"; }));
     Look("story");
+    // The menu's header stays in sight above the conversation.
+    for (const ScreenItem& item : driver.Items()) {
+        if (item.name == "Button_Back") EXPECT_GE(InWindow(*OpenModal()).top(), item.rect.bottom());
+    }
     while (CurrentModal() == "story") Click("Button_next"), Wait(1.5f);
     ASSERT_TRUE(WaitForOwnMove());
     Click("Button_Settings");

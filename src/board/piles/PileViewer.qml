@@ -16,9 +16,10 @@ SceneObject {
 
         width: 290
         height: 68
-        fontSize: 26
+        fontSize: 24
 
-        CountBadge { id: badge; anchors { right: parent.right; top: parent.top; margins: -24 } scale: 0.62 }
+        // Inside the tab's right end, where the centred caption leaves room.
+        CountBadge { id: badge; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } width: 46; label.fontSize: 24 }
         Listener { call: "UIGameButtons.ButtonSound" }
     }
     component Tally: RowGroup {

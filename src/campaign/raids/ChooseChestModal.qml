@@ -75,8 +75,8 @@ Modal {
             id: closed
             name: "Button_Chest_" + chest.index
             anchors.fill: parent
-            bare: true
-            Picture { anchors { fill: parent; margins: 20 } source: "Chests/rare" }
+            // Framed as the opened rewards are, so that the row keeps its look as the chests open.
+            Picture { anchors { fill: parent; margins: 36 } source: "Chests/rare" }
             Listener { call: "UpdateUI_Raids.ChooseRaidReward"; argument: chest.index }
         }
         SceneObject {

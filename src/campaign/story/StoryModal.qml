@@ -8,8 +8,11 @@ Modal {
 
     name: "story"
     title: ""
+    titled: false
+    // Below the menu's header, which keeps the stage and the balances in sight.
+    anchors.verticalCenterOffset: (Theme.headerHeight - Theme.margin) / 2
     width: 1840
-    height: 1000
+    height: 1080 - Theme.headerHeight - Theme.margin
     closeCall: ""
 
     StoryManager {
@@ -43,7 +46,7 @@ Modal {
         name: "DialogueBox"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
         width: 1500
-        height: 250
+        height: 240
 
         PositionStates { id: boxSlide; states: [PositionState { pos: Qt.vector3d(0, -400, 0) }, PositionState { pos: Qt.vector3d(0, 0, 0) }] }
         Panel { anchors.fill: parent }
@@ -55,8 +58,8 @@ Modal {
     }
 
     component Speaker: SceneObject {
-        width: 560
-        height: 640
+        width: 520
+        height: 580
 
         SceneObject {
             name: "Portrait"

@@ -6,7 +6,7 @@ Modal {
     name: "ChestPercentages"
     title: "The odds"
     width: 900
-    height: 620
+    height: 160 + Theme.gap + table.height
 
     component Odds: Row {
         property alias caption: captionLabel.text
@@ -24,6 +24,7 @@ Modal {
     ButtonManager_ChestPercentages {}
 
     Column {
+        id: table
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 14
 

@@ -44,9 +44,9 @@ MenuScreen {
             anchors.fill: parent
             active: false
 
-            Label { id: bundleTitle; name: "Text_BundleName"; y: 28; width: parent.width; centered: true; fontSize: 34; bold: true; fit: true; maxLines: 1 }
+            Heading { id: bundleTitle; name: "Text_BundleName"; x: 32; y: 28; width: parent.width - 64; centered: true; fontSize: 34; fit: true; maxLines: 1 }
             Picture { id: selectedPicture; name: "SelectedChest"; anchors.horizontalCenter: parent.horizontalCenter; y: 90; width: 300; height: 300
-                Label { id: amount; name: "chestAmount"; anchors { right: parent.right; top: parent.top } bold: true; fontSize: 40; color: Theme.goldLight; outlined: true }
+                Label { id: amount; name: "chestAmount"; anchors { right: parent.right; top: parent.top; rightMargin: 10; topMargin: 40 } bold: true; fontSize: 40; color: Theme.goldLight; outlined: true }
             }
             Label { x: 48; y: 410; text: "Each chest holds at least"; color: Theme.muted; fontSize: 22 }
             SceneObject {

@@ -1,17 +1,33 @@
 import QtQuick
 import Tessaran
 
-// Buys for one currency; its price shows once the server has sent it.
+// Buys for one currency: its sign, and beside it the price once the server has sent it. The pair stays centred.
 Button {
     id: priceButton
     property string costName
     property string currency
+    property string currencyIcon
+    readonly property real pairWidth: sign.width + (cost.visible ? 14 + cost.implicitWidth : 0)
 
     width: 300
     height: 88
     primary: currency === "gold"
-    text: "  "
 
     States { fromChildren: true }
-    SceneObject { name: "showCost"; anchors.fill: parent; Label { name: priceButton.costName; anchors { right: parent.right; rightMargin: 36; verticalCenter: parent.verticalCenter } bold: true; fontSize: 32; color: priceButton.primary ? Theme.ink : Theme.paper } }
+    Glyph {
+        id: sign
+        x: (priceButton.width - priceButton.pairWidth) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: 44
+        icon: priceButton.currencyIcon
+        color: priceButton.primary ? Theme.ink : "#c9d1e0"
+    }
+    SceneObject {
+        name: "showCost"
+        anchors { left: sign.right; leftMargin: 14; verticalCenter: parent.verticalCenter }
+        width: cost.implicitWidth
+        height: cost.implicitHeight
+
+        Label { id: cost; name: priceButton.costName; bold: true; fontSize: 34; color: priceButton.primary ? Theme.ink : Theme.paper }
+    }
 }

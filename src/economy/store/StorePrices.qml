@@ -14,8 +14,8 @@ SceneObject {
         Row {
             anchors.centerIn: parent
             spacing: 24
-            StorePriceButton { name: "BuyButtonGold"; icon: "gold-bar"; costName: "goldCost"; currency: "gold" }
-            StorePriceButton { name: "BuyButtonSilver"; icon: "two-coins"; costName: "silverCost"; currency: "silver" }
+            StorePriceButton { name: "BuyButtonGold"; currencyIcon: "gold-bar"; costName: "goldCost"; currency: "gold" }
+            StorePriceButton { name: "BuyButtonSilver"; currencyIcon: "two-coins"; costName: "silverCost"; currency: "silver" }
         }
     }
     SceneObject { name: "1"; anchors.fill: parent; Label { anchors.fill: parent; centered: true; valign: Text.AlignVCenter; color: Theme.good; bold: true; fontSize: 34; text: "You own this" } }

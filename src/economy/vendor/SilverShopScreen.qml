@@ -11,7 +11,7 @@ MenuScreen {
 
     UpdateUI_SilverShop {
         stepStates: steps
-        vendorOnly: [counterControls, vendorLists, amountBadge, info]
+        vendorOnly: [counterControls, vendorLists, amountBadge, info, priceTag]
         openedOnly: [chestOdds]
         chestOnCounter: counterChest
         itemViewer: won
@@ -71,6 +71,8 @@ MenuScreen {
             States { id: steps; fromChildren: true; initial: "buyChests" }
             SceneObject {
                 name: "buyChests"; anchors.fill: parent
+                // Where the chests will stand, until some are chosen.
+                Picture { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 230 } width: 500; height: 500; source: "UI/Image_Chest_Closed"; opacity: 0.3; visible: !counterChest.active }
                 Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 } text: "Choose how many, then tap the chest."; color: Theme.muted }
                 // Bought at once, for those who would rather not tap.
                 SceneObject {
@@ -134,6 +136,17 @@ MenuScreen {
             }
         }
 
+        // The price of one chest, as a tag on the counter.
+        SceneObject {
+            id: priceTag
+            anchors { left: parent.left; leftMargin: 36; top: parent.top; topMargin: 206 }
+            width: eachCost.implicitWidth + 96
+            height: 64
+
+            Plate { anchors.fill: parent; radius: height / 2; edge: Theme.gold }
+            Glyph { id: coins; anchors { left: parent.left; leftMargin: 22; verticalCenter: parent.verticalCenter } width: 34; icon: "two-coins"; color: "#c9d1e0" }
+            Label { id: eachCost; name: "Text_Cost_Per_Chest"; anchors { left: coins.right; leftMargin: 10; verticalCenter: parent.verticalCenter } fontSize: 24; bold: true }
+        }
         SceneObject {
             id: counterChest
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 230 }
@@ -163,7 +176,7 @@ MenuScreen {
                         Clip { name: "ChestTap_2"; Track { property: "scale"; keys: [[0, 1.04], [0.15, 1.3], [0.5, 1.1]] } Track { property: "rotation"; keys: [[0, 0], [0.5, 0]] } }
                     }
                 }
-                Label { id: amountBadge; name: "Text_Chest_Amount_2"; anchors { right: parent.right; top: parent.top } bold: true; fontSize: 48; color: Theme.goldLight; outlined: true }
+                Label { id: amountBadge; name: "Text_Chest_Amount_2"; anchors { right: parent.right; top: parent.top; topMargin: 110 } bold: true; fontSize: 48; color: Theme.goldLight; outlined: true }
             }
         }
 
@@ -175,13 +188,13 @@ MenuScreen {
 
         Button { id: info; name: "Button_VendorOdds"; linkedTo: "ButtonManager_ChestPercentages.pellamShopInfoButton"; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
         Button { id: chestOdds; name: "Button_ChestOpenOdds"; linkedTo: "ButtonManager_ChestPercentages.chestOpenInfoButton"; active: false; anchors { right: parent.right; top: parent.top; margins: 20 } icon: "info" }
-        Label {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28; topMargin: 150; rightMargin: 112 }
+        SceneObject {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28; rightMargin: 112 }
+            height: shown.height
             visible: !shown.active
-            centered: true
-            fontSize: 26
-            color: Theme.muted
-            text: "What the chest holds will show here."
+
+            Picture { id: openedChest; anchors.verticalCenter: parent.verticalCenter; width: 300; height: 300; source: "UI/Image_Chest_Opened"; opacity: 0.35 }
+            Label { anchors { left: openedChest.right; leftMargin: 20; right: parent.right; verticalCenter: parent.verticalCenter } fontSize: 26; color: Theme.muted; text: "What the chest holds will show here." }
         }
         SceneObject {
             id: shown
@@ -215,7 +228,6 @@ MenuScreen {
             id: vendorLists
             anchors { left: parent.left; right: parent.right; top: shown.bottom; bottom: parent.bottom; margins: 28 }
 
-            Label { id: eachCost; name: "Text_Cost_Per_Chest"; width: parent.width; color: Theme.muted; fontSize: 22 }
             Row {
                 anchors.bottom: parent.bottom
                 spacing: 16
@@ -224,12 +236,13 @@ MenuScreen {
             }
         }
         SceneObject {
-            anchors { left: parent.left; right: parent.right; top: shown.bottom; bottom: parent.bottom; margins: 28; topMargin: 78; bottomMargin: 128 }
+            anchors { left: parent.left; right: parent.right; top: shown.bottom; bottom: parent.bottom; margins: 28; bottomMargin: 128 }
 
             States { id: lists; fromChildren: true; initial: "possible" }
             SceneObject {
                 name: "possible"; anchors.fill: parent
-                ScrollView { anchors.fill: parent; ColumnGroup { id: possibleItems; width: parent.width; spacing: 8 } }
+                Heading { width: parent.width; height: 40; fontSize: 26; text: "What a chest may hold" }
+                ScrollView { anchors { fill: parent; topMargin: 46 } ColumnGroup { id: possibleItems; width: parent.width; spacing: 8 } }
             }
             SceneObject {
                 name: "opened"; anchors.fill: parent

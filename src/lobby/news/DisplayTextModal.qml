@@ -5,10 +5,12 @@ import Tessaran
 Modal {
     name: "DisplayText"
     title: "News"
+    // As tall as the text, between a short note and most of the screen; a longer text scrolls.
+    height: Math.max(400, Math.min(900, 160 + Theme.gap + words.implicitHeight))
 
     ScrollView {
         anchors.fill: parent
 
-        Label { name: "Text"; width: parent.width; rich: true }
+        Label { id: words; name: "Text"; width: parent.width; rich: true }
     }
 }

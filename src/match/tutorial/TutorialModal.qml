@@ -28,7 +28,7 @@ Modal {
 
             Listener { call: "TutorialManager.PlayTutorial"; argument: episode.number }
         }
-        Label { id: about; anchors { left: parent.left; right: mark.left; top: play.bottom; topMargin: 6 } color: Theme.muted; fontSize: Theme.small; maxLines: 1 }
+        Label { id: about; anchors { left: parent.left; right: mark.left; top: play.bottom; topMargin: 6 } color: Theme.muted; fontSize: Theme.small; maxLines: 1; fit: true }
         SceneObject {
             id: mark
             name: "Check_Tutorial" + episode.number
@@ -43,15 +43,17 @@ Modal {
 
     name: "Tutorial"
     title: "Learn to Play"
-    width: 1820
-    height: 1020
+    // A page keeps the size that its cell takes for the screen's shape; the window fits round it and the episodes, and
+    // stays clear of the screen's edges, with the page controls beside the page rather than below it.
+    width: 2 * Theme.margin + episodes.width + Theme.gap + viewport.width
+    height: 120 + Theme.margin + Math.max(viewport.height, episodes.height + Theme.gap + 72)
 
     TutorialManager { checks: [first.check, second.check, third.check, board.check] }
 
     ColumnGroup {
         id: episodes
-        anchors { left: parent.left; top: parent.top; topMargin: 10 }
-        width: 380
+        anchors { left: parent.left; top: parent.top }
+        width: 340
         spacing: 18
 
         Episode { id: first; number: 0; text: "1. First Steps"; subtitle: "Play, recruit, fight, end the turn" }
@@ -73,7 +75,7 @@ Modal {
     SceneObject {
         id: viewport
         name: "TutorialPages"
-        anchors { right: parent.right; top: parent.top; topMargin: 6 }
+        anchors { right: parent.right; top: parent.top }
         width: 1336
         height: 764
         clip: true
@@ -102,23 +104,31 @@ Modal {
             }
         }
     }
-    Button {
-        name: "Button_TutorialPrevious"
-        anchors { left: viewport.left; top: viewport.bottom; topMargin: 14 }
-        icon: "previous-button"
-        interactable: modal.page > 0
-        onActivated: modal.page = Math.max(0, modal.page - 1)
-    }
-    Label {
-        anchors { horizontalCenter: viewport.horizontalCenter; top: viewport.bottom; topMargin: 30 }
-        text: (modal.page + 1) + " / " + modal.pages
-        bold: true
-    }
-    Button {
-        name: "Button_TutorialNextPage"
-        anchors { right: viewport.right; top: viewport.bottom; topMargin: 14 }
-        icon: "next-button"
-        interactable: modal.page < modal.pages - 1
-        onActivated: modal.page = Math.min(modal.pages - 1, modal.page + 1)
+    // Turning the pages, at the foot of the column beside them.
+    SceneObject {
+        // Level with the page's foot, unless a smaller page would bring them up against the episodes.
+        anchors { left: episodes.left; right: episodes.right }
+        y: Math.max(viewport.y + viewport.height, episodes.height + Theme.gap + height) - height
+        height: 72
+
+        Button {
+            name: "Button_TutorialPrevious"
+            anchors.left: parent.left
+            icon: "previous-button"
+            interactable: modal.page > 0
+            onActivated: modal.page = Math.max(0, modal.page - 1)
+        }
+        Label {
+            anchors.centerIn: parent
+            text: (modal.page + 1) + " / " + modal.pages
+            bold: true
+        }
+        Button {
+            name: "Button_TutorialNextPage"
+            anchors.right: parent.right
+            icon: "next-button"
+            interactable: modal.page < modal.pages - 1
+            onActivated: modal.page = Math.min(modal.pages - 1, modal.page + 1)
+        }
     }
 }

@@ -12,6 +12,8 @@ SceneObject {
     readonly property alias body: body
     // Items for the window's frame, such as a close button.
     property alias trim: trim.data
+    // False for a window without a title, whose body then reaches up to the frame's margin.
+    property bool titled: true
 
     anchors.centerIn: parent
     width: 1000
@@ -39,8 +41,8 @@ SceneObject {
             fit: true
             maxLines: 1
         },
-        Rectangle { x: Theme.margin; y: 94; width: parent.width - 2 * x; height: 2; color: Theme.line; visible: heading.text !== "" },
-        Item { id: body; anchors { fill: parent; margins: Theme.margin; topMargin: 120 } },
+        Rectangle { x: Theme.margin; y: 94; width: parent.width - 2 * x; height: 2; color: Theme.line; visible: dialog.titled && heading.text !== "" },
+        Item { id: body; anchors { fill: parent; margins: Theme.margin; topMargin: dialog.titled ? 120 : Theme.margin } },
         Item { id: trim; anchors.fill: parent }
     ]
 }
