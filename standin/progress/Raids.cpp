@@ -128,7 +128,8 @@ void Raids::Start(const Request& request) {
     if (!IsLive()) return request.Explain("Raids:", "The raid is over. The next one is coming.");
     const Foe& foe = FoeOf(raid.number);
     MatchSetup setup;
-    setup.lobbyType = LobbyType::Solo;
+    // A raid is started as a private match, as a campaign level is, and its results say so.
+    setup.lobbyType = LobbyType::Private;
     setup.gameType = "raid";
     setup.mastermind = foe.mastermindNumber;
     setup.scheme = foe.schemeNumber;

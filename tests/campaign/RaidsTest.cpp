@@ -35,6 +35,7 @@ TEST_F(RaidsTest, ARaidIsFoughtForEnergyAndPaysAChestOfThreeWhenItEnds) {
     EXPECT_EQ(AccountOf().profile.energy_available, energy - 3);
     PlayToTheEnd();
     ASSERT_TRUE(WaitForText("Enjoying", 60));
+    EXPECT_FALSE(driver.Shows("Training")) << "a raid is not a training match";
     Click("Button_RateLater");
     LeaveResults();
     EXPECT_GT(Raid().raid.damage, 0);
