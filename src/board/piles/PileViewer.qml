@@ -93,6 +93,10 @@ SceneObject {
 
     BoardArea {
         id: window
+
+        // With one seat there is no row of seats to choose from, and the window is shorter by it.
+        readonly property real seatless: viewer.seats[1].active ? 0 : 52 + 22
+
         active: false
         opacity: camera.drawing ? 1 : 0
 
@@ -100,7 +104,7 @@ SceneObject {
         Panel {
             id: frame
             x: 20
-            y: camera.area.y - (viewer.asking ? 12 : 376)
+            y: camera.area.y - (viewer.asking ? 12 : 376 - window.seatless)
             width: parent.width - 2 * x
             height: camera.area.y + camera.area.height + 12 - y
         }
@@ -109,11 +113,11 @@ SceneObject {
             anchors.fill: parent
             active: !viewer.asking
 
-            Heading { id: pilesTitle; linkedTo: "MobileUIManager.pilesTitle"; anchors { centerIn: parent; verticalCenterOffset: -378 } fontSize: 44 }
+            Heading { id: pilesTitle; linkedTo: "MobileUIManager.pilesTitle"; anchors { centerIn: parent; verticalCenterOffset: -378 + window.seatless } fontSize: 44 }
             RoundButton {
                 name: "Button_ClosePiles"
                 linkedTo: "MobileUIManager.pilesCloseButton"
-                anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter; verticalCenterOffset: -378 }
+                anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter; verticalCenterOffset: -378 + window.seatless }
                 width: 64
                 icon: "cross-mark"
 
