@@ -16,6 +16,7 @@ SceneObject {
             name: "Backdrop"
             anchors.fill: parent
             fit: "cover"
+            mipmap: false
             source: !menus.shown ? "Backdrops/Night" : menus.shown.backdrop ? "Backdrops/" + menus.shown.backdrop : ""
         },
         SceneObject {
