@@ -2,6 +2,7 @@
 
 #include "campaign/CampaignJourney.h"
 #include "campaign/raids/UpdateUI_Raids.h"
+#include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
 #include "standin/progress/Raids.h"
 
@@ -52,6 +53,11 @@ TEST_F(RaidsTest, ARaidIsFoughtForEnergyAndPaysAChestOfThreeWhenItEnds) {
     ASSERT_TRUE(WaitUntil([] { return ChestLook(1) == "openedReward"; }));
     EXPECT_EQ(ChestLook(0), "opened");
     EXPECT_EQ(ChestLook(2), "opened");
+    for (int chest = 0; chest < 3; ++chest) {
+        const auto name = UpdateUI_Raids::Reference->rewardChestStates[chest]->GetObjectFromCurrentState("Text_Reward");
+        ASSERT_TRUE(name);
+        EXPECT_FALSE(name.As<Label>()->Text().isEmpty()) << "chest " << chest << " names what it held";
+    }
     Wait(0.5f);
     Look("chests-opened");
     EXPECT_EQ(AccountOf().belongings.items.size(), items + 1);

@@ -84,7 +84,8 @@ Modal {
             name: "Opened"
             anchors.fill: parent
             Panel { anchors.fill: parent }
-            Picture { name: "Image_Reward"; anchors { fill: parent; margins: 36 } }
+            Picture { name: "Image_Reward"; anchors { fill: parent; margins: 36; bottomMargin: 96 } }
+            Label { name: "Text_Reward"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18 } height: 64; centered: true; fit: true; maxLines: 2; fontSize: 26 }
         }
     }
 }

@@ -216,6 +216,9 @@ void UpdateUI_Raids::DisplayRaidRewards(const RaidRewards& rewards) {
 void UpdateUI_Raids::OpenChest(const OpenChestData& data) {
     States& chest = *rewardChestStates[data.index];
     chest.OpenState(data.chosenChest ? rewardChest_openedReward : rewardChest_opened);
+    // The item's name stands under its picture, so that what was passed by can be told apart too.
+    if (const auto name = chest.GetObjectFromCurrentState("Text_Reward").As<Label>())
+        name->SetText(data.reward.itemName);
     const auto image = chest.GetObjectFromCurrentState(rewardChest_Image_Reward).As<Picture>();
     if (!image) return;
     const std::optional<QString> folder = GetFolderOfItemId(data.reward.Id());
