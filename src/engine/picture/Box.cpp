@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Maths.h"
 #include "engine/picture/PictureNode.h"
 
 namespace {
@@ -100,10 +101,6 @@ const QSGGeometry::AttributeSet& CornerLayout() {
     return layout;
 }
 
-QRgb PremultipliedRgba(const QColor& color) {
-    return qPremultiply(color.rgba());
-}
-
 /// The box's rim, drawn by the box shader, and its middle, where nothing but the fill shows, drawn by Qt's plain
 /// vertex-colour material: the outline is worked out only where there is one.
 class BoxNode : public QSGGeometryNode {
@@ -169,12 +166,8 @@ private:
             appendChildNode(middle_);
         }
         const auto shade = [&](qreal y) {
-            const qreal along = std::clamp(y / look.size.height(), 0.0, 1.0);
-            const QColor top = look.top, bottom = look.bottom;
-            return PremultipliedRgba(QColor::fromRgbF(float(top.redF() + (bottom.redF() - top.redF()) * along),
-                                                      float(top.greenF() + (bottom.greenF() - top.greenF()) * along),
-                                                      float(top.blueF() + (bottom.blueF() - top.blueF()) * along),
-                                                      float(top.alphaF() + (bottom.alphaF() - top.alphaF()) * along)));
+            const float along = float(std::clamp(y / look.size.height(), 0.0, 1.0));
+            return qPremultiply(Lerp(look.top, look.bottom, along).rgba());
         };
         const QRgb upper = shade(area.top()), lower = shade(area.bottom());
         auto* points = middle_->geometry()->vertexDataAsColoredPoint2D();
