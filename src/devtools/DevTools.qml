@@ -16,24 +16,6 @@ SceneObject {
     DebugParseJSON {}
     TestHarness {}
 
-    component BarButton: Button {
-        width: 140
-        height: 40
-        fontSize: 17
-    }
-
-    component ListTab: Button {
-        id: tab
-
-        required property string list
-
-        height: 56
-        fontSize: 20
-        selected: view.shown === list
-
-        Listener { target: view; method: "Show"; argument: tab.list }
-    }
-
     ScreenLayer {
         name: "DevToolsLayer"
         order: 190
@@ -67,9 +49,9 @@ SceneObject {
 
                         spacing: 10
 
-                        BarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
-                        BarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
-                        BarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
+                        DevToolsBarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
+                        DevToolsBarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
+                        DevToolsBarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
                         Label { id: fps; name: "Text_FrameRate"; width: 170; height: 40; valign: Text.AlignVCenter; fontSize: Theme.small; color: "#00ff00"; outlined: true; DisplayFPS { text: fps } }
                     }
                 }
@@ -97,11 +79,11 @@ SceneObject {
                 x: 30; y: 96
                 spacing: 10
 
-                ListTab { name: "Tab_Received"; text: "Received"; list: "messagesFROMServer" }
-                ListTab { name: "Tab_Sent"; text: "Sent"; list: "messagesSENTToServer" }
-                ListTab { name: "Tab_Found"; text: "Found"; list: "searchMessages" }
-                ListTab { name: "Tab_Log"; text: "Log"; list: "masterLog" }
-                ListTab { name: "Tab_Packets"; text: "Packets"; list: "packetsFROMServer" }
+                DevToolsListTab { listView: view; name: "Tab_Received"; text: "Received"; list: "messagesFROMServer" }
+                DevToolsListTab { listView: view; name: "Tab_Sent"; text: "Sent"; list: "messagesSENTToServer" }
+                DevToolsListTab { listView: view; name: "Tab_Found"; text: "Found"; list: "searchMessages" }
+                DevToolsListTab { listView: view; name: "Tab_Log"; text: "Log"; list: "masterLog" }
+                DevToolsListTab { listView: view; name: "Tab_Packets"; text: "Packets"; list: "packetsFROMServer" }
             }
             Row {
                 x: 30; y: 168

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "engine/core/Resources.h"
@@ -112,6 +114,25 @@ TEST(CompiledScreensTest, AreForgottenWhenAnotherBuildFilledTheirFolder) {
     write("Screen.qmlc", "compiled by this build");
     Resources::ForgetCompiledScreensOfOtherBuilds(folder);
     EXPECT_TRUE(QFile::exists(folder + "/Screen.qmlc"));
+}
+
+// Qt 6.4 never trusts the compiled cache of a file that declares an inline component: its dependencies' checksum
+// cannot be taken, so every start compiles such a file again. Each such component lives in a file of its own.
+TEST(CompiledScreensTest, AreNotDefeatedByAnInlineComponent) {
+    Resources::Open();
+    const QRegularExpression inlineComponent(R"(^\s*component\s+[A-Z]\w*\s*:)", QRegularExpression::MultilineOption);
+    QStringList declaring;
+    int read = 0;
+    for (const QString& folder : {QString(":/qml/Tessaran"), QString(":/templates")}) {
+        for (QDirIterator files(folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            ++read;
+            if (QString::fromUtf8(file.readAll()).contains(inlineComponent)) declaring.append(file.fileName());
+        }
+    }
+    EXPECT_GT(read, 100);
+    EXPECT_EQ(declaring, QStringList());
 }
 
 }  // namespace

@@ -23,16 +23,6 @@ SceneObject {
         // Most prompts last a frame or two, which would make it flicker.
         Behavior on opacity { NumberAnimation { duration: Theme.ease; easing.type: Easing.InQuad } }
 
-        component Caption: Heading {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10; topMargin: 8 }
-            height: 44
-            color: button.ink
-            fontSize: 30
-            centered: true
-            fit: true
-            maxLines: 1
-        }
-
         EndTurnInput {}
         States {
             id: phases
@@ -43,14 +33,14 @@ SceneObject {
                 State { sName: "ending"; goState: [ending] }
             ]
         }
-        Caption { id: idle; text: control.waitingFor || "End Turn"; titled: control.waitingFor === ""; bold: true }
-        Caption { id: ending; text: "Ending..." }
+        EndTurnControlCaption { color: button.ink; id: idle; text: control.waitingFor || "End Turn"; titled: control.waitingFor === ""; bold: true }
+        EndTurnControlCaption { color: button.ink; id: ending; text: "Ending..." }
         SceneObject {
             id: holding
             anchors.fill: parent
 
             Picture { id: progress; anchors { fill: parent; margins: 3 } solid: true; color: "#b0fff6dc"; radius: 12; fill: 0 }
-            Caption { text: "Keep holding" }
+            EndTurnControlCaption { color: button.ink; text: "Keep holding" }
             Timer {
                 id: hold
                 timeLimit: 0.45

@@ -8,31 +8,18 @@ BarWindow {
     windowWidth: 1500
     windowHeight: 900
 
-    component Topic: Item {
-        property alias icon: sign.icon
-        property alias title: heading.text
-        property alias text: body.text
-
-        width: 690
-        height: 170
-
-        Glyph { id: sign; width: 72 }
-        Heading { id: heading; decoration: true; x: 92; fontSize: 30 }
-        Label { id: body; decoration: true; x: 92; y: 42; width: parent.width - x; rich: true; fontSize: 23 }
-    }
-
     Grid {
         columns: 2
         columnSpacing: 40
         rowSpacing: 16
 
-        Topic { icon: "crowned-skull"; title: "Your goal"; text: "Defeat the mastermind until it has no tactics left, before its scheme comes to pass. Select the scheme to see how near evil is to winning." }
-        Topic { icon: "card-play"; title: "Play your hand"; text: "Double-click a card, or press Play All. Cards give <sprite=10> attack and <sprite=9> recruit points, which last until your turn ends." }
-        Topic { icon: "broadsword"; title: "Fight"; text: "Spend <sprite=10> on a villain in the city or on the mastermind. Those you can beat glow red, and bring victory points." }
-        Topic { icon: "two-coins"; title: "Recruit"; text: "Spend <sprite=9> on a hero in the Guild Hall, or on an ally. Those you can afford glow gold. They join your discard pile, and later your hand." }
-        Topic { icon: "medieval-gate"; title: "The city"; text: "Each turn begins with a card from the villain deck. Villains enter at the Gate and push the others on; one pushed past the Mountains escapes." }
-        Topic { icon: "farmer"; title: "Villagers"; text: "Villains capture villagers. Defeat the captor to rescue them: each is worth a victory point, and some reward you." }
-        Topic { icon: "health-normal"; title: "Wounds"; text: "A Wound only clogs your hand. If you neither fight nor recruit in a turn, you may rest and be rid of the Wounds you hold." }
-        Topic { icon: "hourglass"; title: "End your turn"; text: "Hold End Turn. Your hand and the cards you played are discarded, and you draw six more." }
+        LearnWindowTopic { icon: "crowned-skull"; title: "Your goal"; text: "Defeat the mastermind until it has no tactics left, before its scheme comes to pass. Select the scheme to see how near evil is to winning." }
+        LearnWindowTopic { icon: "card-play"; title: "Play your hand"; text: "Double-click a card, or press Play All. Cards give <sprite=10> attack and <sprite=9> recruit points, which last until your turn ends." }
+        LearnWindowTopic { icon: "broadsword"; title: "Fight"; text: "Spend <sprite=10> on a villain in the city or on the mastermind. Those you can beat glow red, and bring victory points." }
+        LearnWindowTopic { icon: "two-coins"; title: "Recruit"; text: "Spend <sprite=9> on a hero in the Guild Hall, or on an ally. Those you can afford glow gold. They join your discard pile, and later your hand." }
+        LearnWindowTopic { icon: "medieval-gate"; title: "The city"; text: "Each turn begins with a card from the villain deck. Villains enter at the Gate and push the others on; one pushed past the Mountains escapes." }
+        LearnWindowTopic { icon: "farmer"; title: "Villagers"; text: "Villains capture villagers. Defeat the captor to rescue them: each is worth a victory point, and some reward you." }
+        LearnWindowTopic { icon: "health-normal"; title: "Wounds"; text: "A Wound only clogs your hand. If you neither fight nor recruit in a turn, you may rest and be rid of the Wounds you hold." }
+        LearnWindowTopic { icon: "hourglass"; title: "End your turn"; text: "Hold End Turn. Your hand and the cards you played are discarded, and you draw six more." }
     }
 }

@@ -7,41 +7,20 @@ BarWindow {
     title: "Settings"
     windowHeight: 720
 
-    // The dot is green on the chosen side and red on the other.
-    component SideButton: Button {
-        id: button
-        property string side
-
-        width: 200
-        height: 64
-
-        Picture { x: 18; anchors.verticalCenter: parent.verticalCenter; width: 16; height: width; radius: 8; solid: true }
-        Listener { call: "MobileUIManager._ScreenSideSelection"; argument: button.side }
-        Listener { call: "UIGameButtons.ButtonSound" }
-    }
-
-    component SliderRow: RowGroup {
-        property alias caption: caption.text
-        readonly property alias slider: slider
-
-        Label { id: caption; width: 300; height: slider.height; valign: Text.AlignVCenter }
-        Slider { id: slider; width: 420 }
-    }
-
     MatchSliders { effects: effects.slider; music: music.slider; speed: speed.slider }
     ColumnGroup {
         width: parent.width
         spacing: 26
 
-        SliderRow { id: effects; caption: "Sound effects" }
-        SliderRow { id: music; caption: "Music" }
-        SliderRow { id: speed; caption: "Animation speed"; slider.name: "Slider_MatchSpeed" }
+        MatchSettingsSliderRow { id: effects; caption: "Sound effects" }
+        MatchSettingsSliderRow { id: music; caption: "Music" }
+        MatchSettingsSliderRow { id: speed; caption: "Animation speed"; slider.name: "Slider_MatchSpeed" }
         RowGroup {
             height: 64
 
             Label { width: 300; height: 64; text: "Side panel"; valign: Text.AlignVCenter }
-            SideButton { name: "Button_Left"; linkedTo: "MobileUIManager.leftButton"; side: "left"; text: "Left" }
-            SideButton { name: "Button_Right"; linkedTo: "MobileUIManager.rightButton"; side: "right"; text: "Right" }
+            MatchSettingsSideButton { name: "Button_Left"; linkedTo: "MobileUIManager.leftButton"; side: "left"; text: "Left" }
+            MatchSettingsSideButton { name: "Button_Right"; linkedTo: "MobileUIManager.rightButton"; side: "right"; text: "Right" }
         }
         RowGroup {
             Button { name: "Button_ScoreInfo"; linkedTo: "UIGameButtons.scoreInfoButton"; width: 360; text: "Scoring"; icon: "trophy" }

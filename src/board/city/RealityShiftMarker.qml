@@ -8,17 +8,10 @@ FeltItem {
     width: 470
     height: 76
 
-    component Rule: Label {
-        anchors { fill: parent; leftMargin: 76; rightMargin: 12 }
-        rich: true
-        centered: true
-        fontSize: 28
-    }
-
     Plate { anchors.fill: parent; radius: height / 2; topColor: reverse.active ? Theme.magic : Theme.panelTop }
     Glyph { x: 18; anchors.verticalCenter: parent.verticalCenter; width: 52; icon: "cycle" }
 
     States { linkedTo: "Gameboard.realityShiftStates"; fromChildren: true; initial: "normal" }
-    Rule { name: "normal"; text: "The world stands upright" }
-    Rule { id: reverse; name: "reverse"; text: "<sprite=10> recruits, <sprite=9> attacks" }
+    RealityShiftMarkerRule { name: "normal"; text: "The world stands upright" }
+    RealityShiftMarkerRule { id: reverse; name: "reverse"; text: "<sprite=10> recruits, <sprite=9> attacks" }
 }

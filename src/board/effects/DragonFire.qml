@@ -16,22 +16,6 @@ EffectRig {
         CardCue { rig: rig; time: 0.65; number: 2 }
     ]
 
-    component Breath: Burst {
-        cx: rig.side * 215
-        cy: 5
-        color: "#ffc850"
-        endColor: "#d82a08"
-        count: 60
-        duration: 0.25
-        life: 0.45
-        direction: -90 * rig.side
-        spread: 36
-        speed: 900
-        drag: 1.5
-        startSize: 50
-        endSize: 190
-    }
-
     Flash { at: 0.3; color: "#ff5a14"; size: 600; life: 1.2 }
     Prop {
         source: "Effects/dragon-head"
@@ -39,8 +23,8 @@ EffectRig {
         transform: Scale { origin.x: 130; xScale: -rig.side }
         opacity: rig.over.during(0, 1.35)
     }
-    Breath { at: 0.2 }
-    Breath { at: 0.65; count: 100; duration: 0.4; spread: 55 }
+    DragonFireBreath { effectRig: rig; at: 0.2 }
+    DragonFireBreath { effectRig: rig; at: 0.65; count: 100; duration: 0.4; spread: 55 }
     Burst { at: 0.75; width: 190; height: 240; source: "Icons/flame"; color: "#ff9a30"; endColor: "#a01808"; count: 22; duration: 0.6; direction: 0; spread: 20; speed: 160; life: 0.6; startSize: 100; endSize: 40 }
     Burst { at: 1; width: 200; height: 280; color: "#ffb060"; count: 30; duration: 0.5; speed: 50; gravity: -200; life: 0.9; startSize: 16 }
 }

@@ -5,16 +5,6 @@ import Tessaran
 CardRigBase {
     id: opening
 
-    component ShownCard: CardSurface {
-        readonly property alias painter: painter
-
-        angles: Qt.vector3d(0, 180, 0)
-        zoom: 1.18
-        fade: 0
-
-        CardTexture { id: painter; forceDontChangeName: true }
-    }
-
     function flight(x, landing, slot) {
         // The board is there once the scene is live.
         if (!live) return []
@@ -32,6 +22,6 @@ CardRigBase {
             Cue { time: 2; Listener { target: start; method: "SpawnScheme" } }
         }
     }
-    ShownCard { id: first }
-    ShownCard { id: second }
+    MatchOpeningShownCard { id: first }
+    MatchOpeningShownCard { id: second }
 }

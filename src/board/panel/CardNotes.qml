@@ -9,21 +9,18 @@ ColumnGroup {
 
     spacing: 10
 
-    component Refusal: PanelNote { edge: Theme.bad }
-    component Fact: PanelNote { edge: Theme.edge }
-
     States { id: lines; linkedTo: "MobileUIManager.machine"; fromChildren: true }
 
-    Refusal { name: "cantAttack"; textName: "cantAttackText" }
-    Refusal { name: "cantRecruit"; textName: "cantRecruitText" }
+    CardNotesRefusal { name: "cantAttack"; textName: "cantAttackText" }
+    CardNotesRefusal { name: "cantRecruit"; textName: "cantRecruitText" }
 
-    Fact { name: "tacticsCount"; titleName: "tacticsCountText" }
-    Fact { name: "evilWinsCount"; textName: "evilWinsDescription" }
-    Fact { name: "schemeTwistCount"; text: "Every Scheme Twist from the villain deck advances the scheme." }
-    Fact { name: "heroDeckCount"; titleLabel.linkedTo: "Gameboard.hqCardsLeftTxt" }
-    Fact { name: "villainDeckCount"; titleLabel.linkedTo: "Gameboard.villainCardsLeftTxt" }
-    Fact { name: "villagerCount"; titleName: "villagerCountText" }
-    Fact { name: "capturedCardTitle"; title: "Captured hero"; text: "Defeat this villain to gain the hero." }
+    CardNotesFact { name: "tacticsCount"; titleName: "tacticsCountText" }
+    CardNotesFact { name: "evilWinsCount"; textName: "evilWinsDescription" }
+    CardNotesFact { name: "schemeTwistCount"; text: "Every Scheme Twist from the villain deck advances the scheme." }
+    CardNotesFact { name: "heroDeckCount"; titleLabel.linkedTo: "Gameboard.hqCardsLeftTxt" }
+    CardNotesFact { name: "villainDeckCount"; titleLabel.linkedTo: "Gameboard.villainCardsLeftTxt" }
+    CardNotesFact { name: "villagerCount"; titleName: "villagerCountText" }
+    CardNotesFact { name: "capturedCardTitle"; title: "Captured hero"; text: "Defeat this villain to gain the hero." }
     SceneObject {
         name: "capturedCard"
         width: parent.width

@@ -7,8 +7,6 @@ Page {
 
     name: "selectedCard"
 
-    component ActionButton: Button { width: (actions.width - 12) / actions.shares; height: 76; fontSize: 32 }
-
     States {
         linkedTo: "MobileUIManager.selectedCardStates"
         stateList: [State { sName: "Selected"; goState: [selected] }, State { sName: "NotSelected"; goState: [hints] }]
@@ -87,7 +85,8 @@ Page {
             height: count > 0 ? 90 : 0
             spacing: 12
 
-            ActionButton {
+            SelectedCardPageActionButton {
+                actionRow: actions
                 id: action
                 name: "actionButton"
                 active: false
@@ -96,8 +95,9 @@ Page {
                 Heading { name: "actionButtonText"; anchors.fill: parent; color: Theme.ink; centered: true; fontSize: 34 }
                 Listener { call: "MobileUIManager.ActionButtonPressed" }
             }
-            ActionButton { id: teleport; name: "teleportButton"; active: false; text: "Teleport" }
-            ActionButton {
+            SelectedCardPageActionButton { actionRow: actions; id: teleport; name: "teleportButton"; active: false; text: "Teleport" }
+            SelectedCardPageActionButton {
+                actionRow: actions
                 id: focusButton
                 name: "focusButton"
                 active: false

@@ -11,43 +11,6 @@ SceneObject {
 
     anchors.fill: parent
 
-    component PileTab: Button {
-        readonly property alias label: badge.label
-
-        width: 290
-        height: 68
-        fontSize: 24
-
-        // Inside the tab's right end, where the centred caption leaves room.
-        CountBadge { id: badge; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } width: 46; label.fontSize: 24 }
-        Listener { call: "UIGameButtons.ButtonSound" }
-    }
-    component Tally: RowGroup {
-        property alias icon: sign.icon
-        property alias caption: caption.text
-        readonly property alias label: value
-
-        spacing: 10
-
-        Glyph { id: sign; width: 34 }
-        Label { id: caption; color: Theme.muted; fontSize: 24 }
-        Label { id: value; text: "0"; bold: true; fontSize: 24 }
-    }
-    component SeatChoice: Button {
-        id: choice
-        required property SeatButton seat
-
-        linkedTo: "ViewPiles.playerCells"
-        active: seat.active
-        width: 236
-        height: 52
-        selected: seat.playerName === shownName.text
-
-        ViewPIlePlayerCell { playerName: playerName }
-        Label { id: playerName; anchors { fill: parent; margins: 8 } text: choice.seat.playerName; centered: true; fit: true; maxLines: 1; fontSize: 22 }
-        Listener { call: "ViewPiles.GetPileData"; argument: choice.seat.seat }
-    }
-
     ViewPiles {
         id: piles
         discardParent: discard
@@ -134,29 +97,29 @@ SceneObject {
                     active: viewer.seats[1].active
                     spacing: 14
 
-                    SeatChoice { seat: viewer.seats[0] }
-                    SeatChoice { seat: viewer.seats[1] }
-                    SeatChoice { seat: viewer.seats[2] }
-                    SeatChoice { seat: viewer.seats[3] }
-                    SeatChoice { seat: viewer.seats[4] }
+                    PileViewerSeatChoice { shownPlayer: shownName.text; seat: viewer.seats[0] }
+                    PileViewerSeatChoice { shownPlayer: shownName.text; seat: viewer.seats[1] }
+                    PileViewerSeatChoice { shownPlayer: shownName.text; seat: viewer.seats[2] }
+                    PileViewerSeatChoice { shownPlayer: shownName.text; seat: viewer.seats[3] }
+                    PileViewerSeatChoice { shownPlayer: shownName.text; seat: viewer.seats[4] }
                 }
                 RowGroup {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 56
 
-                    Tally { icon: "card-draw"; caption: "Deck"; label.linkedTo: "ViewPiles.playerDeck" }
-                    Tally { id: villagers; icon: "farmer"; caption: "Villagers" }
-                    Tally { id: wounds; icon: "health-normal"; caption: "Wounds" }
-                    Tally { id: officers; icon: "laurel-crown"; caption: "Officers" }
+                    PileViewerTally { icon: "card-draw"; caption: "Deck"; label.linkedTo: "ViewPiles.playerDeck" }
+                    PileViewerTally { id: villagers; icon: "farmer"; caption: "Villagers" }
+                    PileViewerTally { id: wounds; icon: "health-normal"; caption: "Wounds" }
+                    PileViewerTally { id: officers; icon: "laurel-crown"; caption: "Officers" }
                 }
                 RowGroup {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 26
 
-                    PileTab { id: discardTab; name: "Tab_Discard"; text: "Discard"; icon: "card-discard"; selected: discard.active; Listener { target: piles; method: "ViewDiscard" } }
-                    PileTab { id: victoryTab; name: "Tab_Victory"; text: "Victory"; icon: "laurels"; selected: victory.active; Listener { target: piles; method: "ViewVictory" } }
-                    PileTab { id: koTab; name: "Tab_KO"; text: "KO"; icon: "card-burn"; selected: ko.active; Listener { target: piles; method: "ViewKO" } }
-                    PileTab { id: escapeTab; name: "Tab_Escape"; text: "Escaped"; icon: "run"; selected: escaped.active; Listener { target: piles; method: "ViewEscape" } }
+                    PileViewerPileTab { id: discardTab; name: "Tab_Discard"; text: "Discard"; icon: "card-discard"; selected: discard.active; Listener { target: piles; method: "ViewDiscard" } }
+                    PileViewerPileTab { id: victoryTab; name: "Tab_Victory"; text: "Victory"; icon: "laurels"; selected: victory.active; Listener { target: piles; method: "ViewVictory" } }
+                    PileViewerPileTab { id: koTab; name: "Tab_KO"; text: "KO"; icon: "card-burn"; selected: ko.active; Listener { target: piles; method: "ViewKO" } }
+                    PileViewerPileTab { id: escapeTab; name: "Tab_Escape"; text: "Escaped"; icon: "run"; selected: escaped.active; Listener { target: piles; method: "ViewEscape" } }
                 }
             }
         }

@@ -9,18 +9,13 @@ SceneObject {
     property vector3d discardAt
     property color ink
 
-    component Caption: Heading {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 16 }
-        fontSize: 28
-    }
-
     FeltItem {
         at: piles.deckAt
         width: 160
         height: 227
 
         DeckStack { topCard.linkedTo: "GameState.cardBacks" }
-        Caption { text: "Deck"; color: piles.ink }
+        OwnPilesCaption { text: "Deck"; color: piles.ink }
         Button {
             name: "Button_Deck"
             anchors.fill: parent
@@ -72,6 +67,6 @@ SceneObject {
             Listener { call: "ViewPiles.ToggleViewMenu"; argument: "discard" }
             ClipPlayer { Clip { Track { target: discard.parent; property: "scale"; keys: [[0, 1], [0.12, 1.15], [0.3, 1]] } } }
         }
-        Caption { text: "Discard"; color: piles.ink }
+        OwnPilesCaption { text: "Discard"; color: piles.ink }
     }
 }

@@ -14,25 +14,22 @@ Camera {
     function spot(x: real, z: real): vector3d { return Qt.vector3d(x, 0.5, z) }
     function slotX(slot: int): real { return 5.4 - 2.9 * slot }
 
-    component CitySlot: StageObject { linkedTo: "Gameboard.citySlots" }
-    component HQSlot: StageObject { linkedTo: "Gameboard.hqSlots" }
-
     name: "Main Camera"
     main: true
     linkedTo: "MobileUIManager.main"
 
     CameraShake { intensity: 0.035; decay: 0.002 }
 
-    CitySlot { localPosition: table.spot(table.slotX(0), table.cityZ) }
-    CitySlot { localPosition: table.spot(table.slotX(1), table.cityZ) }
-    CitySlot { localPosition: table.spot(table.slotX(2), table.cityZ) }
-    CitySlot { localPosition: table.spot(table.slotX(3), table.cityZ) }
-    CitySlot { localPosition: table.spot(table.slotX(4), table.cityZ) }
-    HQSlot { localPosition: table.spot(table.slotX(0), table.hqZ) }
-    HQSlot { localPosition: table.spot(table.slotX(1), table.hqZ) }
-    HQSlot { localPosition: table.spot(table.slotX(2), table.hqZ) }
-    HQSlot { localPosition: table.spot(table.slotX(3), table.hqZ) }
-    HQSlot { localPosition: table.spot(table.slotX(4), table.hqZ) }
+    TableCitySlot { localPosition: table.spot(table.slotX(0), table.cityZ) }
+    TableCitySlot { localPosition: table.spot(table.slotX(1), table.cityZ) }
+    TableCitySlot { localPosition: table.spot(table.slotX(2), table.cityZ) }
+    TableCitySlot { localPosition: table.spot(table.slotX(3), table.cityZ) }
+    TableCitySlot { localPosition: table.spot(table.slotX(4), table.cityZ) }
+    TableHQSlot { localPosition: table.spot(table.slotX(0), table.hqZ) }
+    TableHQSlot { localPosition: table.spot(table.slotX(1), table.hqZ) }
+    TableHQSlot { localPosition: table.spot(table.slotX(2), table.hqZ) }
+    TableHQSlot { localPosition: table.spot(table.slotX(3), table.hqZ) }
+    TableHQSlot { localPosition: table.spot(table.slotX(4), table.hqZ) }
 
     StageObject { id: mastermindSlot; linkedTo: "Gameboard.mastermindSlot"; localPosition: table.spot(table.leftX, 5.82) }
     StageObject { id: schemeSlot; linkedTo: "Gameboard.schemeSlot"; localPosition: table.spot(table.leftX, 3.2) }

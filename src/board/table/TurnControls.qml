@@ -5,12 +5,6 @@ import Tessaran
 SceneObject {
     linkedTo: "MobileUIManager.foregroundElements"
 
-    component SideButton: Button {
-        anchors.fill: parent
-        fontSize: 26
-        Behavior on opacity { NumberAnimation { duration: Theme.ease; easing.type: Easing.InQuad } }
-    }
-
     ColumnGroup {
         anchors { left: parent.left; bottom: parent.bottom; margins: 18 }
         spacing: 12
@@ -43,8 +37,8 @@ SceneObject {
             height: 64
 
             States { linkedTo: "GameState.playAllStates"; fromChildren: true; initial: "PlayAll" }
-            SideButton { name: "PlayAll"; linkedTo: "Player.playAllButton, GameTutorial.playAllButton"; text: "Play All"; icon: "card-play"; Listener { call: "Player._PlayAll" } }
-            SideButton {
+            TurnControlsSideButton { name: "PlayAll"; linkedTo: "Player.playAllButton, GameTutorial.playAllButton"; text: "Play All"; icon: "card-play"; Listener { call: "Player._PlayAll" } }
+            TurnControlsSideButton {
                 id: reorder
                 name: "Reorder"
                 linkedTo: "Player.reorderButton"

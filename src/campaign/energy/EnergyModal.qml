@@ -36,7 +36,7 @@ Modal {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
         spacing: 40
 
-        Offer {
+        EnergyModalOffer {
             heading: "Refill"
             blurb: "Every slot full at once."
             States {
@@ -61,7 +61,7 @@ Modal {
             }
             Label { id: refillFull; name: "Text_RefillFull"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } text: "Your energy is full"; color: Theme.good }
         }
-        Offer {
+        EnergyModalOffer {
             heading: "One more slot"
             blurb: "Hold a point more, for good."
             States {
@@ -85,14 +85,5 @@ Modal {
             }
             Label { id: slotFull; name: "Text_SlotsFull"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } text: "You hold the most there is"; color: Theme.good }
         }
-    }
-
-    component Offer: Panel {
-        property string heading
-        property string blurb
-        width: 440
-        height: 240
-        Heading { x: 28; y: 20; text: parent.heading; fontSize: 30 }
-        Label { x: 28; y: 74; width: parent.width - 56; text: parent.blurb; color: Theme.muted; fontSize: 22 }
     }
 }

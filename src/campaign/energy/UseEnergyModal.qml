@@ -19,15 +19,15 @@ Modal {
             anchors.fill: parent
 
             States { linkedTo: "EnergyManager.useEnergyStates"; fromChildren: true }
-            Look { name: "0"; land: "Core" }
-            Look { name: "1"; land: "Core" }
-            Look { name: "2"; land: "Core" }
-            Look { name: "3"; land: "Core" }
-            Look { name: "4"; land: "Core" }
-            Look { name: "5"; land: "Amberfell" }
-            Look { name: "6"; land: "Amberfell" }
-            Look { name: "7"; land: "Lanterns" }
-            Look { name: "8"; land: "Lanterns" }
+            UseEnergyModalLook { name: "0"; land: "Core" }
+            UseEnergyModalLook { name: "1"; land: "Core" }
+            UseEnergyModalLook { name: "2"; land: "Core" }
+            UseEnergyModalLook { name: "3"; land: "Core" }
+            UseEnergyModalLook { name: "4"; land: "Core" }
+            UseEnergyModalLook { name: "5"; land: "Amberfell" }
+            UseEnergyModalLook { name: "6"; land: "Amberfell" }
+            UseEnergyModalLook { name: "7"; land: "Lanterns" }
+            UseEnergyModalLook { name: "8"; land: "Lanterns" }
         }
 
         Glyph { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 50 } width: 90; icon: "power-lightning"; color: Theme.gold }
@@ -39,13 +39,5 @@ Modal {
             Button { name: "Button_DeclineEnergy"; width: 260; text: "Not now"; Listener { call: "EnergyManager.UseEnergyDecline" } }
             Button { name: "Button_UseEnergy"; linkedTo: "EnergyManager.confirmUseEnergyButton"; width: 260; text: "Play"; icon: "power-lightning"; primary: true }
         }
-    }
-
-    component Look: SceneObject {
-        property string land
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-        width: 420
-        height: 180
-        Picture { anchors.fill: parent; radius: Theme.radius; fit: "cover"; source: "CampaignBackgrounds/" + parent.land; opacity: 0.6 }
     }
 }

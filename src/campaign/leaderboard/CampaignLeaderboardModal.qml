@@ -44,13 +44,13 @@ Modal {
         }
         Row {
             spacing: 8
-            TierTab { id: selfTab; tier: "self"; text: "My Rank" }
-            TierTab { id: unrankedTab; tier: "unranked"; text: "Unranked" }
-            TierTab { id: bronzeTab; tier: "bronze"; text: "Bronze" }
-            TierTab { id: silverTab; tier: "silver"; text: "Silver" }
-            TierTab { id: goldTab; tier: "gold"; text: "Gold" }
-            TierTab { id: platinumTab; tier: "platinum"; text: "Platinum" }
-            TierTab { id: legendTab; tier: "legend"; text: "Legend" }
+            CampaignLeaderboardModalTierTab { tabButtons: boardButtons; id: selfTab; tier: "self"; text: "My Rank" }
+            CampaignLeaderboardModalTierTab { tabButtons: boardButtons; id: unrankedTab; tier: "unranked"; text: "Unranked" }
+            CampaignLeaderboardModalTierTab { tabButtons: boardButtons; id: bronzeTab; tier: "bronze"; text: "Bronze" }
+            CampaignLeaderboardModalTierTab { tabButtons: boardButtons; id: silverTab; tier: "silver"; text: "Silver" }
+            CampaignLeaderboardModalTierTab { tabButtons: boardButtons; id: goldTab; tier: "gold"; text: "Gold" }
+            CampaignLeaderboardModalTierTab { tabButtons: boardButtons; id: platinumTab; tier: "platinum"; text: "Platinum" }
+            CampaignLeaderboardModalTierTab { tabButtons: boardButtons; id: legendTab; tier: "legend"; text: "Legend" }
         }
         Row {
             y: 80
@@ -85,12 +85,12 @@ Modal {
             y: 150
             width: parent.width
             spacing: 10
-            Tier { id: t5; tier: "legend"; title: "Legend" }
-            Tier { id: t4; tier: "platinum"; title: "Platinum" }
-            Tier { id: t3; tier: "gold"; title: "Gold" }
-            Tier { id: t2; tier: "silver"; title: "Silver" }
-            Tier { id: t1; tier: "bronze"; title: "Bronze" }
-            Tier { id: t0; tier: "unranked"; title: "Unranked" }
+            CampaignLeaderboardModalTier { tabButtons: boardButtons; id: t5; tier: "legend"; title: "Legend" }
+            CampaignLeaderboardModalTier { tabButtons: boardButtons; id: t4; tier: "platinum"; title: "Platinum" }
+            CampaignLeaderboardModalTier { tabButtons: boardButtons; id: t3; tier: "gold"; title: "Gold" }
+            CampaignLeaderboardModalTier { tabButtons: boardButtons; id: t2; tier: "silver"; title: "Silver" }
+            CampaignLeaderboardModalTier { tabButtons: boardButtons; id: t1; tier: "bronze"; title: "Bronze" }
+            CampaignLeaderboardModalTier { tabButtons: boardButtons; id: t0; tier: "unranked"; title: "Unranked" }
         }
         Button { name: "Button_ScoreCalculator"; anchors { right: parent.right; top: parent.top } width: 330; fontSize: 20; text: "How scores add up"; icon: "abacus"; Listener { target: boardButtons; method: "ShowScoreCalculator" } }
     }
@@ -109,39 +109,5 @@ Modal {
         Heading { x: 32; y: 24; text: "Choose a stage" }
         Button { name: "Button_CloseLeaderboardStages"; anchors { right: parent.right; top: parent.top; margins: 20 } width: 64; icon: "cross-mark"; Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: false } }
         TabBar { id: boardStages; link: "UpdateUI_Campaign.stageSelectionTabs"; x: 32; y: 110 }
-    }
-
-    component TierTab: Button {
-        id: tab
-        property string tier
-        readonly property alias mark: mark
-        name: "Tab_" + tier
-        width: 128
-        height: 56
-        fontSize: 20
-        Listener { target: boardButtons; method: "OpenTabState"; argument: tab.tier }
-        SceneObject { id: mark; name: "Selected"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 6; active: false; Rectangle { anchors.fill: parent; radius: 3; color: Theme.gold } }
-    }
-    component Tier: SceneObject {
-        id: tierRow
-        property string tier
-        property string title
-        readonly property alias range: range
-        readonly property alias reward: reward
-        width: 600
-        height: 92
-        Panel { anchors.fill: parent }
-        Button { name: "Button_Tier_" + tierRow.tier; anchors.fill: parent; bare: true; Listener { target: boardButtons; method: "OpenTabState"; argument: tierRow.tier } }
-        Label { x: 20; y: 12; text: parent.title; titled: true; fontSize: 24 }
-        Label { id: range; x: 20; y: 50; fontSize: 20; color: Theme.muted }
-        Picture {
-            id: reward
-            x: 500
-            y: 10
-            width: 72
-            height: 72
-            SceneObject { name: "Reached"; anchors.fill: parent; active: false; Glyph { anchors { right: parent.right; bottom: parent.bottom } width: 28; icon: "check-mark"; color: Theme.good } }
-            SceneObject { name: "Badge"; x: -40; y: 40; width: 60; height: 30; active: false; Label { name: "amountText"; fontSize: 18; bold: true } }
-        }
     }
 }

@@ -60,10 +60,10 @@ MenuScreen {
             background: "CampaignBackgrounds/Core"
             road: [Qt.point(300, 640), Qt.point(760, 420), Qt.point(1180, 640), Qt.point(1620, 400)]
 
-            World { id: ysmay; name: "MM_Ysmay"; member: "YsmayMindtwist"; title: "Ysmay"; x: 200; y: 520 }
-            World { id: zurm; name: "MM_Zurm"; member: "ZurmMirebane"; title: "Zurm"; x: 660; y: 300 }
-            World { id: zelvane; name: "MM_Zelvane"; member: "ZelvaneExilebrand"; title: "Zelvane"; x: 1080; y: 520 }
-            World { id: cindrax; name: "MM_Cindrax"; member: "CindraxStormmaw"; title: "Cindrax"; x: 1520; y: 280 }
+            CampaignScreenWorld { campaignButtons: buttons; id: ysmay; name: "MM_Ysmay"; member: "YsmayMindtwist"; title: "Ysmay"; x: 200; y: 520 }
+            CampaignScreenWorld { campaignButtons: buttons; id: zurm; name: "MM_Zurm"; member: "ZurmMirebane"; title: "Zurm"; x: 660; y: 300 }
+            CampaignScreenWorld { campaignButtons: buttons; id: zelvane; name: "MM_Zelvane"; member: "ZelvaneExilebrand"; title: "Zelvane"; x: 1080; y: 520 }
+            CampaignScreenWorld { campaignButtons: buttons; id: cindrax; name: "MM_Cindrax"; member: "CindraxStormmaw"; title: "Cindrax"; x: 1520; y: 280 }
         }
         MapPage {
             id: amberfell
@@ -71,8 +71,8 @@ MenuScreen {
             background: "CampaignBackgrounds/Amberfell"
             road: [Qt.point(360, 380), Qt.point(1000, 560)]
 
-            World { id: jowlsy; name: "MM_Jowlsy"; member: "Jowlsy"; title: "Jowlsy"; x: 260; y: 260 }
-            World { id: quessa; name: "MM_Quessa"; member: "Quessa"; title: "Quessa"; x: 900; y: 440 }
+            CampaignScreenWorld { campaignButtons: buttons; id: jowlsy; name: "MM_Jowlsy"; member: "Jowlsy"; title: "Jowlsy"; x: 260; y: 260 }
+            CampaignScreenWorld { campaignButtons: buttons; id: quessa; name: "MM_Quessa"; member: "Quessa"; title: "Quessa"; x: 900; y: 440 }
             SceneObject {
                 id: amberfellHeroes
                 anchors.fill: parent
@@ -81,16 +81,16 @@ MenuScreen {
                     x: 1260
                     y: 90
                     spacing: 14
-                    Leg { id: sorrelin; name: "Character_Sorrelin"; member: "Sorrelin"; title: "Sorrelin" }
-                    Leg { id: kiyora; name: "Character_Kiyora"; member: "Kiyora"; title: "Kiyora" }
-                    Leg { id: fennick; name: "Character_Fennick Slipcloak"; member: "FennickSlipcloak"; title: "Fennick" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: sorrelin; name: "Character_Sorrelin"; member: "Sorrelin"; title: "Sorrelin" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: kiyora; name: "Character_Kiyora"; member: "Kiyora"; title: "Kiyora" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: fennick; name: "Character_Fennick Slipcloak"; member: "FennickSlipcloak"; title: "Fennick" }
                 }
                 Row {
                     x: 1330
                     y: 420
                     spacing: 14
-                    Leg { id: ravindel; name: "Character_Ravindel Starmarked"; member: "RavindelStarmarked"; title: "Ravindel" }
-                    Leg { id: harlowe; name: "Character_Harlowe"; member: "Harlowe"; title: "Harlowe" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: ravindel; name: "Character_Ravindel Starmarked"; member: "RavindelStarmarked"; title: "Ravindel" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: harlowe; name: "Character_Harlowe"; member: "Harlowe"; title: "Harlowe" }
                 }
             }
         }
@@ -100,8 +100,8 @@ MenuScreen {
             background: "CampaignBackgrounds/Lanterns"
             road: [Qt.point(360, 560), Qt.point(1000, 360)]
 
-            World { id: kalthis; name: "MM_Kalthis"; member: "Kalthis"; title: "Kalthis"; x: 260; y: 440 }
-            World { id: xandrel; name: "MM_Xandrel"; member: "Xandrel"; title: "Xandrel"; x: 900; y: 240 }
+            CampaignScreenWorld { campaignButtons: buttons; id: kalthis; name: "MM_Kalthis"; member: "Kalthis"; title: "Kalthis"; x: 260; y: 440 }
+            CampaignScreenWorld { campaignButtons: buttons; id: xandrel; name: "MM_Xandrel"; member: "Xandrel"; title: "Xandrel"; x: 900; y: 240 }
             SceneObject {
                 id: lanternHeroes
                 anchors.fill: parent
@@ -110,16 +110,16 @@ MenuScreen {
                     x: 1260
                     y: 90
                     spacing: 14
-                    Leg { id: thaddock; name: "Character_Thaddock"; member: "Thaddock"; title: "Thaddock" }
-                    Leg { id: hoshia; name: "Character_Hoshia"; member: "Hoshia"; title: "Hoshia" }
-                    Leg { id: tikka; name: "Character_Tikka Moanui"; member: "TikkaMoanui"; title: "Tikka" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: thaddock; name: "Character_Thaddock"; member: "Thaddock"; title: "Thaddock" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: hoshia; name: "Character_Hoshia"; member: "Hoshia"; title: "Hoshia" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: tikka; name: "Character_Tikka Moanui"; member: "TikkaMoanui"; title: "Tikka" }
                 }
                 Row {
                     x: 1330
                     y: 420
                     spacing: 14
-                    Leg { id: brannoc; name: "Character_Brannoc Wardmantle"; member: "BrannocWardmantle"; title: "Brannoc" }
-                    Leg { id: wendle; name: "Character_Wendle"; member: "Wendle"; title: "Wendle" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: brannoc; name: "Character_Brannoc Wardmantle"; member: "BrannocWardmantle"; title: "Brannoc" }
+                    CampaignScreenLeg { campaignButtons: buttons; id: wendle; name: "Character_Wendle"; member: "Wendle"; title: "Wendle" }
                 }
             }
         }
@@ -134,9 +134,9 @@ MenuScreen {
                 Row {
                     anchors.centerIn: parent
                     spacing: 80
-                    Leg { id: tiberon; lockedMethod: "ShowBuy3DScreen"; name: "Character_Tiberon Stoutheart"; member: "TiberonStoutheart"; title: "Tiberon"; size: 220 }
-                    Leg { id: mirelle; lockedMethod: "ShowBuy3DScreen"; name: "Character_Mirelle"; member: "Mirelle"; title: "Mirelle"; size: 220 }
-                    Leg { id: villagers; lockedMethod: "ShowBuy3DScreen"; name: "Character_Special Villagers"; member: "SpecialVillagers"; title: "Villagers"; size: 220 }
+                    CampaignScreenLeg { campaignButtons: buttons; id: tiberon; lockedMethod: "ShowBuy3DScreen"; name: "Character_Tiberon Stoutheart"; member: "TiberonStoutheart"; title: "Tiberon"; size: 220 }
+                    CampaignScreenLeg { campaignButtons: buttons; id: mirelle; lockedMethod: "ShowBuy3DScreen"; name: "Character_Mirelle"; member: "Mirelle"; title: "Mirelle"; size: 220 }
+                    CampaignScreenLeg { campaignButtons: buttons; id: villagers; lockedMethod: "ShowBuy3DScreen"; name: "Character_Special Villagers"; member: "SpecialVillagers"; title: "Villagers"; size: 220 }
                 }
             }
         }
@@ -317,24 +317,5 @@ MenuScreen {
         active: false
         Rectangle { anchors.fill: parent; color: Theme.dimmer }
         Spinner { anchors.centerIn: parent }
-    }
-
-    component World: MapButton {
-        id: world
-        property string member
-        readonly property alias portrait: world.portraitImage
-        readonly property alias lockedPortrait: world.lockedImage
-        picture: "HeroProfilePics/" + member
-        Listener { source: world.open; target: buttons; method: "OpenMastermindLevels"; argument: world.member }
-        Listener { source: world.locked; target: buttons; method: "ShowMastermindDependency" }
-    }
-    component Leg: MapButton {
-        id: leg
-        property string member
-        property string lockedMethod: "ShowBuyHeroScreen"
-        size: 130
-        picture: "HeroProfilePics/" + member
-        Listener { source: leg.open; target: buttons; method: "OpenHeroLevels"; argument: leg.member }
-        Listener { source: leg.locked; target: buttons; method: leg.lockedMethod; argument: leg.member }
     }
 }

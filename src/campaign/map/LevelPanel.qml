@@ -56,9 +56,9 @@ Panel {
                     x: 290
                     y: 55
                     spacing: 10
-                    Portrait { name: "villain_avatar_0" }
-                    Portrait { name: "villain_avatar_1" }
-                    Portrait { name: "villain_avatar_2" }
+                    LevelPanelPortrait { name: "villain_avatar_0" }
+                    LevelPanelPortrait { name: "villain_avatar_1" }
+                    LevelPanelPortrait { name: "villain_avatar_2" }
                 }
             }
             SceneObject {
@@ -71,12 +71,12 @@ Panel {
                 Row {
                     y: 30
                     spacing: 10
-                    Portrait { name: "hero_avatar_0" }
-                    Portrait { name: "hero_avatar_1" }
-                    Portrait { name: "hero_avatar_2" }
+                    LevelPanelPortrait { name: "hero_avatar_0" }
+                    LevelPanelPortrait { name: "hero_avatar_1" }
+                    LevelPanelPortrait { name: "hero_avatar_2" }
                     SceneObject { name: "allies spacer"; width: 30; height: 80; Rectangle { x: 14; width: 2; height: 80; color: Theme.line } }
-                    Portrait { name: "allies_avatar_0" }
-                    Portrait { name: "allies_avatar_1" }
+                    LevelPanelPortrait { name: "allies_avatar_0" }
+                    LevelPanelPortrait { name: "allies_avatar_1" }
                 }
             }
             SceneObject {
@@ -161,6 +161,4 @@ Panel {
             }
         }
     }
-
-    component Portrait: Picture { width: 80; height: 80; radius: 40; fit: "cover" }
 }

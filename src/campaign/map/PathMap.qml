@@ -59,14 +59,14 @@ SceneObject {
                 }
             }
             // The roads between worlds.
-            Connector { from: ysmayRoad.last; to: zurmRoad.first }
-            Connector { from: zurmRoad.last; to: zelvaneRoad.first }
-            Connector { from: zelvaneRoad.last; to: cindraxRoad.first }
-            Connector { from: cindraxRoad.last; to: jowlsyRoad.first }
-            Connector { from: jowlsyRoad.last; to: quessaRoad.first }
-            Connector { from: quessaRoad.last; to: kalthisRoad.first }
-            Connector { from: kalthisRoad.last; to: xandrelRoad.first }
-            Connector { from: xandrelRoad.last; to: bossNode }
+            PathMapConnector { from: ysmayRoad.last; to: zurmRoad.first }
+            PathMapConnector { from: zurmRoad.last; to: zelvaneRoad.first }
+            PathMapConnector { from: zelvaneRoad.last; to: cindraxRoad.first }
+            PathMapConnector { from: cindraxRoad.last; to: jowlsyRoad.first }
+            PathMapConnector { from: jowlsyRoad.last; to: quessaRoad.first }
+            PathMapConnector { from: quessaRoad.last; to: kalthisRoad.first }
+            PathMapConnector { from: kalthisRoad.last; to: xandrelRoad.first }
+            PathMapConnector { from: xandrelRoad.last; to: bossNode }
 
             // The roads, each its world's number among its siblings; the first is the gate where they begin.
             SceneObject {
@@ -82,14 +82,14 @@ SceneObject {
                     height: 200
                     Glyph { anchors.fill: parent; icon: "castle"; color: Theme.gold }
                 }
-                Road { id: ysmayRoad; title: "Ysmay"; name: "Road_1"; character: "YsmayMindtwist"; x: 120; y: 900 }
-                Road { id: zurmRoad; title: "Zurm"; name: "Road_2"; character: "ZurmMirebane"; x: 560; y: 300 }
-                Road { id: zelvaneRoad; title: "Zelvane"; name: "Road_3"; character: "ZelvaneExilebrand"; x: 1000; y: 900 }
-                Road { id: cindraxRoad; title: "Cindrax"; name: "Road_4"; character: "CindraxStormmaw"; x: 1440; y: 300 }
-                Road { id: jowlsyRoad; title: "Jowlsy"; name: "Road_5"; character: "Jowlsy"; x: 1980; y: 900 }
-                Road { id: quessaRoad; title: "Quessa"; name: "Road_6"; character: "Quessa"; x: 2520; y: 300 }
-                Road { id: kalthisRoad; title: "Kalthis"; name: "Road_7"; character: "Kalthis"; x: 3260; y: 900 }
-                Road { id: xandrelRoad; title: "Xandrel"; name: "Road_8"; character: "Xandrel"; x: 3800; y: 300 }
+                PathMapRoad { id: ysmayRoad; title: "Ysmay"; name: "Road_1"; character: "YsmayMindtwist"; x: 120; y: 900 }
+                PathMapRoad { id: zurmRoad; title: "Zurm"; name: "Road_2"; character: "ZurmMirebane"; x: 560; y: 300 }
+                PathMapRoad { id: zelvaneRoad; title: "Zelvane"; name: "Road_3"; character: "ZelvaneExilebrand"; x: 1000; y: 900 }
+                PathMapRoad { id: cindraxRoad; title: "Cindrax"; name: "Road_4"; character: "CindraxStormmaw"; x: 1440; y: 300 }
+                PathMapRoad { id: jowlsyRoad; title: "Jowlsy"; name: "Road_5"; character: "Jowlsy"; x: 1980; y: 900 }
+                PathMapRoad { id: quessaRoad; title: "Quessa"; name: "Road_6"; character: "Quessa"; x: 2520; y: 300 }
+                PathMapRoad { id: kalthisRoad; title: "Kalthis"; name: "Road_7"; character: "Kalthis"; x: 3260; y: 900 }
+                PathMapRoad { id: xandrelRoad; title: "Xandrel"; name: "Road_8"; character: "Xandrel"; x: 3800; y: 300 }
             }
 
             SceneObject {
@@ -126,37 +126,4 @@ SceneObject {
         Button { name: "Button_OpenChosenLevel"; anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 20 } width: 300; text: "To this level"; icon: "crossed-swords"; primary: true; Listener { call: "UpdateUI_Campaign.OpenChosenLevel" } }
     }
     Button { name: "Button_ClosePathMap"; anchors { right: parent.right; top: parent.top; margins: Theme.margin } width: 64; icon: "cross-mark"; Listener { call: "UpdateUI_Campaign.TogglePathMap"; argument: false } }
-
-    component Road: SceneObject {
-        id: road
-        property alias character: path.character
-        property alias title: heading.text
-        readonly property var first: one
-        readonly property var last: six
-        width: 520
-        height: 360
-        CampaignPath { id: path; pathType: 0 }
-        Label { id: heading; x: 150; y: -60; titled: true; outlined: true; fontSize: 44 }
-        Connector { from: one; to: two; z: -1 }
-        Connector { from: two; to: three; z: -1 }
-        Connector { from: three; to: four; z: -1 }
-        Connector { from: four; to: five; z: -1 }
-        Connector { from: five; to: six; z: -1 }
-        PathNode { id: one; x: 0; y: 180 }
-        PathNode { id: two; x: 90; y: 20 }
-        PathNode { id: three; x: 180; y: 180 }
-        PathNode { id: four; x: 270; y: 20 }
-        PathNode { id: five; x: 360; y: 180 }
-        PathNode { id: six; x: 450; y: 20 }
-    }
-    component PathNode: LevelNode { scale: 0.62; transformOrigin: Item.TopLeft }
-    component Connector: SceneObject {
-        id: connector
-        property SceneObject from
-        property SceneObject to
-        name: "Road_Between"
-        height: 10
-        PathArtUI { target1: connector.from; target2: connector.to }
-        Rectangle { anchors.fill: parent; radius: 5; color: Theme.goldLight; opacity: 0.7 }
-    }
 }

@@ -91,8 +91,8 @@ MenuScreen {
                     Button { id: needEnergy; name: "Button_RaidNeedEnergy"; anchors.fill: parent; text: "Refill and fight"; icon: "power-lightning"; primary: true; Listener { target: buttons; method: "GetNeededEnergy" } }
                 }
             }
-            Banner { id: won; name: "Raid_Victory"; text: "The heroes have won the raid."; glyph: "laurel-crown" }
-            Banner { id: lost; name: "Raid_EvilWins"; text: "The foe has outlasted the city this time."; glyph: "broken-skull" }
+            RaidsScreenBanner { id: won; name: "Raid_Victory"; text: "The heroes have won the raid."; glyph: "laurel-crown" }
+            RaidsScreenBanner { id: lost; name: "Raid_EvilWins"; text: "The foe has outlasted the city this time."; glyph: "broken-skull" }
         }
         Row {
             anchors { left: parent.left; bottom: parent.bottom; margins: 40 }
@@ -111,13 +111,5 @@ MenuScreen {
             ColumnGroup { id: rows; width: parent.width; spacing: 8 }
         }
         RaidRow { id: ownRow; name: "Row_Own"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 28 } own: true }
-    }
-
-    component Banner: SceneObject {
-        property alias text: words.text
-        property alias glyph: mark.icon
-        anchors.fill: parent
-        Glyph { id: mark; width: 120; color: Theme.gold }
-        Label { id: words; x: 150; y: 36; width: parent.width - 150; fontSize: 32; titled: true }
     }
 }

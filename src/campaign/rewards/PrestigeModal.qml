@@ -36,9 +36,9 @@ Modal {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20
                 spacing: 60
-                Frame { id: now; name: "Image_CurrentFrame"; caption: "Now" }
-                Frame { id: nextLevel; name: "Image_NextLevelFrame"; caption: "Next, level " + nextAt.text.slice(1) }
-                Frame { id: nextPrestige; name: "Image_NextPrestigeFrame"; caption: "Next prestige" }
+                PrestigeModalFrame { id: now; name: "Image_CurrentFrame"; caption: "Now" }
+                PrestigeModalFrame { id: nextLevel; name: "Image_NextLevelFrame"; caption: "Next, level " + nextAt.text.slice(1) }
+                PrestigeModalFrame { id: nextPrestige; name: "Image_NextPrestigeFrame"; caption: "Next prestige" }
             }
             Label { id: nextAt; name: "Text_NextFrame"; decoration: true; visible: false }
             Label { anchors { left: parent.left; right: parent.right } y: 300; centered: true; color: Theme.muted; text: "Prestige starts your levels again from 1, and every frame you earn on the way is of the next set." }
@@ -53,12 +53,5 @@ Modal {
             Heading { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 280 } text: "A new prestige!"; fontSize: 44 }
             Label { anchors { left: parent.left; right: parent.right } y: 350; centered: true; color: Theme.muted; text: "Your frames begin again, in the colours of your new prestige." }
         }
-    }
-    component Frame: Picture {
-        property string caption
-        readonly property Picture image: this
-        width: 220
-        height: 220
-        Label { anchors { top: parent.bottom; topMargin: 12; horizontalCenter: parent.horizontalCenter } width: 260; centered: true; text: parent.caption; fontSize: 24 }
     }
 }

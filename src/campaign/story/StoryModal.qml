@@ -28,13 +28,13 @@ Modal {
     // The road behind the speakers, dimmed.
     Picture { anchors.fill: parent; source: "CampaignBackgrounds/Core"; fit: "cover"; radius: 12; opacity: 0.35 }
 
-    Speaker {
+    StoryModalSpeaker {
         id: left
         name: "characterLeft"
         anchors { left: parent.left; bottom: box.top; bottomMargin: -30 }
         PositionStates { id: leftSide; states: [PositionState { pos: Qt.vector3d(-700, 0, 0) }, PositionState { pos: Qt.vector3d(100, 10, 0) }] }
     }
-    Speaker {
+    StoryModalSpeaker {
         id: right
         name: "characterRight"
         anchors { right: parent.right; bottom: box.top; bottomMargin: -30 }
@@ -55,27 +55,5 @@ Modal {
         TextRevealer { id: revealer; text: words }
         Button { name: "Button_next"; anchors { right: parent.right; bottom: parent.bottom; margins: 28 } width: 200; text: "Next"; icon: "next-button"; primary: true; Listener { call: "StoryManager._NextStatement" } }
         Button { name: "Button_Skip"; anchors { right: parent.right; top: parent.top; margins: 28 } width: 200; text: "Skip"; icon: "fast-forward-button"; Listener { call: "StoryManager._SkipStory"; argument: false } }
-    }
-
-    component Speaker: SceneObject {
-        width: 520
-        height: 580
-
-        SceneObject {
-            name: "Portrait"
-            anchors.fill: parent
-
-            Picture { name: "Image_Speaker"; anchors.fill: parent }
-            TransformStates {
-                states: [
-                    TransformState { name: "tiny"; scale: Qt.vector3d(0.55, 0.55, 1) },
-                    TransformState { name: "small"; scale: Qt.vector3d(0.75, 0.75, 1) },
-                    TransformState { name: "human"; scale: Qt.vector3d(0.9, 0.9, 1) },
-                    TransformState { name: "large"; scale: Qt.vector3d(1, 1, 1) },
-                    TransformState { name: "giant"; scale: Qt.vector3d(1.1, 1.1, 1) },
-                    TransformState { name: "none"; scale: Qt.vector3d(0.9, 0.9, 1) }
-                ]
-            }
-        }
     }
 }

@@ -7,24 +7,6 @@ ScreenLayer {
     name: "MatchCheats"
     order: 80
 
-    component CheatButton: Button {
-        id: button
-
-        required property string cheat
-
-        width: 300
-        height: 64
-        fontSize: 22
-
-        Listener { target: options; method: button.cheat }
-    }
-
-    component MenuButton: Button {
-        width: menu.width - 40
-        height: 56
-        fontSize: 20
-    }
-
     DebugOptions { id: options; debugMenu: panel }
     PromptTest { testJson_neg_2: '{"fullMessage":"","ambush":true,"ambushEnd":false,"cardName":"Mottle Skulkers"}' }
     DebugMessageWindow {}
@@ -50,18 +32,18 @@ ScreenLayer {
             x: 30; y: 120; width: 940
             spacing: 14
 
-            CheatButton { name: "Button_ForceWin"; text: "Win"; cheat: "ForceWinGame" }
-            CheatButton { name: "Button_ForceLose"; text: "Lose"; cheat: "ForceLoseGame" }
-            CheatButton { name: "Button_ForceTie"; text: "Tie"; cheat: "ForceTieGame" }
-            CheatButton { name: "Button_ForceSchemeTwist"; text: "Scheme twist"; cheat: "ForceSchemeTwist" }
-            CheatButton { name: "Button_ForceBystander"; text: "Villager"; cheat: "ForceBystander" }
-            CheatButton { name: "Button_ForceMasterStrike"; text: "Master strike"; cheat: "ForceMasterStrike" }
-            CheatButton { name: "Button_ForceAttack"; text: "Attack points"; cheat: "ForceAttackPoints" }
-            CheatButton { name: "Button_ForceRecruit"; text: "Recruit points"; cheat: "ForceRecruitPoints" }
-            CheatButton { name: "Button_ForceVictory"; text: "Victory points"; cheat: "ForceVictoryPoints" }
-            CheatButton { name: "Button_ForceDrawVillain"; text: "Draw a villain"; cheat: "ForceDrawVillain" }
-            CheatButton { name: "Button_ForceAmbush"; text: "Ambush"; cheat: "ForceAmbush" }
-            CheatButton { name: "Button_Derp"; text: "Out of step"; cheat: "Derp" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceWin"; text: "Win"; cheat: "ForceWinGame" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceLose"; text: "Lose"; cheat: "ForceLoseGame" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceTie"; text: "Tie"; cheat: "ForceTieGame" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceSchemeTwist"; text: "Scheme twist"; cheat: "ForceSchemeTwist" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceBystander"; text: "Villager"; cheat: "ForceBystander" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceMasterStrike"; text: "Master strike"; cheat: "ForceMasterStrike" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceAttack"; text: "Attack points"; cheat: "ForceAttackPoints" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceRecruit"; text: "Recruit points"; cheat: "ForceRecruitPoints" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceVictory"; text: "Victory points"; cheat: "ForceVictoryPoints" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceDrawVillain"; text: "Draw a villain"; cheat: "ForceDrawVillain" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_ForceAmbush"; text: "Ambush"; cheat: "ForceAmbush" }
+            MatchCheatsCheatButton { cheats: options; name: "Button_Derp"; text: "Out of step"; cheat: "Derp" }
             Button { name: "Button_ForceLogout"; width: 300; height: 64; fontSize: 22; text: "Sign in again"; Listener { call: "GameState.ForceLogoutTest" } }
         }
 
@@ -80,31 +62,6 @@ ScreenLayer {
             // Newest last, at the bottom; the oldest go off the top.
             ColumnGroup { id: rows; name: "PromptTimeline"; x: 12; y: parent.height - 8 - height; width: parent.width - 24; spacing: 4 }
         }
-    }
-
-    component TraitButton: Button {
-        id: trait
-
-        property string method: "GetCardByType"
-
-        width: 184
-        height: 50
-        fontSize: 18
-
-        Listener { target: cardMenu; method: trait.method; argument: trait.text }
-    }
-
-    component SeatButton: Button {
-        id: seat
-
-        required property int seatIndex
-
-        width: 64
-        height: 50
-        fontSize: 20
-        text: String(seatIndex + 1)
-
-        Listener { target: cardMenu; method: "SendToPlayer"; argument: seat.seatIndex }
     }
 
     Panel {
@@ -146,9 +103,9 @@ ScreenLayer {
                     Column {
                         id: hqButtons
                         spacing: 10
-                        MenuButton { name: "Button_HqToHand"; text: "Into my hand"; Listener { target: cardMenu; method: "SendTo"; argument: "hand" } }
-                        MenuButton { name: "Button_HqToDiscard"; text: "Into my discard pile"; Listener { target: cardMenu; method: "SendTo"; argument: "discard" } }
-                        MenuButton { name: "Button_HqKnockOut"; text: "Knock it out"; Listener { target: cardMenu; method: "SendTo"; argument: "ko" } }
+                        MatchCheatsMenuButton { cheatMenu: menu; name: "Button_HqToHand"; text: "Into my hand"; Listener { target: cardMenu; method: "SendTo"; argument: "hand" } }
+                        MatchCheatsMenuButton { cheatMenu: menu; name: "Button_HqToDiscard"; text: "Into my discard pile"; Listener { target: cardMenu; method: "SendTo"; argument: "discard" } }
+                        MatchCheatsMenuButton { cheatMenu: menu; name: "Button_HqKnockOut"; text: "Knock it out"; Listener { target: cardMenu; method: "SendTo"; argument: "ko" } }
                     }
                 }
                 SceneObject {
@@ -157,8 +114,8 @@ ScreenLayer {
                     Column {
                         id: cityButtons
                         spacing: 10
-                        MenuButton { name: "Button_CityDefeat"; text: "Defeat it"; Listener { target: cardMenu; method: "SendTo"; argument: "hand" } }
-                        MenuButton { name: "Button_DestroyCity"; text: "Destroy a city space"; Listener { target: cardMenu; method: "DestroyCity" } }
+                        MatchCheatsMenuButton { cheatMenu: menu; name: "Button_CityDefeat"; text: "Defeat it"; Listener { target: cardMenu; method: "SendTo"; argument: "hand" } }
+                        MatchCheatsMenuButton { cheatMenu: menu; name: "Button_DestroyCity"; text: "Destroy a city space"; Listener { target: cardMenu; method: "DestroyCity" } }
                     }
                 }
                 SceneObject {
@@ -167,8 +124,8 @@ ScreenLayer {
                     Column {
                         id: villainButtons
                         spacing: 10
-                        MenuButton { name: "Button_VillainList"; text: "Every card of the deck"; Listener { target: deckList; method: "ToggleSelectionWindow" } }
-                        MenuButton { name: "Button_DrawVillain"; text: "Draw it now"; Listener { target: cardMenu; method: "DrawCard" } }
+                        MatchCheatsMenuButton { cheatMenu: menu; name: "Button_VillainList"; text: "Every card of the deck"; Listener { target: deckList; method: "ToggleSelectionWindow" } }
+                        MatchCheatsMenuButton { cheatMenu: menu; name: "Button_DrawVillain"; text: "Draw it now"; Listener { target: cardMenu; method: "DrawCard" } }
                     }
                 }
                 SceneObject {
@@ -177,32 +134,32 @@ ScreenLayer {
                     Column {
                         id: heroButtons
                         spacing: 10
-                        MenuButton { name: "Button_HeroList"; text: "Every card of the deck"; Listener { target: deckList; method: "ToggleSelectionWindow" } }
-                        MenuButton { name: "Button_DrawHero"; text: "Into my hand"; Listener { target: cardMenu; method: "DrawCard" } }
+                        MatchCheatsMenuButton { cheatMenu: menu; name: "Button_HeroList"; text: "Every card of the deck"; Listener { target: deckList; method: "ToggleSelectionWindow" } }
+                        MatchCheatsMenuButton { cheatMenu: menu; name: "Button_DrawHero"; text: "Into my hand"; Listener { target: cardMenu; method: "DrawCard" } }
                         Label { text: "Or the first hero of a class or a guild:"; fontSize: Theme.small; color: Theme.muted }
                         Grid {
                             columns: 2
                             spacing: 8
-                            TraitButton { text: "strength" }
-                            TraitButton { text: "intelligence" }
-                            TraitButton { text: "skill" }
-                            TraitButton { text: "magic" }
-                            TraitButton { text: "ranged" }
-                            TraitButton { text: "thaumwrights"; method: "GetCardByGroup" }
-                            TraitButton { text: "bellacksgate"; method: "GetCardByGroup" }
-                            TraitButton { text: "gearlings"; method: "GetCardByGroup" }
-                            TraitButton { text: "thewayfarers"; method: "GetCardByGroup" }
-                            TraitButton { text: "thecinderkin"; method: "GetCardByGroup" }
-                            TraitButton { text: "thelanterns"; method: "GetCardByGroup" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "strength" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "intelligence" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "skill" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "magic" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "ranged" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "thaumwrights"; method: "GetCardByGroup" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "bellacksgate"; method: "GetCardByGroup" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "gearlings"; method: "GetCardByGroup" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "thewayfarers"; method: "GetCardByGroup" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "thecinderkin"; method: "GetCardByGroup" }
+                            MatchCheatsTraitButton { cardCheats: cardMenu; text: "thelanterns"; method: "GetCardByGroup" }
                         }
                         Label { text: "Or the chosen card into the hand of seat:"; fontSize: Theme.small; color: Theme.muted }
                         Row {
                             spacing: 8
-                            SeatButton { seatIndex: 0 }
-                            SeatButton { seatIndex: 1 }
-                            SeatButton { seatIndex: 2 }
-                            SeatButton { seatIndex: 3 }
-                            SeatButton { seatIndex: 4 }
+                            MatchCheatsSeatButton { cardCheats: cardMenu; seatIndex: 0 }
+                            MatchCheatsSeatButton { cardCheats: cardMenu; seatIndex: 1 }
+                            MatchCheatsSeatButton { cardCheats: cardMenu; seatIndex: 2 }
+                            MatchCheatsSeatButton { cardCheats: cardMenu; seatIndex: 3 }
+                            MatchCheatsSeatButton { cardCheats: cardMenu; seatIndex: 4 }
                         }
                     }
                 }

@@ -5,50 +5,6 @@ import Tessaran
 MenuScreen {
     id: screen
 
-    component Caption: Label { width: parent.width; fontSize: Theme.small; color: Theme.muted }
-
-    component NumberField: Column {
-        id: number
-
-        property alias caption: caption.text
-        property alias field: input
-        property string fieldName
-        property string method
-
-        width: (parent.width - Theme.gap) / 2
-        spacing: 6
-
-        Caption { id: caption }
-        InputField { id: input; name: number.fieldName; width: parent.width; numeric: true; characterLimit: 3; Listener { event: "onEndEdit"; target: editor; method: number.method } }
-    }
-
-    component DeckTab: Button {
-        id: tab
-
-        required property string deck
-        property Label count
-
-        width: (decks.width - 3 * 10) / 4
-        height: 64
-        fontSize: 20
-
-        Listener { target: editor; method: "SetState"; argument: tab.deck }
-    }
-
-    component DeckList: SceneObject {
-        property alias cells: cells
-
-        anchors.fill: parent
-
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
-        ScrollView {
-            anchors { fill: parent; margins: 12 }
-            emptyText: "No cards yet: search for one, and add it."
-
-            ColumnGroup { id: cells; width: parent.width; spacing: 8 }
-        }
-    }
-
     name: "LevelEditor"
     displayName: "Level editor"
     description: "Compose a match, play it, or keep it for later."
@@ -86,11 +42,11 @@ MenuScreen {
             spacing: 14
 
             Heading { text: "Level" }
-            Caption { text: "Saved levels" }
+            LevelEditorScreenCaption { text: "Saved levels" }
             Dropdown { id: saved; name: "Dropdown_SavedLevels"; width: parent.width; Listener { event: "onValueChanged"; target: editor; method: "ChangeLoadedLevel" } }
-            Caption { text: "Name" }
+            LevelEditorScreenCaption { text: "Name" }
             InputField { id: levelName; name: "Input_LevelName"; width: parent.width; placeholder: "A name to save it under"; characterLimit: 40; Listener { event: "onValueChanged"; target: editor; method: "ChangeLevelName" } }
-            Caption { text: "Mastermind and scheme" }
+            LevelEditorScreenCaption { text: "Mastermind and scheme" }
             Dropdown { id: mastermind; name: "Dropdown_Mastermind"; width: parent.width; Listener { event: "onValueChanged"; target: editor; method: "ChangeMastermind" } }
             Dropdown { id: scheme; name: "Dropdown_Scheme"; width: parent.width; Listener { event: "onValueChanged"; target: editor; method: "ChangeScheme" } }
             Grid {
@@ -98,10 +54,10 @@ MenuScreen {
                 columns: 2
                 spacing: Theme.gap
 
-                NumberField { id: twists; caption: "Scheme twists at the start"; fieldName: "Input_StartingSchemeCount"; method: "ChangeStartingSchemeCount" }
-                NumberField { id: villagers; caption: "Villagers"; fieldName: "Input_Villagers"; method: "ChangeVillagerPile" }
-                NumberField { id: mayors; caption: "Mayors"; fieldName: "Input_Mayors"; method: "ChangeMayorPile" }
-                NumberField { id: wounds; caption: "Wounds"; fieldName: "Input_Wounds"; method: "ChangeWoundPile" }
+                LevelEditorScreenNumberField { editorManager: editor; id: twists; caption: "Scheme twists at the start"; fieldName: "Input_StartingSchemeCount"; method: "ChangeStartingSchemeCount" }
+                LevelEditorScreenNumberField { editorManager: editor; id: villagers; caption: "Villagers"; fieldName: "Input_Villagers"; method: "ChangeVillagerPile" }
+                LevelEditorScreenNumberField { editorManager: editor; id: mayors; caption: "Mayors"; fieldName: "Input_Mayors"; method: "ChangeMayorPile" }
+                LevelEditorScreenNumberField { editorManager: editor; id: wounds; caption: "Wounds"; fieldName: "Input_Wounds"; method: "ChangeWoundPile" }
             }
             Row {
                 spacing: 12
@@ -148,10 +104,10 @@ MenuScreen {
             Row {
                 spacing: 10
 
-                DeckTab { name: "Tab_Tactics"; deck: "tactics"; text: "Tactics " + tacticsCount.text }
-                DeckTab { name: "Tab_VillainDeck"; deck: "villain deck"; text: "Villains " + villainCount.text }
-                DeckTab { name: "Tab_HeroDeck"; deck: "hero deck"; text: "Heroes " + heroCount.text }
-                DeckTab { name: "Tab_StarterDeck"; deck: "starter deck"; text: "Starter " + starterCount.text }
+                LevelEditorScreenDeckTab { deckRow: decks; editorManager: editor; name: "Tab_Tactics"; deck: "tactics"; text: "Tactics " + tacticsCount.text }
+                LevelEditorScreenDeckTab { deckRow: decks; editorManager: editor; name: "Tab_VillainDeck"; deck: "villain deck"; text: "Villains " + villainCount.text }
+                LevelEditorScreenDeckTab { deckRow: decks; editorManager: editor; name: "Tab_HeroDeck"; deck: "hero deck"; text: "Heroes " + heroCount.text }
+                LevelEditorScreenDeckTab { deckRow: decks; editorManager: editor; name: "Tab_StarterDeck"; deck: "starter deck"; text: "Starter " + starterCount.text }
             }
             Row {
                 visible: false
@@ -166,10 +122,10 @@ MenuScreen {
 
                 States { id: deckStates; fromChildren: true; initial: "tactics" }
 
-                DeckList { id: tactics; name: "tactics" }
-                DeckList { id: villains; name: "villain deck" }
-                DeckList { id: heroes; name: "hero deck" }
-                DeckList { id: starters; name: "starter deck" }
+                LevelEditorScreenDeckList { id: tactics; name: "tactics" }
+                LevelEditorScreenDeckList { id: villains; name: "villain deck" }
+                LevelEditorScreenDeckList { id: heroes; name: "hero deck" }
+                LevelEditorScreenDeckList { id: starters; name: "starter deck" }
             }
         }
     }

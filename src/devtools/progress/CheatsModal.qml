@@ -5,22 +5,6 @@ import Tessaran
 Modal {
     id: modal
 
-    component Line: Row {
-        id: line
-
-        property alias label: caption.text
-        property alias field: input
-        property alias button: go
-        property string fieldName
-        property string buttonName
-
-        spacing: 20
-
-        Label { id: caption; width: 200; height: 64; valign: Text.AlignVCenter }
-        InputField { id: input; name: line.fieldName; width: 260; numeric: true; characterLimit: 4 }
-        Button { id: go; name: line.buttonName; width: 260; height: 64; text: "Set"; fontSize: 24 }
-    }
-
     name: "Cheats"
     title: "Cheats"
     width: 900
@@ -41,8 +25,8 @@ Modal {
         spacing: 24
 
         Label { width: modal.width - 120; text: "The server changes the account, and sends it back."; color: Theme.muted; fontSize: Theme.small }
-        Line { id: level; label: "Level"; fieldName: "Input_CheatLevel"; buttonName: "Button_CheatLevel" }
-        Line { id: prestige; label: "Prestige"; fieldName: "Input_CheatPrestige"; buttonName: "Button_CheatPrestige" }
+        CheatsModalLine { id: level; label: "Level"; fieldName: "Input_CheatLevel"; buttonName: "Button_CheatLevel" }
+        CheatsModalLine { id: prestige; label: "Prestige"; fieldName: "Input_CheatPrestige"; buttonName: "Button_CheatPrestige" }
         Row {
             spacing: 20
 

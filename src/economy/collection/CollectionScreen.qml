@@ -5,40 +5,6 @@ import Tessaran
 MenuScreen {
     id: screen
 
-    // One slot of a page: the item's picture, dimmed while it is not owned.
-    component CollectionSlot: ButtonBase {
-        width: 220
-        height: 220
-        scale: pressed ? 0.96 : 1
-
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
-        Picture { anchors { fill: parent; margins: 10 } linkedTo: "UpdateUI_Collection.ninePerPageImages" }
-        linkedTo: "ButtonManager_Collection_Pages.nineSlotsButtons"
-    }
-    // Turns two pages at a time.
-    component PageTurn: Button {
-        id: turn
-        property int pages
-
-        width: 100
-        Listener { call: "SoundController.PlayInMenu"; argument: "buttonClick" }
-        Listener { call: "UpdateUI_Collection.ChangePage"; argument: turn.pages }
-    }
-    // A kind's count, and the item of it that is worn.
-    component KindRow: Item {
-        property alias caption: captionLabel.text
-        property alias progress: progressLabel
-        property alias worn: wornPicture
-        property bool wears: true
-
-        width: parent.width
-        height: 52
-
-        Picture { id: wornPicture; width: 48; height: 48; visible: parent.wears }
-        Label { id: captionLabel; x: 60; width: 140; height: 52; valign: Text.AlignVCenter; fontSize: 21; maxLines: 1; fit: true }
-        Label { id: progressLabel; anchors.right: parent.right; height: 52; valign: Text.AlignVCenter; fontSize: 19; color: Theme.muted }
-    }
-
     name: "Collection"
     displayName: "Collection"
     description: "Everything you have found, won and bought. Pick an item to look at it, wear it or burn it."
@@ -126,28 +92,28 @@ MenuScreen {
             Grid {
                 columns: 3
                 spacing: 12
-                CollectionSlot { name: "Slot_0" }
-                CollectionSlot { name: "Slot_1" }
-                CollectionSlot { name: "Slot_2" }
-                CollectionSlot { name: "Slot_3" }
-                CollectionSlot { name: "Slot_4" }
-                CollectionSlot { name: "Slot_5" }
-                CollectionSlot { name: "Slot_6" }
-                CollectionSlot { name: "Slot_7" }
-                CollectionSlot { name: "Slot_8" }
+                CollectionScreenCollectionSlot { name: "Slot_0" }
+                CollectionScreenCollectionSlot { name: "Slot_1" }
+                CollectionScreenCollectionSlot { name: "Slot_2" }
+                CollectionScreenCollectionSlot { name: "Slot_3" }
+                CollectionScreenCollectionSlot { name: "Slot_4" }
+                CollectionScreenCollectionSlot { name: "Slot_5" }
+                CollectionScreenCollectionSlot { name: "Slot_6" }
+                CollectionScreenCollectionSlot { name: "Slot_7" }
+                CollectionScreenCollectionSlot { name: "Slot_8" }
             }
             Grid {
                 columns: 3
                 spacing: 12
-                CollectionSlot { name: "Slot_9" }
-                CollectionSlot { name: "Slot_10" }
-                CollectionSlot { name: "Slot_11" }
-                CollectionSlot { name: "Slot_12" }
-                CollectionSlot { name: "Slot_13" }
-                CollectionSlot { name: "Slot_14" }
-                CollectionSlot { name: "Slot_15" }
-                CollectionSlot { name: "Slot_16" }
-                CollectionSlot { name: "Slot_17" }
+                CollectionScreenCollectionSlot { name: "Slot_9" }
+                CollectionScreenCollectionSlot { name: "Slot_10" }
+                CollectionScreenCollectionSlot { name: "Slot_11" }
+                CollectionScreenCollectionSlot { name: "Slot_12" }
+                CollectionScreenCollectionSlot { name: "Slot_13" }
+                CollectionScreenCollectionSlot { name: "Slot_14" }
+                CollectionScreenCollectionSlot { name: "Slot_15" }
+                CollectionScreenCollectionSlot { name: "Slot_16" }
+                CollectionScreenCollectionSlot { name: "Slot_17" }
             }
         }
         SceneObject {
@@ -170,16 +136,16 @@ MenuScreen {
                 SceneObject { name: "none"; anchors.fill: parent }
                 SceneObject {
                     name: "right only"; anchors.fill: parent
-                    PageTurn { anchors.right: parent.right; name: "Button_PageRight"; icon: "next-button"; pages: 2 }
+                    CollectionScreenPageTurn { anchors.right: parent.right; name: "Button_PageRight"; icon: "next-button"; pages: 2 }
                 }
                 SceneObject {
                     name: "left only"; anchors.fill: parent
-                    PageTurn { name: "Button_PageLeft"; icon: "previous-button"; pages: -2 }
+                    CollectionScreenPageTurn { name: "Button_PageLeft"; icon: "previous-button"; pages: -2 }
                 }
                 SceneObject {
                     name: "both"; anchors.fill: parent
-                    PageTurn { name: "Button_PageLeft"; icon: "previous-button"; pages: -2 }
-                    PageTurn { anchors.right: parent.right; name: "Button_PageRight"; icon: "next-button"; pages: 2 }
+                    CollectionScreenPageTurn { name: "Button_PageLeft"; icon: "previous-button"; pages: -2 }
+                    CollectionScreenPageTurn { anchors.right: parent.right; name: "Button_PageRight"; icon: "next-button"; pages: 2 }
                 }
             }
             Row {
@@ -204,15 +170,15 @@ MenuScreen {
             width: parent.width - 40
             spacing: 4
 
-            KindRow { id: avatars; caption: "Avatars" }
-            KindRow { id: frames; caption: "Frames" }
-            KindRow { id: sleeves; caption: "Sleeves" }
-            KindRow { id: playmats; caption: "Play-mats" }
-            KindRow { id: attacks; caption: "Attacks" }
-            KindRow { id: recruits; caption: "Recruits" }
-            KindRow { id: emotes; caption: "Emotes"; wears: false }
-            KindRow { id: rares; caption: "Rare art"; wears: false }
-            KindRow { id: ultraRares; caption: "Ultra rare"; wears: false }
+            CollectionScreenKindRow { id: avatars; caption: "Avatars" }
+            CollectionScreenKindRow { id: frames; caption: "Frames" }
+            CollectionScreenKindRow { id: sleeves; caption: "Sleeves" }
+            CollectionScreenKindRow { id: playmats; caption: "Play-mats" }
+            CollectionScreenKindRow { id: attacks; caption: "Attacks" }
+            CollectionScreenKindRow { id: recruits; caption: "Recruits" }
+            CollectionScreenKindRow { id: emotes; caption: "Emotes"; wears: false }
+            CollectionScreenKindRow { id: rares; caption: "Rare art"; wears: false }
+            CollectionScreenKindRow { id: ultraRares; caption: "Ultra rare"; wears: false }
         }
         Column {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }

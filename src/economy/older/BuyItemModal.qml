@@ -5,12 +5,6 @@ import Tessaran
 Modal {
     id: modal
 
-    // A page of a state machine of these panels, with the text that explains where an item is found.
-    component ReasonPage: SceneObject {
-        anchors.fill: parent
-        Label { name: "Text_Reason"; width: parent.width; height: 120; fontSize: 22 }
-    }
-
     name: "BuyItem"
     title: "Item"
     width: 1500
@@ -43,30 +37,6 @@ Modal {
         unlockAnimation: unlocked
         burnAnimation: buyBurnt
     }
-    // A default look of the older list, worn once the player agrees.
-    component LookCell: ButtonBase {
-        id: cell
-
-        property int kind
-        property int item
-
-        width: 130
-        height: 150
-
-        InventoryCell { id: look; category: cell.kind; itemId: cell.item; isDefault: true; states: wearing; defaultImage: plain; equipImage: worn }
-        Listener { target: look; method: "EquipCheck" }
-        States { id: wearing; stateList: [State { sName: "Equip"; goState: [wornMark] }] }
-        Rectangle { anchors.fill: parent; radius: 10; color: cell.hovered ? "#22ffffff" : Theme.well }
-        Picture { id: plain; anchors.centerIn: parent; height: 86; width: 86 }
-        SceneObject {
-            id: wornMark
-            anchors.fill: parent
-            active: false
-
-            Picture { id: worn; anchors.centerIn: parent; height: 86; width: 86 }
-            Glyph { anchors { right: parent.right; top: parent.top; margins: 6 } width: 30; icon: "check-mark"; color: Theme.good }
-        }
-    }
 
     Component { id: codeCell; SceneObject { width: 600; height: 48; Label { width: parent.width; fontSize: 24; color: Theme.goldLight } } }
 
@@ -79,8 +49,8 @@ Modal {
         Column {
             spacing: 12
             Label { width: 130; height: 36; text: "Defaults"; fontSize: 20; color: Theme.muted; centered: true }
-            LookCell { name: "Cell_DefaultSleeve"; kind: 1; item: 10000 }
-            LookCell { name: "Cell_DefaultPlaymat"; kind: 3; item: 30000 }
+            BuyItemModalLookCell { name: "Cell_DefaultSleeve"; kind: 1; item: 10000 }
+            BuyItemModalLookCell { name: "Cell_DefaultPlaymat"; kind: 3; item: 30000 }
         }
         Label { id: viewCount; anchors { right: parent.right; top: parent.top } bold: true; fontSize: 36 }
         Row {
@@ -102,10 +72,10 @@ Modal {
             }
             SceneObject { name: "burnOnly"; anchors.fill: parent; Button { width: 360; text: "Burn"; Listener { call: "UpdateUI_ViewItems.BurnItem" } } }
             SceneObject { name: "equipOnly"; anchors.fill: parent; Button { width: 300; text: "Equip"; Listener { call: "UpdateUI_ViewItems.EquipItem" } } }
-            ReasonPage { name: "promo" }
-            ReasonPage { name: "chestItem" }
-            ReasonPage { name: "chestItemShop" }
-            ReasonPage { name: "chestItemSilverShop" }
+            BuyItemModalReasonPage { name: "promo" }
+            BuyItemModalReasonPage { name: "chestItem" }
+            BuyItemModalReasonPage { name: "chestItemShop" }
+            BuyItemModalReasonPage { name: "chestItemSilverShop" }
             SceneObject { name: "physicalItem"; anchors.fill: parent; ColumnGroup { id: codes; width: parent.width } }
         }
         SceneObject {

@@ -5,24 +5,6 @@ import Tessaran
 Modal {
     id: modal
 
-    component PackButton: ButtonBase {
-        id: packButton
-        property alias picture: packArt.source
-        property alias caption: captionLabel.text
-        property alias countLabel: count
-        property string packType
-
-        width: 360
-        height: 520
-        scale: pressed ? 0.96 : hovered ? 1.03 : 1
-        Behavior on scale { NumberAnimation { duration: Theme.quick } }
-
-        Picture { id: packArt; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 420 }
-        Heading { id: captionLabel; y: 430; width: parent.width; centered: true; fontSize: 32 }
-        Label { id: count; anchors { right: packArt.right; top: packArt.top; margins: 10 } bold: true; fontSize: 44; color: Theme.goldLight; outlined: true }
-        Listener { call: "Inventory.OpenPacks"; argument: packButton.packType }
-    }
-
     name: "BuyPacks"
     title: "Your packs"
     width: 1500
@@ -70,9 +52,9 @@ Modal {
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 60
-                        PackButton { id: bronze; name: "Button_BronzePack"; picture: "Rewards/bronze_pack"; caption: "Bronze"; packType: "bronze_pack"; linkedTo: "Inventory.buttons" }
-                        PackButton { id: silver; name: "Button_SilverPack"; picture: "Rewards/silver_pack"; caption: "Silver"; packType: "silver_pack"; linkedTo: "Inventory.buttons" }
-                        PackButton { id: gold; name: "Button_GoldPack"; picture: "Rewards/gold_pack"; caption: "Gold"; packType: "gold_pack"; linkedTo: "Inventory.buttons" }
+                        PacksModalPackButton { id: bronze; name: "Button_BronzePack"; picture: "Rewards/bronze_pack"; caption: "Bronze"; packType: "bronze_pack"; linkedTo: "Inventory.buttons" }
+                        PacksModalPackButton { id: silver; name: "Button_SilverPack"; picture: "Rewards/silver_pack"; caption: "Silver"; packType: "silver_pack"; linkedTo: "Inventory.buttons" }
+                        PacksModalPackButton { id: gold; name: "Button_GoldPack"; picture: "Rewards/gold_pack"; caption: "Gold"; packType: "gold_pack"; linkedTo: "Inventory.buttons" }
                     }
                 }
                 SceneObject { name: "openPackLoading"; anchors.fill: parent; Spinner { anchors.centerIn: parent } }
@@ -137,24 +119,24 @@ Modal {
                     active: false
 
                     States { id: rarities; fromChildren: true }
-                    RarityBadge { name: "0"; caption: "Ultra Rare"; tint: Theme.attack }
-                    RarityBadge { name: "1"; caption: "Rare"; tint: Theme.magic }
-                    RarityBadge { name: "2"; caption: "Uncommon"; tint: Theme.ranged }
-                    RarityBadge { name: "3"; caption: "Common"; tint: Theme.line }
+                    PacksModalRarityBadge { name: "0"; caption: "Ultra Rare"; tint: Theme.attack }
+                    PacksModalRarityBadge { name: "1"; caption: "Rare"; tint: Theme.magic }
+                    PacksModalRarityBadge { name: "2"; caption: "Uncommon"; tint: Theme.ranged }
+                    PacksModalRarityBadge { name: "3"; caption: "Common"; tint: Theme.line }
                     SceneObject {
                         anchors { left: parent.left; right: parent.right; top: parent.bottom }
                         height: 40
                         States { id: kinds; fromChildren: true }
-                        KindLabel { name: "Sleeve" }
-                        KindLabel { name: "Playmat" }
-                        KindLabel { name: "Card" }
-                        KindLabel { name: "Emote" }
-                        KindLabel { name: "Avatar" }
-                        KindLabel { name: "PhysicalCode"; caption: "Physical product" }
-                        KindLabel { name: "Expansion" }
-                        KindLabel { name: "Silver" }
-                        KindLabel { name: "Gold" }
-                        KindLabel { name: "HeroPiece"; caption: "Hero pieces" }
+                        PacksModalKindLabel { name: "Sleeve" }
+                        PacksModalKindLabel { name: "Playmat" }
+                        PacksModalKindLabel { name: "Card" }
+                        PacksModalKindLabel { name: "Emote" }
+                        PacksModalKindLabel { name: "Avatar" }
+                        PacksModalKindLabel { name: "PhysicalCode"; caption: "Physical product" }
+                        PacksModalKindLabel { name: "Expansion" }
+                        PacksModalKindLabel { name: "Silver" }
+                        PacksModalKindLabel { name: "Gold" }
+                        PacksModalKindLabel { name: "HeroPiece"; caption: "Hero pieces" }
                     }
                 }
             }
@@ -190,18 +172,5 @@ Modal {
             }
             Button { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 420; text: "Back to packs"; Listener { target: menuStates; method: "OpenState"; argument: "OpenPacks" } }
         }
-    }
-
-    component RarityBadge: SceneObject {
-        property alias caption: rarityLabel.text
-        property color tint
-        anchors.fill: parent
-        Rectangle { anchors.fill: parent; radius: 50; color: parent.tint; border { width: 3; color: Theme.goldLight } }
-        Label { id: rarityLabel; anchors.centerIn: parent; fontSize: 40; bold: true; titled: true }
-    }
-    component KindLabel: SceneObject {
-        property alias caption: kindText.text
-        anchors.fill: parent
-        Label { id: kindText; anchors.centerIn: parent; text: parent.name; color: Theme.muted; fontSize: 24 }
     }
 }

@@ -5,24 +5,6 @@ import Tessaran
 MenuScreen {
     id: screen
 
-    // A price beside its currency, side by side whatever the number's width.
-    component PriceButton: Button {
-        id: priceButton
-        property string currencyIcon
-        property color iconColor
-        property string costName
-
-        width: 148
-        height: 80
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-            Glyph { anchors.verticalCenter: parent.verticalCenter; width: 34; icon: priceButton.currencyIcon; color: priceButton.iconColor }
-            Label { anchors.verticalCenter: parent.verticalCenter; name: priceButton.costName; bold: true }
-        }
-    }
-
     name: "Expansions"
     displayName: "Expansions"
     description: "Buy a hero, a mastermind or a whole set, and play it everywhere."
@@ -52,8 +34,8 @@ MenuScreen {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
-                    PriceButton { name: "BuyButtonGold"; currencyIcon: "gold-bar"; iconColor: Theme.goldLight; costName: "goldCost" }
-                    PriceButton { name: "BuyButtonSilver"; currencyIcon: "two-coins"; iconColor: "#c9d1e0"; costName: "silverCost" }
+                    ExpansionsScreenPriceButton { name: "BuyButtonGold"; currencyIcon: "gold-bar"; iconColor: Theme.goldLight; costName: "goldCost" }
+                    ExpansionsScreenPriceButton { name: "BuyButtonSilver"; currencyIcon: "two-coins"; iconColor: "#c9d1e0"; costName: "silverCost" }
                 }
             }
             SceneObject {

@@ -5,14 +5,6 @@ import Tessaran
 Modal {
     id: modal
 
-    // A page of previews for one kind of item.
-    component PreviewSet: SceneObject {
-        property alias states: machine
-
-        anchors.fill: parent
-        States { id: machine; fromChildren: true }
-    }
-
     name: "ItemViewer"
     width: 1600
     height: 900
@@ -59,8 +51,8 @@ Modal {
         Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
         Picture { anchors.fill: parent; source: "UI/Rays"; opacity: 0.25 }
 
-        PreviewSet { id: sleeves; Page { name: "sleeve"; Picture { id: sleeve; anchors.centerIn: parent; width: 420; height: 594 } } }
-        PreviewSet {
+        ItemViewerModalPreviewSet { id: sleeves; Page { name: "sleeve"; Picture { id: sleeve; anchors.centerIn: parent; width: 420; height: 594 } } }
+        ItemViewerModalPreviewSet {
             id: playmats
             Page {
                 name: "playmat"
@@ -68,23 +60,23 @@ Modal {
                 Picture { id: playmatSide; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 } height: 160; fit: "stretch" }
             }
         }
-        PreviewSet { id: ultraRares; Page { name: "ultraRare"; Picture { id: cardArt; anchors.centerIn: parent; width: 450; height: 637 } } }
-        PreviewSet { id: rares; Page { name: "rare"; Picture { id: rareArt; anchors.centerIn: parent; width: 450; height: 637 } } }
-        PreviewSet { id: emotes; Page { name: "emote"; Picture { id: emote; anchors.centerIn: parent; width: 420; height: 420 } } }
-        PreviewSet { id: avatars; Page { name: "avatar"; Picture { id: avatar; anchors.centerIn: parent; width: 440; height: 440 } } }
-        PreviewSet { id: frames; Page { name: "frame"; Picture { id: frame; anchors.centerIn: parent; width: 560; height: 560 } } }
-        PreviewSet { id: attacks; Page { name: "attack"; Video { id: attackVideo; anchors.centerIn: parent; width: 640; height: 480 } } }
-        PreviewSet { id: recruits; Page { name: "recruit"; Video { id: recruitVideo; anchors.centerIn: parent; width: 640; height: 480 } } }
-        PreviewSet { id: physical; Page { name: "box"; Picture { id: box; anchors { fill: parent; margins: 60 } } } }
+        ItemViewerModalPreviewSet { id: ultraRares; Page { name: "ultraRare"; Picture { id: cardArt; anchors.centerIn: parent; width: 450; height: 637 } } }
+        ItemViewerModalPreviewSet { id: rares; Page { name: "rare"; Picture { id: rareArt; anchors.centerIn: parent; width: 450; height: 637 } } }
+        ItemViewerModalPreviewSet { id: emotes; Page { name: "emote"; Picture { id: emote; anchors.centerIn: parent; width: 420; height: 420 } } }
+        ItemViewerModalPreviewSet { id: avatars; Page { name: "avatar"; Picture { id: avatar; anchors.centerIn: parent; width: 440; height: 440 } } }
+        ItemViewerModalPreviewSet { id: frames; Page { name: "frame"; Picture { id: frame; anchors.centerIn: parent; width: 560; height: 560 } } }
+        ItemViewerModalPreviewSet { id: attacks; Page { name: "attack"; Video { id: attackVideo; anchors.centerIn: parent; width: 640; height: 480 } } }
+        ItemViewerModalPreviewSet { id: recruits; Page { name: "recruit"; Video { id: recruitVideo; anchors.centerIn: parent; width: 640; height: 480 } } }
+        ItemViewerModalPreviewSet { id: physical; Page { name: "box"; Picture { id: box; anchors { fill: parent; margins: 60 } } } }
 
         SceneObject {
             anchors.fill: parent
 
             States { id: arrows; fromChildren: true }
             SceneObject { name: "none"; anchors.fill: parent }
-            SceneObject { name: "rightOnly"; anchors.fill: parent; Arrow { forward: true } }
-            SceneObject { name: "leftOnly"; anchors.fill: parent; Arrow { forward: false } }
-            SceneObject { name: "both"; anchors.fill: parent; Arrow { forward: false } Arrow { forward: true } }
+            SceneObject { name: "rightOnly"; anchors.fill: parent; ItemViewerModalArrow { forward: true } }
+            SceneObject { name: "leftOnly"; anchors.fill: parent; ItemViewerModalArrow { forward: false } }
+            SceneObject { name: "both"; anchors.fill: parent; ItemViewerModalArrow { forward: false } ItemViewerModalArrow { forward: true } }
         }
     }
 
@@ -140,12 +132,12 @@ Modal {
                 Row {
                     y: 50
                     spacing: 10
-                    EmoteSlot { id: slot0; name: "Button_EmoteSlot0" }
-                    EmoteSlot { id: slot1; name: "Button_EmoteSlot1" }
-                    EmoteSlot { id: slot2; name: "Button_EmoteSlot2" }
-                    EmoteSlot { id: slot3; name: "Button_EmoteSlot3" }
-                    EmoteSlot { id: slot4; name: "Button_EmoteSlot4" }
-                    EmoteSlot { id: slot5; name: "Button_EmoteSlot5" }
+                    ItemViewerModalEmoteSlot { id: slot0; name: "Button_EmoteSlot0" }
+                    ItemViewerModalEmoteSlot { id: slot1; name: "Button_EmoteSlot1" }
+                    ItemViewerModalEmoteSlot { id: slot2; name: "Button_EmoteSlot2" }
+                    ItemViewerModalEmoteSlot { id: slot3; name: "Button_EmoteSlot3" }
+                    ItemViewerModalEmoteSlot { id: slot4; name: "Button_EmoteSlot4" }
+                    ItemViewerModalEmoteSlot { id: slot5; name: "Button_EmoteSlot5" }
                 }
                 Button { id: burnEmote; name: "Button_BurnEmote"; y: 200; width: parent.width; text: "Burn one for silver"; icon: "burning-embers" }
             }
@@ -175,24 +167,5 @@ Modal {
             Button { id: toChestShop; name: "Button_ViewInChestShop"; width: 300; text: "Chest shop"; icon: "open-treasure-chest" }
             Button { id: toSilverShop; name: "Button_ViewInSilverShop"; width: 300; text: "Silver shop"; icon: "two-coins" }
         }
-    }
-
-    component EmoteSlot: ButtonBase {
-        property alias picture: slotPicture
-
-        width: 96
-        height: 96
-        scale: pressed ? 0.94 : 1
-        Rectangle { anchors.fill: parent; radius: 48; color: Theme.well; border { width: 2; color: parent.hovered ? Theme.gold : Theme.line } }
-        Picture { id: slotPicture; anchors { fill: parent; margins: 10 } }
-    }
-    component Arrow: Button {
-        id: arrow
-        property bool forward
-
-        anchors { verticalCenter: parent.verticalCenter; right: forward ? parent.right : undefined; left: forward ? undefined : parent.left; margins: 12 }
-        width: 88
-        icon: forward ? "next-button" : "previous-button"
-        Listener { call: "UpdateUI_ItemViewer.CycleItems"; argument: arrow.forward ? 1 : -1 }
     }
 }

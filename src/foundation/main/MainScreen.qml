@@ -5,17 +5,6 @@ import Tessaran
 MenuScreen {
     id: screen
 
-    // A small round button at the side, whose icon an introduction can point at.
-    component SideButton: Button {
-        readonly property alias glyph: glyph
-        property alias symbol: glyph.icon
-
-        width: 80
-        height: width
-
-        Icon { id: glyph; anchors.centerIn: parent; width: 50 }
-    }
-
     name: "Main"
     backdrop: "Menu"
     hasHeader: false
@@ -85,7 +74,7 @@ MenuScreen {
         anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: tiles.verticalCenter }
         spacing: 12
 
-        SideButton {
+        MainScreenSideButton {
             id: quests
             name: "Button_Quests"
             symbol: "checklist"
@@ -94,7 +83,7 @@ MenuScreen {
             States { id: questMarks; stateList: [State { sName: "On"; goState: [questMark] }, State { sName: "Off" }] }
             NoticeMark { id: questMark; name: "Mark_Quests"; active: false }
         }
-        SideButton {
+        MainScreenSideButton {
             id: chat
             name: "Button_Chat"
             symbol: "chat-bubble"
@@ -107,9 +96,9 @@ MenuScreen {
         anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: tiles.verticalCenter }
         spacing: 12
 
-        SideButton { name: "Button_Tutorials"; symbol: "help"; Listener { call: "MenuButtonManager.ProfileBarTutorialButton" } }
-        SideButton { name: "Button_News"; symbol: "newspaper"; linkedTo: "ButtonManager_MainMenu.newsButton" }
-        SideButton { name: "Button_Share"; symbol: "share"; linkedTo: "ButtonManager_MainMenu.shareButton" }
+        MainScreenSideButton { name: "Button_Tutorials"; symbol: "help"; Listener { call: "MenuButtonManager.ProfileBarTutorialButton" } }
+        MainScreenSideButton { name: "Button_News"; symbol: "newspaper"; linkedTo: "ButtonManager_MainMenu.newsButton" }
+        MainScreenSideButton { name: "Button_Share"; symbol: "share"; linkedTo: "ButtonManager_MainMenu.shareButton" }
     }
 
     CallToAction { id: banner; anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter; verticalCenterOffset: -40 } }

@@ -6,25 +6,6 @@ ScreenLayer {
     name: "MessageCanvas"
     order: 200
 
-    component Answer: Button {
-        id: answer
-
-        readonly property alias label: caption
-        property alias caption: caption.text
-
-        width: 320
-
-        Heading {
-            id: caption
-            anchors { fill: parent; margins: 10 }
-            color: answer.ink
-            fontSize: 28
-            centered: true
-            fit: true
-            maxLines: 1
-        }
-    }
-
     MessageWindow {
         modalWindow: window
         buttonStates: layouts
@@ -74,14 +55,14 @@ ScreenLayer {
                     name: "OneButton"
                     anchors.fill: parent
 
-                    Answer { id: ok; name: "Button_OK"; anchors.centerIn: parent; primary: true; caption: "OK" }
+                    MessageLayerAnswer { id: ok; name: "Button_OK"; anchors.centerIn: parent; primary: true; caption: "OK" }
                 }
                 SceneObject {
                     name: "TwoButtons"
                     anchors.fill: parent
 
-                    Answer { id: no; name: "Button_Deny"; caption: "No" }
-                    Answer { id: yes; name: "Button_Confirm"; anchors.right: parent.right; primary: true; caption: "Yes" }
+                    MessageLayerAnswer { id: no; name: "Button_Deny"; caption: "No" }
+                    MessageLayerAnswer { id: yes; name: "Button_Confirm"; anchors.right: parent.right; primary: true; caption: "Yes" }
                 }
             }
         }

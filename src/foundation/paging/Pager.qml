@@ -64,7 +64,7 @@ SceneObject {
             name: "Button_Previous"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
 
-            Chevron { anchors.centerIn: parent; rotation: 180 }
+            PagerChevron { anchors.centerIn: parent; rotation: 180 }
             Listener { target: snapping; method: "ChangePage"; argument: -1 }
         }
         Button {
@@ -72,7 +72,7 @@ SceneObject {
             name: "Button_Next"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
 
-            Chevron { anchors.centerIn: parent }
+            PagerChevron { anchors.centerIn: parent }
             Listener { target: snapping; method: "ChangePage"; argument: 1 }
         }
     }
@@ -104,12 +104,4 @@ SceneObject {
         ]
     }
     Paging { id: snapping; contentParent: row; scrollBar: view; states: travel; buttonStates: arrowStates; pageNumText: number }
-
-    component Chevron: Item {
-        width: 20
-        height: 32
-
-        Rectangle { x: -2; y: 6; width: 24; height: 6; radius: 3; rotation: 45; color: Theme.gold; antialiasing: true }
-        Rectangle { x: -2; y: 20; width: 24; height: 6; radius: 3; rotation: -45; color: Theme.gold; antialiasing: true }
-    }
 }

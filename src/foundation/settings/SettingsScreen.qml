@@ -4,28 +4,6 @@ import Tessaran
 MenuScreen {
     id: screen
 
-    component Section: Panel {
-        default property alias rows: column.data
-        property alias title: heading.text
-
-        width: (parent.width - 2 * 28) / 3
-        height: parent.height
-
-        children: Column {
-            id: column
-            anchors { fill: parent; margins: 32 }
-            spacing: 22
-
-            Heading { id: heading }
-        }
-    }
-
-    component Half: Button {
-        width: (parent.width - 16) / 2
-        height: 64
-        fontSize: 24
-    }
-
     name: "Settings"
     displayName: "Settings"
 
@@ -45,7 +23,7 @@ MenuScreen {
         height: Math.min(screen.area.height, 910)
         spacing: 28
 
-        Section {
+        SettingsScreenSection {
             title: "Sound and display"
 
             SettingsSlider {
@@ -83,7 +61,7 @@ MenuScreen {
             }
         }
 
-        Section {
+        SettingsScreenSection {
             title: "Account"
 
             Label { text: "Email"; color: Theme.muted }
@@ -92,12 +70,12 @@ MenuScreen {
                 width: parent.width
                 spacing: 16
 
-                Half {
+                SettingsScreenHalf {
                     linkedTo: "ButtonManager_Settings.showEmailButton"
 
                     Heading { anchors.centerIn: parent; fontSize: 24; color: Theme.paper; linkedTo: "Settings.emailHideText" }
                 }
-                Half { text: "Change"; linkedTo: "ButtonManager_Settings.changeEmail" }
+                SettingsScreenHalf { text: "Change"; linkedTo: "ButtonManager_Settings.changeEmail" }
             }
             Item { width: 1; height: 12 }
             OptInButton { caption: "Email notifications"; linkedTo: "ButtonManager_Settings.emailOptInToggle"; tick.linkedTo: "OptInManager.emailToggle" }
@@ -108,31 +86,31 @@ MenuScreen {
             Button { id: exit; width: parent.width; text: "Exit game"; icon: "exit-door"; linkedTo: "ButtonManager_Settings.exitGameButton" }
         }
 
-        Section {
+        SettingsScreenSection {
             title: "Learn and follow"
 
             Flow {
                 width: parent.width
                 spacing: 16
 
-                Half { text: "Tutorials"; linkedTo: "ButtonManager_Settings.tutorialsButton" }
-                Half { text: "Rule book"; linkedTo: "ButtonManager_Settings.ruleBookButton" }
-                Half { text: "Keywords"; Listener { target: buttons; method: "OpenKeyWordsModal" } }
-                Half { text: "Credits"; linkedTo: "ButtonManager_Settings.creditsButton" }
-                Half { text: "Terms"; linkedTo: "ButtonManager_Settings.termsOfServiceButton" }
-                Half { text: "Privacy"; linkedTo: "ButtonManager_Settings.privacyPolicyButton" }
+                SettingsScreenHalf { text: "Tutorials"; linkedTo: "ButtonManager_Settings.tutorialsButton" }
+                SettingsScreenHalf { text: "Rule book"; linkedTo: "ButtonManager_Settings.ruleBookButton" }
+                SettingsScreenHalf { text: "Keywords"; Listener { target: buttons; method: "OpenKeyWordsModal" } }
+                SettingsScreenHalf { text: "Credits"; linkedTo: "ButtonManager_Settings.creditsButton" }
+                SettingsScreenHalf { text: "Terms"; linkedTo: "ButtonManager_Settings.termsOfServiceButton" }
+                SettingsScreenHalf { text: "Privacy"; linkedTo: "ButtonManager_Settings.privacyPolicyButton" }
             }
             Label { text: "Find us"; color: Theme.muted }
             Flow {
                 width: parent.width
                 spacing: 16
 
-                Half { text: "Website"; linkedTo: "ButtonManager_Settings.followWebsiteButton" }
-                Half { text: "Discord"; linkedTo: "ButtonManager_Settings.followDiscordButton" }
-                Half { text: "Twitter"; linkedTo: "ButtonManager_Settings.followTwitterButton" }
-                Half { text: "Facebook"; linkedTo: "ButtonManager_Settings.followFacebookButton" }
-                Half { text: "Twitch"; linkedTo: "ButtonManager_Settings.followTwitchButton" }
-                Half { text: "YouTube"; linkedTo: "ButtonManager_Settings.followYoutubeButton" }
+                SettingsScreenHalf { text: "Website"; linkedTo: "ButtonManager_Settings.followWebsiteButton" }
+                SettingsScreenHalf { text: "Discord"; linkedTo: "ButtonManager_Settings.followDiscordButton" }
+                SettingsScreenHalf { text: "Twitter"; linkedTo: "ButtonManager_Settings.followTwitterButton" }
+                SettingsScreenHalf { text: "Facebook"; linkedTo: "ButtonManager_Settings.followFacebookButton" }
+                SettingsScreenHalf { text: "Twitch"; linkedTo: "ButtonManager_Settings.followTwitchButton" }
+                SettingsScreenHalf { text: "YouTube"; linkedTo: "ButtonManager_Settings.followYoutubeButton" }
             }
             Button { width: parent.width; text: "Share the game"; icon: "share"; linkedTo: "ButtonManager_Settings.shareButton" }
             Label { width: parent.width; centered: true; fontSize: Theme.small; color: Theme.muted; linkedTo: "UpdateUI.versionText" }

@@ -5,19 +5,6 @@ import Tessaran
 Page {
     id: page
 
-    component PileButton: Button {
-        id: button
-
-        required property string pile
-
-        width: (parent.width - 12) / 2
-        height: 64
-        fontSize: 24
-
-        Listener { call: "ViewPiles.ToggleViewMenu"; argument: button.pile }
-        Listener { call: "UIGameButtons.ButtonSound" }
-    }
-
     name: "profile"
 
     GameProfileManager { id: profile; avatar: portrait; avatarFrame: frame; prestigeFrame: prestige; username: playerName; profileStates: extras }
@@ -58,10 +45,10 @@ Page {
             width: parent.width
             spacing: 12
 
-            PileButton { name: "Button_ProfileDiscard"; pile: "discard"; text: "Discard"; icon: "card-discard" }
-            PileButton { name: "Button_ProfileVictory"; pile: "victory"; text: "Victory"; icon: "laurels" }
-            PileButton { name: "Button_ProfileKO"; pile: "ko"; text: "KO"; icon: "card-burn" }
-            PileButton { name: "Button_ProfileEscape"; pile: "escape"; text: "Escaped"; icon: "run" }
+            SeatProfilePagePileButton { name: "Button_ProfileDiscard"; pile: "discard"; text: "Discard"; icon: "card-discard" }
+            SeatProfilePagePileButton { name: "Button_ProfileVictory"; pile: "victory"; text: "Victory"; icon: "laurels" }
+            SeatProfilePagePileButton { name: "Button_ProfileKO"; pile: "ko"; text: "KO"; icon: "card-burn" }
+            SeatProfilePagePileButton { name: "Button_ProfileEscape"; pile: "escape"; text: "Escaped"; icon: "run" }
         }
     }
     SceneObject {

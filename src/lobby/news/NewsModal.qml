@@ -5,22 +5,6 @@ import Tessaran
 Modal {
     id: modal
 
-    component Choice: Button {
-        id: choice
-
-        required property NewsPage page
-        required property int entry
-
-        name: "Button_News" + entry
-        active: page.title !== ""
-        width: 360
-        height: 130
-        selected: page.active
-
-        Heading { anchors { fill: parent; margins: 20 } text: choice.page.title; color: Theme.paper; fontSize: 26; centered: true; fit: true }
-        Listener { call: "News._SetIndex"; argument: choice.entry }
-    }
-
     name: "News"
     title: "News"
     width: 1400
@@ -31,9 +15,9 @@ Modal {
     ColumnGroup {
         width: 360
 
-        Choice { page: first; entry: 0 }
-        Choice { page: second; entry: 1 }
-        Choice { page: third; entry: 2 }
+        NewsModalChoice { page: first; entry: 0 }
+        NewsModalChoice { page: second; entry: 1 }
+        NewsModalChoice { page: third; entry: 2 }
     }
     Label { anchors.centerIn: parent; active: first.title === ""; text: "There is no news just now."; color: Theme.muted }
     SceneObject {

@@ -70,8 +70,8 @@ SceneObject {
                 }
             }
         }
-        Arrow { id: previous; name: "Button_Previous" + chooser.name; interactable: pager.hasPrevious && !random.checked; rotation: 180 }
-        Arrow { id: next; name: "Button_Next" + chooser.name; anchors.right: parent.right; interactable: pager.hasNext && !random.checked }
+        CardChooserArrow { id: previous; name: "Button_Previous" + chooser.name; interactable: pager.hasPrevious && !random.checked; rotation: 180 }
+        CardChooserArrow { id: next; name: "Button_Next" + chooser.name; anchors.right: parent.right; interactable: pager.hasNext && !random.checked }
     }
     SlideSwitch {
         id: random
@@ -80,6 +80,4 @@ SceneObject {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         text: "Random"
     }
-
-    component Arrow: Button { width: 60; height: 60; bare: true; icon: "play-button" }
 }

@@ -22,7 +22,7 @@ Modal {
         Listener { source: scheme.paging; event: "onStartPage"; target: settings; method: "SetScheme" }
     }
 
-    Choice {
+    CustomMatchModalChoice {
         id: mastermind
 
         name: "CustomMastermind"
@@ -33,7 +33,7 @@ Modal {
         CardTexture { id: face; rend: mastermind.card; forceDontChangeName: true }
         Listener { source: mastermind.random; target: settings; method: "ToggleRandomMastermind" }
     }
-    Choice {
+    CustomMatchModalChoice {
         id: scheme
 
         name: "CustomScheme"
@@ -73,17 +73,5 @@ Modal {
         Listener { target: settings; method: "StartCustomMatch" }
         Listener { call: "Menu.CloseModals" }
         Listener { call: "ButtonManager_Play.OpenMenuState"; argument: "MatchFinding" }
-    }
-
-    component Choice: CardChooser {
-        id: choice
-
-        spawner.enabled: false
-
-        Picture { anchors.fill: choice.card; active: choice.random.checked; source: "CardTextures/Random" }
-        Listener { source: choice.previous; target: choice.paging; method: "ChangePage"; argument: -1 }
-        Listener { source: choice.next; target: choice.paging; method: "ChangePage"; argument: 1 }
-        Listener { source: choice.random; target: choice.random.track; method: "ToggleState" }
-        Listener { source: choice.random; target: choice.random.slider; method: "ToggleState" }
     }
 }

@@ -27,8 +27,8 @@ ButtonBase {
         // A third line reaches over the portrait.
         Rectangle { z: -1; width: caption.width; height: caption.height - 48; visible: height > 10; color: Theme.dimmer }
     }
-    Marker { id: fixed; icon: "pin"; color: Theme.attack }
-    Marker { id: chosen; icon: "check-mark"; color: Theme.strength }
+    CharacterCellMarker { id: fixed; icon: "pin"; color: Theme.attack }
+    CharacterCellMarker { id: chosen; icon: "check-mark"; color: Theme.strength }
     SceneObject {
         z: 1
         anchors.fill: portrait
@@ -45,19 +45,5 @@ ButtonBase {
         width: cell.width - 6
         opacity: cell.interactable ? 1 : 0.55
         rim: cell.marked || cell.hovered && cell.interactable ? Theme.goldLight : Theme.line
-    }
-
-    component Marker: SceneObject {
-        property alias icon: glyph.icon
-        property alias color: disc.color
-
-        z: 2
-        x: cell.width - width
-        width: 42
-        height: width
-        active: false
-
-        Rectangle { id: disc; anchors.fill: parent; radius: width / 2; border { width: 2; color: Theme.paper } }
-        Glyph { id: glyph; anchors.centerIn: parent; width: 26; color: "white" }
     }
 }

@@ -45,9 +45,10 @@ Panel {
 
         States { id: pages; fromChildren: true; initial: "Heroes" }
 
-        Kind { id: heroes; name: "Heroes"; hint: "Up to 6 heroes make the deck that you recruit from."; clear: "_ResetHeroes" }
-        Kind { id: villains; name: "Villains"; hint: "Up to 4 groups. A pinned one comes with your foe."; clear: "ResetVillains" }
-        Kind {
+        DeckPickerKind { manager: choices; id: heroes; name: "Heroes"; hint: "Up to 6 heroes make the deck that you recruit from."; clear: "_ResetHeroes" }
+        DeckPickerKind { manager: choices; id: villains; name: "Villains"; hint: "Up to 4 groups. A pinned one comes with your foe."; clear: "ResetVillains" }
+        DeckPickerKind {
+            manager: choices
             id: henchmen
 
             name: "Henchmen"
@@ -66,26 +67,6 @@ Panel {
             Label { y: 378; text: "Villagers who repay their rescuer with an effect of their own."; color: Theme.muted; fontSize: 22 }
             OptionButton { id: specialVillagers; name: "Toggle_SpecialVillagers"; y: 430; text: "Shuffle them in" }
             Button { id: unlockVillagers; name: "Button_UnlockVillagers"; y: 430; text: "Unlock"; icon: "padlock" }
-        }
-    }
-
-    component Kind: Page {
-        id: kind
-
-        property alias hint: hint.text
-        // The method that empties the row.
-        property string clear
-        readonly property alias row: row
-        readonly property alias list: list
-
-        Label { id: hint; y: 8; color: Theme.muted; fontSize: 22 }
-        Button { name: "Button_Clear"; anchors.right: parent.right; width: 130; height: 46; text: "Clear"; fontSize: 22; Listener { target: choices; method: kind.clear } }
-        Rectangle { y: 56; width: parent.width; height: 204; radius: Theme.radius; color: Theme.well }
-        RowGroup { id: row; anchors.horizontalCenter: parent.horizontalCenter; y: 68; spacing: 10 }
-        ScrollView {
-            anchors { fill: parent; topMargin: 276; leftMargin: 12; rightMargin: -8 }
-
-            GridGroup { id: list; width: parent.width; spacing: 10 }
         }
     }
 }

@@ -70,9 +70,9 @@ MenuScreen {
 
                     name: "campaign"
 
-                    Hint { icon: "treasure-map"; text: "Follow the story world by world. Each level holds three stars and a reward." }
-                    Extra { id: expansions; name: "Button_ViewExpansions"; text: "Expansions"; icon: "open-book" }
-                    Start { id: playCampaign; name: "Button_PlayCampaign"; text: "Open the map" }
+                    PlayScreenHint { icon: "treasure-map"; text: "Follow the story world by world. Each level holds three stars and a reward." }
+                    PlayScreenExtra { id: expansions; name: "Button_ViewExpansions"; text: "Expansions"; icon: "open-book" }
+                    PlayScreenStart { id: playCampaign; name: "Button_PlayCampaign"; text: "Open the map" }
                 }
                 Page {
                     id: gauntletPage
@@ -90,7 +90,7 @@ MenuScreen {
                             State { sName: "PlayWithoutEnergy"; goState: [playGauntlet] }
                         ]
                     }
-                    Hint { icon: "podium-winner"; text: "Beat the mastermind together, but only first place wins the prize." }
+                    PlayScreenHint { icon: "podium-winner"; text: "Beat the mastermind together, but only first place wins the prize." }
                     Button {
                         id: energy
 
@@ -100,9 +100,9 @@ MenuScreen {
                         text: "Costs 6 energy"
                         icon: "power-lightning"
                     }
-                    Extra { id: prizes; name: "Button_Prizes"; text: "Prizes"; icon: "open-treasure-chest"; Listener { target: buttons; method: "ViewChestContents" } }
-                    Start { id: playGauntlet; name: "Button_PlayGauntlet"; text: "Enter" }
-                    Start { id: needEnergy; name: "Button_NeedEnergy"; text: "Get energy"; active: false }
+                    PlayScreenExtra { id: prizes; name: "Button_Prizes"; text: "Prizes"; icon: "open-treasure-chest"; Listener { target: buttons; method: "ViewChestContents" } }
+                    PlayScreenStart { id: playGauntlet; name: "Button_PlayGauntlet"; text: "Enter" }
+                    PlayScreenStart { id: needEnergy; name: "Button_NeedEnergy"; text: "Get energy"; active: false }
                 }
                 Page {
                     id: coopPage
@@ -129,8 +129,8 @@ MenuScreen {
                         Listener { source: setPager.paging; event: "onPageChange"; target: sets; method: "SetExpansionType" }
                     }
                     Label { anchors.right: parent.right; y: 20; width: playCoop.width; text: "Pick the set to play with. Bots fill the seats that stay empty."; color: Theme.muted }
-                    Extra { name: "Button_CustomMatch"; text: "Custom match"; icon: "settings-knobs"; Listener { call: "Menu.OpenModal"; argument: "CustomMatch" } }
-                    Start { id: playCoop; name: "Button_PlayCoop"; text: "Find a match" }
+                    PlayScreenExtra { name: "Button_CustomMatch"; text: "Custom match"; icon: "settings-knobs"; Listener { call: "Menu.OpenModal"; argument: "CustomMatch" } }
+                    PlayScreenStart { id: playCoop; name: "Button_PlayCoop"; text: "Find a match" }
                 }
                 Page {
                     id: friendsPage
@@ -142,33 +142,20 @@ MenuScreen {
                     Heading { text: "Tournament table"; fontSize: 28 }
                     Label { y: 44; width: 480; text: "Got a code from a table's host? Enter it to take a seat."; fontSize: 22; color: Theme.muted }
                     InputField { id: tableCode; name: "Input_TableCode"; y: 126; placeholder: "Table code"; characterLimit: 24 }
-                    Extra { id: joinTable; name: "Button_Tournament"; text: "Join table"; icon: "round-table"; interactable: tableCode.text !== "" }
-                    Start { id: setUpFriends; name: "Button_SetUpFriends"; text: "Host a match" }
+                    PlayScreenExtra { id: joinTable; name: "Button_Tournament"; text: "Join table"; icon: "round-table"; interactable: tableCode.text !== "" }
+                    PlayScreenStart { id: setUpFriends; name: "Button_SetUpFriends"; text: "Host a match" }
                 }
                 Page {
                     id: trainingPage
 
                     name: "training"
 
-                    Hint { icon: "archery-target"; text: "Just you against a mastermind of your choice. It costs no energy." }
-                    Extra { name: "Button_QuickStart"; text: "Quick start"; icon: "fast-forward-button"; Listener { target: buttons; method: "SkipSetupVSFriends" } }
-                    Start { id: setUpTraining; name: "Button_SetUpTraining"; text: "Set up" }
+                    PlayScreenHint { icon: "archery-target"; text: "Just you against a mastermind of your choice. It costs no energy." }
+                    PlayScreenExtra { name: "Button_QuickStart"; text: "Quick start"; icon: "fast-forward-button"; Listener { target: buttons; method: "SkipSetupVSFriends" } }
+                    PlayScreenStart { id: setUpTraining; name: "Button_SetUpTraining"; text: "Set up" }
                 }
                 Page { name: "raids" }
             }
         }
-    }
-
-    component Start: Button { anchors { right: parent.right; bottom: parent.bottom } width: 440; height: 110; primary: true; fontSize: 40 }
-    component Extra: Button { anchors.bottom: parent.bottom; width: 480 }
-    component Hint: Row {
-        property alias icon: glyph.icon
-        property alias text: words.text
-
-        y: 20
-        spacing: Theme.gap
-
-        Glyph { id: glyph; width: 96 }
-        Label { id: words; width: 364; color: Theme.muted }
     }
 }

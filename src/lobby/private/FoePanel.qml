@@ -14,17 +14,7 @@ Panel {
         anchors.centerIn: parent
         spacing: Theme.gap
 
-        Face { id: mastermind; name: "MMImage"; caption: "Mastermind" }
-        Face { id: scheme; name: "SchemeImage"; caption: "Scheme" }
-    }
-
-    component Face: Picture {
-        property alias caption: caption.text
-
-        width: 346
-        height: 490
-        source: "CardTextures/Random"
-
-        Label { id: caption; anchors { top: parent.bottom; topMargin: 14 } width: parent.width; color: Theme.muted; centered: true }
+        FoePanelFace { id: mastermind; name: "MMImage"; caption: "Mastermind" }
+        FoePanelFace { id: scheme; name: "SchemeImage"; caption: "Scheme" }
     }
 }

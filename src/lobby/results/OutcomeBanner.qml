@@ -18,9 +18,9 @@ SceneObject {
         ]
     }
 
-    Kind { id: gauntlet; text: "Gauntlet" }
-    Kind { id: advanced; text: "Advanced training" }
-    Kind { id: training; text: "Training" }
+    OutcomeBannerKind { id: gauntlet; text: "Gauntlet" }
+    OutcomeBannerKind { id: advanced; text: "Advanced training" }
+    OutcomeBannerKind { id: training; text: "Training" }
 
     SceneObject {
         id: banner
@@ -35,9 +35,9 @@ SceneObject {
                 State { sName: "lose"; goState: [lost] }
             ]
         }
-        Outcome { id: won; title: "Victory"; icon: "laurels-trophy"; tone: Theme.goldLight }
-        Outcome { id: drawn; title: "Draw"; icon: "scales"; tone: Theme.paper }
-        Outcome { id: lost; title: "Defeat"; icon: "broken-shield"; tone: Theme.bad }
+        OutcomeBannerOutcome { id: won; title: "Victory"; icon: "laurels-trophy"; tone: Theme.goldLight }
+        OutcomeBannerOutcome { id: drawn; title: "Draw"; icon: "scales"; tone: Theme.paper }
+        OutcomeBannerOutcome { id: lost; title: "Defeat"; icon: "broken-shield"; tone: Theme.bad }
         Label {
             name: "Text_EvilWins"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 6 }
@@ -46,33 +46,6 @@ SceneObject {
             centered: true
             fit: true
             maxLines: 1
-        }
-    }
-
-    component Kind: Heading { anchors { left: parent.left; bottom: parent.bottom; margins: 10 } active: false; color: Theme.muted; fontSize: Theme.body }
-    component Outcome: SceneObject {
-        id: outcome
-
-        property string title
-        property string icon
-        property color tone
-
-        width: parent.width
-        height: 124
-        active: false
-        opacity: active ? 1 : 0
-        scale: active ? 1 : 1.6
-
-        Behavior on opacity { NumberAnimation { duration: 300 } }
-        Behavior on scale { NumberAnimation { duration: 450; easing.type: Easing.OutBack } }
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 36
-
-            Glyph { anchors.verticalCenter: parent.verticalCenter; width: 96; icon: outcome.icon; color: outcome.tone }
-            Heading { text: outcome.title; fontSize: 100; color: outcome.tone; outlined: true }
-            Glyph { anchors.verticalCenter: parent.verticalCenter; width: 96; icon: outcome.icon; color: outcome.tone }
         }
     }
 }

@@ -99,8 +99,8 @@ ScreenLayer {
                             y: 390
                             width: parent.width
 
-                            Warning { id: powerUpWarning; text: "A power-up was used in this match." }
-                            Warning { id: drawWarning; text: "The match ended in a draw." }
+                            ResultsScreenWarning { id: powerUpWarning; text: "A power-up was used in this match." }
+                            ResultsScreenWarning { id: drawWarning; text: "The match ended in a draw." }
                         }
                     }
                 }
@@ -140,6 +140,4 @@ ScreenLayer {
             }
         }
     }
-
-    component Warning: Label { width: parent.width; color: Theme.bad; centered: true }
 }

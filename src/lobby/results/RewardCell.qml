@@ -23,10 +23,8 @@ SceneObject {
         radius: 8
         color: Theme.gold
 
-        Reason { name: "CAMPAIGN" }
-        Reason { name: "BONUS" }
-        Reason { name: "TIER" }
+        RewardCellReason { name: "CAMPAIGN" }
+        RewardCellReason { name: "BONUS" }
+        RewardCellReason { name: "TIER" }
     }
-
-    component Reason: Label { anchors.fill: parent; active: false; text: name; fontSize: 18; bold: true; centered: true; color: Theme.ink }
 }

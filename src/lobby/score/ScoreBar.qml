@@ -21,18 +21,8 @@ ProgressBar {
         anchors.fill: parent
         transform: Scale { xScale: -1 }
 
-        Star {}
-        Star {}
-        Star {}
-    }
-
-    component Star: ScoreStar {
-        anchors { horizontalCenter: parent.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 - bar.starLift }
-        width: bar.starSize
-        active: false
-        look.linkedTo: bar.starLinks
-        threshold.linkedTo: bar.thresholdLinks
-        captionGap: bar.height + 14
-        threshold.transform: Scale { xScale: -1; origin.x: threshold.width / 2 }
+        ScoreBarStar { scoreBar: bar;}
+        ScoreBarStar { scoreBar: bar;}
+        ScoreBarStar { scoreBar: bar;}
     }
 }

@@ -40,30 +40,12 @@ Modal {
             }
         }
         Label { x: 20; height: 46; text: "A match starts at 100. Keep enough of it to earn the stars."; color: Theme.muted }
-        Line { id: strikes; title: "Master Strikes"; each: 3 }
-        Line { id: twists; title: "Scheme Twists"; each: 3 }
-        Line { id: villagers; title: "Villagers carried off"; each: 4 }
-        Line { id: villains; title: "Villains escaped" }
-        Line { id: missions; title: "Missions failed" }
-        Line { id: turns; title: "Turns after the first" }
-        Line { id: wounds; title: "Wounds in your deck" }
-    }
-
-    component Line: Rectangle {
-        id: row
-
-        property alias title: title.text
-        property int each: 1
-        readonly property ScoreLine line: ScoreLine { staticText: title; valueText: count; modText: penalty }
-
-        width: parent.width
-        height: 62
-        radius: 10
-        color: Theme.well
-
-        Label { id: title; x: 20; anchors.verticalCenter: parent.verticalCenter }
-        Label { x: 470; anchors.verticalCenter: parent.verticalCenter; text: "-" + row.each + " each"; fontSize: 22; color: Theme.muted }
-        Label { id: count; x: 720; anchors.verticalCenter: parent.verticalCenter; rich: true; bold: true }
-        Label { id: penalty; anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter } bold: true; color: Theme.bad }
+        ScoreModalLine { id: strikes; title: "Master Strikes"; each: 3 }
+        ScoreModalLine { id: twists; title: "Scheme Twists"; each: 3 }
+        ScoreModalLine { id: villagers; title: "Villagers carried off"; each: 4 }
+        ScoreModalLine { id: villains; title: "Villains escaped" }
+        ScoreModalLine { id: missions; title: "Missions failed" }
+        ScoreModalLine { id: turns; title: "Turns after the first" }
+        ScoreModalLine { id: wounds; title: "Wounds in your deck" }
     }
 }

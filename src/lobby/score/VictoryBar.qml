@@ -29,10 +29,8 @@ SceneObject {
         anchors { left: caption.right; leftMargin: 24; verticalCenter: caption.verticalCenter }
         width: 320
 
-        Star { id: first }
-        Star { id: second }
-        Star { id: third }
+        VictoryBarStar { id: first }
+        VictoryBarStar { id: second }
+        VictoryBarStar { id: third }
     }
-
-    component Star: ScoreStar { anchors { horizontalCenter: parent.left; verticalCenter: parent.verticalCenter } width: 34; captionGap: -3 }
 }

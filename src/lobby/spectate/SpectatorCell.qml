@@ -5,8 +5,6 @@ import Tessaran
 Panel {
     id: cell
 
-    component PlayerName: Label { active: false; width: 260; fontSize: 24; maxLines: 1; fit: true }
-
     name: "Cell_Match"
     width: parent ? parent.width : 0
     height: 148
@@ -46,9 +44,9 @@ Panel {
             width: 260
             spacing: 2
 
-            PlayerName { id: first }
-            PlayerName { id: second }
-            PlayerName { id: third }
+            SpectatorCellPlayerName { id: first }
+            SpectatorCellPlayerName { id: second }
+            SpectatorCellPlayerName { id: third }
         }
         ColumnGroup {
             id: moreNames
@@ -56,8 +54,8 @@ Panel {
             width: 260
             spacing: 2
 
-            PlayerName { id: fourth }
-            PlayerName { id: fifth }
+            SpectatorCellPlayerName { id: fourth }
+            SpectatorCellPlayerName { id: fifth }
         }
     }
     Column {

@@ -9,39 +9,30 @@ SceneObject {
     // The table's camera, whose anchors the frames follow.
     required property var table
 
-    component Frame: FeltItem {
-        width: 250
-        height: 350
-
-        TutorialFrame { anchors.fill: parent; active: true }
-    }
-    component CitySpace: Frame { required property int slot; name: "city_" + slot; at: highlights.table.spot(highlights.table.slotX(slot), highlights.table.cityZ) }
-    component HQSpace: Frame { required property int slot; name: "hq_" + slot; at: highlights.table.spot(highlights.table.slotX(slot), highlights.table.hqZ) }
-
     name: "TutorialHighlights"
 
     States { linkedTo: "GameTutorial.hilightStates"; fromChildren: true }
 
-    Frame { name: "city"; at: highlights.table.spot(highlights.table.slotX(2), highlights.table.cityZ); width: 1470; height: 372 }
-    Frame { name: "hq"; at: highlights.table.spot(highlights.table.slotX(2), highlights.table.hqZ); width: 1470; height: 372 }
-    CitySpace { slot: 0 }
-    CitySpace { slot: 1 }
-    CitySpace { slot: 2 }
-    CitySpace { slot: 3 }
-    CitySpace { slot: 4 }
-    HQSpace { slot: 0 }
-    HQSpace { slot: 1 }
-    HQSpace { slot: 2 }
-    HQSpace { slot: 3 }
-    HQSpace { slot: 4 }
-    Frame { name: "mastermind"; at: highlights.table.spot(highlights.table.leftX, 5.82); width: 190; height: 262 }
-    Frame { name: "scheme"; at: highlights.table.spot(highlights.table.leftX, 3.2); width: 190; height: 262 }
-    Frame { name: "officer"; at: highlights.table.spot(highlights.table.leftX, 0.56); width: 190; height: 262 }
-    Frame { name: "villainDeck"; at: highlights.table.spot(highlights.table.rightX, highlights.table.cityZ); width: 236; height: 334 }
-    Frame { name: "heroDeck"; at: highlights.table.spot(highlights.table.rightX, highlights.table.hqZ); width: 236; height: 334 }
-    Frame { name: "hand"; at: highlights.table.spot(0, -4.35); width: 1060; height: 400 }
-    Frame { name: "played"; at: highlights.table.spot(-5.2, -2.4); width: 500; height: 330 }
+    TutorialHighlightsFrame { name: "city"; at: highlights.table.spot(highlights.table.slotX(2), highlights.table.cityZ); width: 1470; height: 372 }
+    TutorialHighlightsFrame { name: "hq"; at: highlights.table.spot(highlights.table.slotX(2), highlights.table.hqZ); width: 1470; height: 372 }
+    TutorialHighlightsCitySpace { highlightLayer: highlights; slot: 0 }
+    TutorialHighlightsCitySpace { highlightLayer: highlights; slot: 1 }
+    TutorialHighlightsCitySpace { highlightLayer: highlights; slot: 2 }
+    TutorialHighlightsCitySpace { highlightLayer: highlights; slot: 3 }
+    TutorialHighlightsCitySpace { highlightLayer: highlights; slot: 4 }
+    TutorialHighlightsHQSpace { highlightLayer: highlights; slot: 0 }
+    TutorialHighlightsHQSpace { highlightLayer: highlights; slot: 1 }
+    TutorialHighlightsHQSpace { highlightLayer: highlights; slot: 2 }
+    TutorialHighlightsHQSpace { highlightLayer: highlights; slot: 3 }
+    TutorialHighlightsHQSpace { highlightLayer: highlights; slot: 4 }
+    TutorialHighlightsFrame { name: "mastermind"; at: highlights.table.spot(highlights.table.leftX, 5.82); width: 190; height: 262 }
+    TutorialHighlightsFrame { name: "scheme"; at: highlights.table.spot(highlights.table.leftX, 3.2); width: 190; height: 262 }
+    TutorialHighlightsFrame { name: "officer"; at: highlights.table.spot(highlights.table.leftX, 0.56); width: 190; height: 262 }
+    TutorialHighlightsFrame { name: "villainDeck"; at: highlights.table.spot(highlights.table.rightX, highlights.table.cityZ); width: 236; height: 334 }
+    TutorialHighlightsFrame { name: "heroDeck"; at: highlights.table.spot(highlights.table.rightX, highlights.table.hqZ); width: 236; height: 334 }
+    TutorialHighlightsFrame { name: "hand"; at: highlights.table.spot(0, -4.35); width: 1060; height: 400 }
+    TutorialHighlightsFrame { name: "played"; at: highlights.table.spot(-5.2, -2.4); width: 500; height: 330 }
     // The piles are drawn smaller than a card, with their names below them.
-    Frame { name: "deck"; at: highlights.table.spot(highlights.table.leftX, -3.45); width: 180; height: 250 }
-    Frame { name: "discard"; at: highlights.table.spot(highlights.table.rightX, -2.85); width: 180; height: 250 }
+    TutorialHighlightsFrame { name: "deck"; at: highlights.table.spot(highlights.table.leftX, -3.45); width: 180; height: 250 }
+    TutorialHighlightsFrame { name: "discard"; at: highlights.table.spot(highlights.table.rightX, -2.85); width: 180; height: 250 }
 }

@@ -8,39 +8,6 @@ Modal {
     property int page: 0
     readonly property int pages: 10
 
-    component Episode: SceneObject {
-        id: episode
-
-        required property int number
-        property alias text: play.text
-        property alias subtitle: about.text
-        property alias check: mark
-
-        width: parent.width
-        height: 120
-
-        Button {
-            id: play
-            name: "Button_Tutorial" + episode.number
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 72
-            fontSize: 26
-
-            Listener { call: "TutorialManager.PlayTutorial"; argument: episode.number }
-        }
-        Label { id: about; anchors { left: parent.left; right: mark.left; top: play.bottom; topMargin: 6 } color: Theme.muted; fontSize: Theme.small; maxLines: 1; fit: true }
-        SceneObject {
-            id: mark
-            name: "Check_Tutorial" + episode.number
-            anchors { right: parent.right; verticalCenter: about.verticalCenter }
-            width: 34
-            height: 34
-            active: false
-
-            Glyph { anchors.fill: parent; icon: "check-mark"; color: Theme.good }
-        }
-    }
-
     name: "Tutorial"
     title: "Learn to Play"
     // A page keeps the size that its cell takes for the screen's shape; the window fits round it and the episodes, and
@@ -56,10 +23,10 @@ Modal {
         width: 340
         spacing: 18
 
-        Episode { id: first; number: 0; text: "1. First Steps"; subtitle: "Play, recruit, fight, end the turn" }
-        Episode { id: second; number: 1; text: "2. Trouble Brews"; subtitle: "Escapes, villagers, strikes" }
-        Episode { id: third; number: 2; text: "3. The Last Tactic"; subtitle: "Twists, and the mastermind" }
-        Episode { id: board; number: 3; text: "Know the Board"; subtitle: "Where everything lies" }
+        TutorialModalEpisode { id: first; number: 0; text: "1. First Steps"; subtitle: "Play, recruit, fight, end the turn" }
+        TutorialModalEpisode { id: second; number: 1; text: "2. Trouble Brews"; subtitle: "Escapes, villagers, strikes" }
+        TutorialModalEpisode { id: third; number: 2; text: "3. The Last Tactic"; subtitle: "Twists, and the mastermind" }
+        TutorialModalEpisode { id: board; number: 3; text: "Know the Board"; subtitle: "Where everything lies" }
         Button {
             name: "Button_TutorialVideos"
             width: parent.width

@@ -24,21 +24,9 @@ SceneObject {
         text: "Gather your heroes. Hold the city."
     }
 
-    component FannedCard: Picture {
-        // Steps from the middle of the fan.
-        property int place
-
-        x: (parent.width - width) / 2 + place * 112 * banner.spread
-        y: 400 + place * place * 4 * banner.spread
-        width: 310
-        height: 439
-        transformOrigin: Item.Bottom
-        rotation: place * 10 * banner.spread
-        color: Qt.darker("white", 1 + Math.abs(place) * 0.12)
-    }
-    FannedCard { place: -2; source: "CardTextures/Far Sight" }
-    FannedCard { place: 2; source: "CardTextures/Night Errand" }
-    FannedCard { place: -1; source: "CardTextures/Hold the Door" }
-    FannedCard { place: 1; source: "CardTextures/Star-Tipped Arrow" }
-    FannedCard { source: "CardTextures/First Light" }
+    LoginBannerFannedCard { spread: banner.spread; place: -2; source: "CardTextures/Far Sight" }
+    LoginBannerFannedCard { spread: banner.spread; place: 2; source: "CardTextures/Night Errand" }
+    LoginBannerFannedCard { spread: banner.spread; place: -1; source: "CardTextures/Hold the Door" }
+    LoginBannerFannedCard { spread: banner.spread; place: 1; source: "CardTextures/Star-Tipped Arrow" }
+    LoginBannerFannedCard { spread: banner.spread; source: "CardTextures/First Light" }
 }

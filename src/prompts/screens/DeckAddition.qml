@@ -9,23 +9,6 @@ Herald {
     property real gathered: 0
     property real turned: 0
 
-    component Cell: SceneObject {
-        id: cell
-
-        property int place
-        property real pull
-
-        name: "cardCell (" + place + ")"
-        width: 240
-        height: 340
-
-        PromptPicture {
-            name: "DebugCard (" + cell.place + ")"
-            height: cell.height
-            x: ((cell.parent.width - width) / 2 - cell.x) * cell.pull
-        }
-    }
-
     label.name: "displayText"
     shade: 0.7
 
@@ -34,7 +17,7 @@ Herald {
         anchors.centerIn: parent
         opacity: page.gathered < 1 ? 1 : 0
 
-        Repeater { model: 5; Cell { required property int index; place: index; pull: page.gathered } }
+        Repeater { model: 5; DeckAdditionCell { required property int index; place: index; pull: page.gathered } }
     }
     Item {
         anchors.centerIn: parent

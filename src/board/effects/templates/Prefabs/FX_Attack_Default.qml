@@ -10,21 +10,8 @@ EffectRig {
     twist: 25 * gone
     bulge: 1 - 0.35 * gone
 
-    component Cut: Item {
-        id: cut
-
-        property real at
-        readonly property real swing: parent.settling(at, at + 0.25)
-
-        opacity: parent.during(at - 0.05, at + 0.6)
-
-        Rectangle { x: -230; y: -9; width: 460 * cut.swing; height: 18; radius: 9; color: "#c0ff4030" }
-        Rectangle { x: -220; y: -3; width: 440 * cut.swing; height: 6; radius: 3; color: "white" }
-        Prop { source: "Effects/broadsword"; cx: -230 + 460 * cut.swing; cy: 90; rotation: -95 + 70 * cut.swing; opacity: 1 - Math.pow(cut.swing, 12) }
-    }
-
-    Cut { at: 0.05; rotation: 50 }
-    Cut { at: 0.39; rotation: 130 }
+    AttackDefaultCut { at: 0.05; rotation: 50 }
+    AttackDefaultCut { at: 0.39; rotation: 130 }
     Flash { at: 0.12; color: "#ff5040" }
     Flash { at: 0.46; color: "#ff5040" }
     Burst { at: 0.14; color: "#ffd9a0"; direction: 140; spread: 70; speed: 900; drag: 4; stretch: 4; life: 0.5; startSize: 18 }

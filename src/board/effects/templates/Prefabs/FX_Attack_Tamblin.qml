@@ -9,20 +9,10 @@ EffectRig {
     defeat: over.span(0.95, 1.15)
     bulge: 1 + 0.25 * gone
 
-    component Bolt: Prop {
-        property real at
-
-        source: "Icons/lightning-branches"
-        color: "#bfe0ff"
-        additive: true
-        width: 400
-        opacity: parent.pulse(at, at + 0.36) * (0.7 + 0.3 * Math.sin(parent.time * 90))
-    }
-
     Flash { at: 0.05; color: "#4a7dff"; size: 620; life: 1.1 }
-    Bolt { at: 0.03; cx: -90; cy: -110 }
-    Bolt { at: 0.33; cx: 90; cy: -110; rotation: 90 }
-    Bolt { at: 0.66; cy: -120; rotation: 45; width: 500 }
+    AttackTamblinBolt { at: 0.03; cx: -90; cy: -110 }
+    AttackTamblinBolt { at: 0.33; cx: 90; cy: -110; rotation: 90 }
+    AttackTamblinBolt { at: 0.66; cy: -120; rotation: 45; width: 500 }
     Burst { at: 0.1; width: 220; height: 320; source: "Icons/power-lightning"; color: "#9fd0ff"; count: 30; duration: 0.85; life: 0.2; speed: 60; spin: 200; startSize: 70; endSize: 50 }
     Flash { at: 0.9; size: 560 }
     Shockwave { at: 0.95; color: "#9fd0ff" }

@@ -16,12 +16,10 @@ EffectRig {
         CardCue { rig: rig; time: 1; number: 4 }
     ]
 
-    component Blast: Burst { color: "#ffe090"; endColor: "#e03810"; count: 30; speed: 420; drag: 5; life: 0.45; startSize: 110; endSize: 40 }
-
     Prop { source: "Icons/cracked-glass"; color: "#ffe2a0"; additive: true; width: 220; height: 310; fit: "stretch"; scale: rig.bulge; opacity: 0.8 * (rig.over.span(0.2, 1) - rig.over.span(1, 1.1)) }
-    Blast { at: 0.2; cx: -60; cy: -90 }
-    Blast { at: 0.45; cx: 70; cy: 20 }
-    Blast { at: 0.7; cx: -40; cy: 100 }
+    AttackWinBlast { at: 0.2; cx: -60; cy: -90 }
+    AttackWinBlast { at: 0.45; cx: 70; cy: 20 }
+    AttackWinBlast { at: 0.7; cx: -40; cy: 100 }
     Flash { at: 0.95; color: "#fff0c0"; size: 1000; life: 0.7 }
     Shockwave { at: 1; color: Theme.goldLight; reach: 700; life: 0.8 }
     Shockwave { at: 1.12; color: Theme.gold; reach: 520; life: 0.8 }

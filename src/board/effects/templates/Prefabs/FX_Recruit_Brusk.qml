@@ -11,11 +11,9 @@ EffectRig {
         CardCue { rig: rig; time: 0.68; number: 2 }
     ]
 
-    component Spill: Burst { source: "Effects/crown-coin"; additive: false; count: 12; spread: 140; speed: 750; gravity: 1700; spin: 300; life: 0.8; startSize: 62; endSize: 52 }
-
     Shockwave { at: 0.28; color: "#e0a868"; reach: 200 }
     Shockwave { at: 0.68; color: "#e0a868" }
-    Spill { at: 0.28 }
-    Spill { at: 0.68; count: 20 }
+    RecruitBruskSpill { at: 0.28 }
+    RecruitBruskSpill { at: 0.68; count: 20 }
     Prop { source: "Effects/swap-bag"; cy: -30 - 110 * rig.over.pulse(0.3, 0.68); scale: 1.9 - rig.over.gathering(0, 0.28) + 0.35 * rig.over.pulse(0.3, 0.68); opacity: rig.over.during(0, 1.3) }
 }

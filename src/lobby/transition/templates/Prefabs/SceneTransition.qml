@@ -38,9 +38,10 @@ ScreenLayer {
 
         Behavior on entered { NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
 
-        Side {
+        SceneTransitionSide {
             id: good
 
+            entered: stage.entered
             name: "Players"
             direction: -1
             title: "The Defenders"
@@ -62,11 +63,12 @@ ScreenLayer {
                 Portrait { id: p3; name: "player_avatar_3"; width: seats.size; round: true; active: false }
                 Portrait { id: p4; name: "player_avatar_4"; width: seats.size; round: true; active: false }
             }
-            Trio { id: heroes; kind: "hero"; caption: "Heroes" }
+            SceneTransitionTrio { id: heroes; kind: "hero"; caption: "Heroes" }
         }
-        Side {
+        SceneTransitionSide {
             id: evil
 
+            entered: stage.entered
             name: "Mastermind"
             direction: 1
             title: "The Menace"
@@ -80,7 +82,7 @@ ScreenLayer {
                 Portrait { name: "mm_avatar"; width: 280; source: "HeroProfilePics/Random" }
                 Portrait { name: "scheme_avatar"; width: 280; source: "HeroProfilePics/Random" }
             }
-            Trio { id: villains; kind: "villain"; caption: "Villains" }
+            SceneTransitionTrio { id: villains; kind: "villain"; caption: "Villains" }
         }
         Column {
             anchors.centerIn: parent
@@ -100,39 +102,5 @@ ScreenLayer {
 
         Spinner { anchors.horizontalCenter: parent.horizontalCenter; active: parent.opacity > 0 }
         Heading { text: "Leaving the table"; fontSize: Theme.title }
-    }
-
-    component Side: SceneObject {
-        id: side
-
-        property int direction
-        property string title
-        property color tone
-
-        anchors { centerIn: parent; horizontalCenterOffset: direction * (520 + 500 * (1 - stage.entered)) }
-        width: 720
-        height: 760
-
-        Plate { anchors.fill: parent; topColor: Qt.darker(side.tone, 1.9) }
-        Heading { y: 30; width: parent.width; text: side.title; fontSize: Theme.title; centered: true }
-    }
-    component Trio: SceneObject {
-        id: trio
-
-        property string kind
-        property string caption
-
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 50 }
-        height: 250
-
-        Heading { width: parent.width; text: trio.caption; color: Theme.paper; centered: true }
-        Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-            spacing: 25
-
-            Portrait { name: trio.kind + "_avatar_0"; width: 180; source: "HeroProfilePics/Random" }
-            Portrait { name: trio.kind + "_avatar_1"; width: 180; source: "HeroProfilePics/Random" }
-            Portrait { name: trio.kind + "_avatar_2"; width: 180; source: "HeroProfilePics/Random" }
-        }
     }
 }

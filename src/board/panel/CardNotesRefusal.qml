@@ -1,0 +1,4 @@
+import QtQuick
+import Tessaran
+
+PanelNote { edge: Theme.bad }

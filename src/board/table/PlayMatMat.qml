@@ -1,0 +1,4 @@
+import QtQuick
+import Tessaran
+
+Picture { anchors.fill: parent; fit: "cover"; mipmap: false }

@@ -1,0 +1,4 @@
+import QtQuick
+import Tessaran
+
+StageObject { linkedTo: "Gameboard.citySlots" }

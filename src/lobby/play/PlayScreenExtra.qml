@@ -1,0 +1,4 @@
+import QtQuick
+import Tessaran
+
+Button { anchors.bottom: parent.bottom; width: 480 }

@@ -1,0 +1,4 @@
+import QtQuick
+import Tessaran
+
+Label { width: parent.width; color: Theme.bad; centered: true }
