@@ -92,6 +92,18 @@ TEST(RichText, OnlyOurOwnTagsAreReadAndEscapedTextShowsLiterally) {
     EXPECT_TRUE(RichText::ToStyledText("<sprite=5>", 20).startsWith("<img src=\"file:"));
 }
 
+TEST(LabelText, JoinsTheLastTwoWordsOfEachLineWhenAsked) {
+    Label label;
+    label.SetText("Energy will not be refilled if you quit.\n Progress is lost.");
+    EXPECT_EQ(label.Markup(), label.Text());
+    label.setProperty("joinsLastWords", true);
+    const QChar joint = QChar::Nbsp;
+    EXPECT_EQ(label.Markup(), QString("Energy will not be refilled if you%1quit.\n Progress is%1lost.").arg(joint));
+    EXPECT_EQ(label.Text(), "Energy will not be refilled if you quit.\n Progress is lost.");
+    label.SetText("Alone");
+    EXPECT_EQ(label.Markup(), "Alone");
+}
+
 TEST(RichText, KeepsARunOfBlanksAsWritten) {
     EXPECT_EQ(RichText::ToStyledText("<b>a</b>   b c", 20), "<b>a</b> &nbsp;&nbsp;b c");
 }

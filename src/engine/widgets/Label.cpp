@@ -20,6 +20,13 @@ QString HideAfter(const QString& markup, int visibleCharacters) {
     return markup;
 }
 
+/// Joins the last two words of each line with a no-break space.
+QString JoinLastWords(const QString& text) {
+    static const QRegularExpression kLastGap(R"( (?=\S+[ \t]*(?:\n|$)))");
+    QString joined = text;
+    return joined.replace(kLastGap, QString(QChar::Nbsp));
+}
+
 }  // namespace
 
 void Label::SetText(const QString& text) {
@@ -45,7 +52,8 @@ void Label::SetVisibleCharacters(int count) {
 }
 
 QString Label::Markup() const {
-    if (!rich_ && visibleCharacters_ < 0) return text_;
-    const QString markup = RichText::ToStyledText(rich_ ? text_ : RichText::Escape(text_), fontSize_);
+    const QString text = joinsLastWords_ ? JoinLastWords(text_) : text_;
+    if (!rich_ && visibleCharacters_ < 0) return text;
+    const QString markup = RichText::ToStyledText(rich_ ? text : RichText::Escape(text), fontSize_);
     return visibleCharacters_ < 0 ? markup : HideAfter(markup, visibleCharacters_);
 }

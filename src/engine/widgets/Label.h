@@ -12,6 +12,8 @@ class Label : public SceneObject {
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
     /// Shows only that many characters; all when negative.
     Q_PROPERTY(int visibleCharacters READ VisibleCharacters WRITE SetVisibleCharacters NOTIFY textChanged)
+    /// Keeps the last two words of each line of the text on one line, so that none is left alone on the last.
+    Q_PROPERTY(bool joinsLastWords MEMBER joinsLastWords_ NOTIFY textChanged)
     /// What the skin draws.
     Q_PROPERTY(QString markup READ Markup NOTIFY textChanged)
 public:
@@ -34,5 +36,5 @@ private:
     QString text_;
     QColor color_ = Qt::white;
     int fontSize_ = 26, visibleCharacters_ = -1;
-    bool rich_ = false;
+    bool rich_ = false, joinsLastWords_ = false;
 };

@@ -35,7 +35,7 @@ ScreenLayer {
                 width: parent.width
                 height: Math.min(message.height, 620)
 
-                Label { id: message; name: "Text_Message"; width: parent.width; height: Math.max(implicitHeight, 110); fontSize: 28; centered: true }
+                Label { id: message; name: "Text_Message"; width: parent.width; height: Math.max(implicitHeight, 110); fontSize: 28; centered: true; joinsLastWords: true }
             }
             Toggle {
                 id: dontShow
