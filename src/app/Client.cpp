@@ -93,7 +93,8 @@ int RunClient(int argc, char** argv, BuildKind build) {
     Platform::Configure(options.platform);
     QQuickWindow window;
     OpenWindow(window, options.size);
-    if (!Guard("start-up", [] { Scenes::LoadNow("Menu"); })) return 1;
+    // The start screens come first; the rest of the scene follows once the first of them has been shown.
+    if (!Guard("start-up", [] { Scenes::LoadStaged("Menu"); })) return 1;
 
     window.show();
     window.requestActivate();

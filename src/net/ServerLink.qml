@@ -25,11 +25,15 @@ SceneObject {
     ServerErrorHandler {}
 
     Profile { totalLoginData: SOData {} }
-    OptInManager { soCanSpectate: SOData { linkedTo: "UpdateUI.soCanSpectate" } }
     SendMessagesToServer {}
     AndroidPushNotifications {}
 
-    ABDownloader {}
     Version {}
     StartTheGame {}
+
+    // The screens that fill these are built after the start screens.
+    Later {
+        OptInManager { soCanSpectate: SOData { linkedTo: "UpdateUI.soCanSpectate" } }
+        ABDownloader {}
+    }
 }

@@ -4,9 +4,12 @@
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
+#include "foundation/states/StateHelpers.h"
+#include "foundation/states/States.h"
 #include "support/ClientTest.h"
 
 #include <gtest/gtest-spi.h>
+#include <QQmlComponent>
 
 namespace {
 
@@ -117,6 +120,8 @@ TEST_F(Scene, AFaultySceneDoesNotLoadAndTheErrorNamesTheFileAndTheFault) {
         {R"(SceneObject { ReturnToState {} })", "machine is not linked"},
         {R"(SceneObject { linkedTo: "Menu.nothing" })", "no Menu.nothing"},
         {R"(SceneObject { States { initial: "absent" } })", "no state \"absent\""},
+        {R"(SceneObject { Later { SceneObject { ReturnToState {} } } })", "machine is not linked"},
+        {R"(SceneObject { Later { SceneObject { id: named } } })", "declares an id"},
     };
     for (const auto& [qml, fault] : faults) {
         const auto load = [this, qml = qml] { Show(qml); };
@@ -163,6 +168,55 @@ TEST_F(Scene, OnlyTheTopmostObjectIsPickedAndAPanelInFrontKeepsThePointer) {
     driver.Click("50,50");
     driver.Click("50,175");
     EXPECT_THAT(Calls(), ElementsAre("over1", "over2", "under1"));
+}
+
+TEST_F(Scene, ALaterPartGoesWhereItIsDeclaredWhetherItIsBuiltAtOnceOrWhenAskedFor) {
+    QQmlComponent source(&QmlEngine());
+    source.setData(R"(import Tessaran
+        SceneObject {
+            SceneObject {
+                name: "Pages"
+                States { id: machine; fromChildren: true; initial: "First" }
+                SceneObject { name: "First" }
+                Later {
+                    SceneObject { name: "Second"; ReturnToState { machine: machine } }
+                    SceneObject { name: "Third" }
+                }
+            }
+        })",
+                   QUrl("qrc:/Test.qml"));
+    const auto names = [](const auto& list, auto name) {
+        QStringList found;
+        for (const auto& one : list) found << name(*one);
+        return found;
+    };
+    for (const LaterParts later : {LaterParts::Build, LaterParts::Leave}) {
+        const auto root = Spawn(&source, nullptr, {}, later);
+        const auto pages = root->Child("Pages");
+        const auto machine = pages->Find<States>();
+        if (later == LaterParts::Leave) {
+            EXPECT_TRUE(HasLaterParts(*root));
+            EXPECT_EQ(pages->ChildCount(), 1);
+            EXPECT_EQ(machine->stateList.size(), 1);
+            BuildLaterParts(*root);
+        }
+        EXPECT_FALSE(HasLaterParts(*root));
+        EXPECT_THAT(names(pages->Children(), [](auto& child) { return child.Name(); }),
+                    ElementsAre("First", "Second", "Third"));
+        EXPECT_THAT(names(machine->stateList, [](auto& state) { return state.sName; }),
+                    ElementsAre("First", "Second", "Third"));
+        EXPECT_TRUE(pages->Child("First")->IsLive());
+        EXPECT_FALSE(pages->Child("Second")->IsLive());
+
+        machine->OpenState("Second");
+        Step();
+        const auto returner = pages->Child("Second")->Find<ReturnToState>();
+        EXPECT_TRUE(returner->IsRunning());
+        EXPECT_EQ(returner->state, machine);
+        EXPECT_FALSE(pages->Child("First")->IsLive());
+        root->DestroyNow();
+        Step();
+    }
 }
 
 TEST(Curve, PassesThroughItsKeysWithoutOvershootAndRefusesNonsense) {

@@ -78,6 +78,9 @@ protected:
     virtual void OnLinked() {}
     /// Once, when the scene has loaded and every link is set, even on a hidden object. Set `Reference` here.
     virtual void OnCreated() {}
+    /// A part of the scene that was built later (see Later) has added children to the object, whose components are
+    /// yet to be created.
+    virtual void OnChildrenAdded() {}
     virtual void OnEnabled() {}
     /// Once, before the first frame in which the component runs.
     virtual void OnStarted() {}

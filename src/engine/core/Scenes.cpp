@@ -2,7 +2,10 @@
 
 #include <QHash>
 
+#include <QQuickWindow>
+
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Screen.h"
 #include "engine/core/ScreenLayer.h"
 #include "engine/core/Templates.h"
 
@@ -12,6 +15,10 @@ Ref<SceneObject> top;
 QHash<QString, Ref<SceneObject>> roots;
 /// A load under way lasts as long as its ticket.
 QHash<QString, Ref<QObject>> tickets;
+/// The scenes whose Later parts are still to be built.
+QStringList staged;
+/// FinishLoadingOnceShown is waiting.
+bool finishing = false;
 QString active;
 
 Ref<SceneObject> FindLive(const SceneObject& parent, const QString& name) {
@@ -60,18 +67,81 @@ void Scenes::LoadAdditive(const QString& name, QObject* owner, std::function<voi
 }
 
 Ref<SceneObject> Scenes::LoadNow(const QString& name) {
+    return Add(name, LaterParts::Build);
+}
+
+Ref<SceneObject> Scenes::LoadStaged(const QString& name) {
+    return Add(name, LaterParts::Leave);
+}
+
+Ref<SceneObject> Scenes::Add(const QString& name, LaterParts later) {
     Unload(name);
     const bool first = active.isEmpty();
-    auto root = Spawn("Scenes/" + name, Top(), [&](SceneObject* created) {
-        roots.insert(name, created);
-        if (first) active = name;
-    });
+    auto root = Spawn(
+        "Scenes/" + name, Top(),
+        [&](SceneObject* created) {
+            roots.insert(name, created);
+            if (first) active = name;
+        },
+        later);
+    if (HasLaterParts(*root)) staged.push_back(name);
     if (first) onActiveChanged.Invoke(name);
     return root;
 }
 
+void Scenes::FinishLoading() {
+    while (!staged.isEmpty()) {
+        const QString name = staged.takeFirst();
+        if (const auto root = Root(name)) BuildLaterParts(*root);
+    }
+}
+
+void Scenes::FinishLoadingOnceShown() {
+    if (IsComplete() || finishing) return;
+    const auto finish = [] {
+        finishing = false;
+        Guard("loading the rest of the scene", FinishLoading);
+    };
+    finishing = true;
+    auto* window = Screen::Window();
+    if (!window || !window->isExposed()) return FrameLoop::NextFrame(Top(), finish);
+
+    // The renderer may have its own thread, where a frame that was synchronised before this call can still be swapped:
+    // the frame to wait for is the first one synchronised after it.
+    struct Watch {
+        std::atomic_bool synchronised = false, swapped = false;
+        QMetaObject::Connection onSynchronised, onSwapped;
+    };
+    const auto watch = std::make_shared<Watch>();
+    auto* ticket = new QObject(Top());
+    watch->onSynchronised = QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [watch] { watch->synchronised = true; },
+        Qt::DirectConnection);
+    watch->onSwapped = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [watch, ticket, finish] {
+            if (!watch->synchronised || watch->swapped.exchange(true)) return;
+            QMetaObject::invokeMethod(
+                ticket,
+                [watch, ticket, finish] {
+                    QObject::disconnect(watch->onSynchronised);
+                    QObject::disconnect(watch->onSwapped);
+                    delete ticket;
+                    finish();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    window->update();
+}
+
+bool Scenes::IsComplete() {
+    return staged.isEmpty();
+}
+
 void Scenes::Unload(const QString& name) {
     delete tickets.take(name).Get();
+    staged.removeAll(name);
     const auto root = roots.take(name);
     if (!root) return;
     root->DestroyNow();
@@ -84,6 +154,7 @@ void Scenes::UnloadAll() {
     active.clear();
     roots.clear();
     tickets.clear();
+    staged.clear();
     if (top) top->DestroyNow();
     FrameLoop::FinishFrame();
 }

@@ -5,9 +5,11 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlListReference>
+#include <QSet>
 #include <QStandardPaths>
 
 #include "engine/core/Component.h"
+#include "engine/core/Later.h"
 #include "engine/core/Listener.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
@@ -26,7 +28,7 @@ public:
     TemplateLoad() : outer_(std::exchange(current, this)) {}
     ~TemplateLoad() { current = outer_; }
 
-    std::unique_ptr<SceneObject> Build(QQmlComponent& source, SceneObject& parent) {
+    std::unique_ptr<SceneObject> Build(QQmlComponent& source, SceneObject& parent, LaterParts later) {
         QQmlContext* context = source.creationContext() ? source.creationContext() : QmlEngine().rootContext();
         std::unique_ptr<QObject> made(source.isReady() ? source.beginCreate(context) : nullptr);
         if (!made) throw StepError(source.errorString().trimmed());
@@ -39,13 +41,35 @@ public:
 
         QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
         ReadItem(*root, *root);
-        for (QObject* object : declared_) LinkFromAfar(*object);
-        for (QObject* object : declared_) CheckLinks(*object);
-        ThrowIfFaulty();
-        for (SceneObject* object : nested_) object->OnAttached(true);
-        for (Component* component : components_) component->OnLinked();
-        ThrowIfFaulty();
+        if (later == LaterParts::Build) ReadLaterParts(*root);
+        Link();
         return std::unique_ptr<SceneObject>(static_cast<SceneObject*>(made.release()));
+    }
+
+    /// The parts that a staged load has left, read into the tree that is already there. Their components have been
+    /// created when this returns.
+    void BuildLaterParts(SceneObject& root) {
+        ReadLaterParts(root);
+        if (declared_.empty() && nested_.empty()) return;
+        Link();
+        // The objects that the parts went into, and the new objects directly inside them.
+        const QSet<SceneObject*> made(nested_.begin(), nested_.end());
+        List<SceneObject*> grown, tops;
+        for (SceneObject* object : nested_) {
+            SceneObject* parent = object->parent_;
+            if (made.contains(parent)) continue;
+            tops.push_back(object);
+            if (!grown.Contains(parent)) grown.push_back(parent);
+        }
+        const QSet<Component*> created(components_.begin(), components_.end());
+        for (SceneObject* object : grown) {
+            for (const auto& component : object->Components()) {
+                if (component && !created.contains(component.Get())) component->OnChildrenAdded();
+            }
+        }
+        for (Component* component : components_) component->Create();
+        for (SceneObject* object : tops) object->RefreshLive();
+        for (Component* component : components_) component->Sync();
     }
 
     static void Join(SceneObject& object, SceneObject* parent) { object.Join(parent); }
@@ -53,6 +77,48 @@ public:
     QStringList faults;
 
 private:
+    void Link() {
+        for (QObject* object : declared_) LinkFromAfar(*object);
+        for (QObject* object : declared_) CheckLinks(*object);
+        ThrowIfFaulty();
+        for (SceneObject* object : nested_) object->OnAttached(true);
+        for (Component* component : components_) component->OnLinked();
+        ThrowIfFaulty();
+    }
+
+    /// Builds every Later part of the tree that is still to be built, and reads what it makes.
+    void ReadLaterParts(SceneObject& root) {
+        // A part may hold parts of its own.
+        for (bool more = true; more;) {
+            more = false;
+            for (Later* part : root.findChildren<Later*>()) {
+                if (part->IsBuilt()) continue;
+                more = true;
+                SceneObject& owner = OwnerOf(*part);
+                for (QObject* made : part->Build()) ReadLater(*made, owner);
+            }
+        }
+    }
+
+    void ReadLater(QObject& made, SceneObject& owner) {
+        if (auto* item = qobject_cast<QQuickItem*>(&made)) {
+            auto* object = qobject_cast<SceneObject*>(item);
+            if (object && object->decoration) object = nullptr;
+            if (object) Adopt(*object, owner);
+            return ReadItem(*item, object ? *object : owner);
+        }
+        ReadDatum(made, owner, owner);
+    }
+
+    /// The scene object that a part declared in that item belongs to.
+    static SceneObject& OwnerOf(const Later& part) {
+        for (auto* item = qobject_cast<QQuickItem*>(part.parent()); item; item = item->parentItem()) {
+            auto* object = qobject_cast<SceneObject*>(item);
+            if (object && !object->decoration) return *object;
+        }
+        throw StepError("a Later part must be declared in an item of a scene object");
+    }
+
     void ThrowIfFaulty() const {
         if (!faults.isEmpty()) throw StepError(faults.join('\n'));
     }
@@ -76,17 +142,19 @@ private:
     }
 
     void ReadData(QObject& holder, QObject& enclosing, SceneObject& owner) {
-        for (QObject* child : holder.children()) {
-            if (auto* listener = qobject_cast<Listener*>(child)) listener->Bind(&enclosing);
-            auto* data = qobject_cast<SceneData*>(child);
-            if (!data) continue;
-            if (auto* component = qobject_cast<Component*>(data)) {
-                owner.Enlist(component);
-                components_.push_back(component);
-            }
-            declared_.push_back(data);
-            ReadData(*data, *data, owner);
+        for (QObject* child : holder.children()) ReadDatum(*child, enclosing, owner);
+    }
+
+    void ReadDatum(QObject& child, QObject& enclosing, SceneObject& owner) {
+        if (auto* listener = qobject_cast<Listener*>(&child)) listener->Bind(&enclosing);
+        auto* data = qobject_cast<SceneData*>(&child);
+        if (!data) return;
+        if (auto* component = qobject_cast<Component*>(data)) {
+            owner.Enlist(component);
+            components_.push_back(component);
         }
+        declared_.push_back(data);
+        ReadData(*data, *data, owner);
     }
 
     void LinkFromAfar(QObject& object) {
@@ -150,23 +218,31 @@ bool HasTemplate(const QString& path) {
     return Resources::Has(path, ResourceKind::Template);
 }
 
-Ref<SceneObject> Spawn(const QString& path, SceneObject* parent, const Prepare& prepare) {
+Ref<SceneObject> Spawn(const QString& path, SceneObject* parent, const Prepare& prepare, LaterParts later) {
     const QString file = Resources::Find(path, ResourceKind::Template);
     if (file.isEmpty()) throw StepError("there is no template \"" + path + '"');
     if (!compiled.contains(file)) {
         compiled.insert(file, new QQmlComponent(&QmlEngine(), QUrl("qrc" + file), &QmlEngine()));
     }
-    return Spawn(compiled.value(file), parent, prepare);
+    return Spawn(compiled.value(file), parent, prepare, later);
 }
 
-Ref<SceneObject> Spawn(QQmlComponent* source, SceneObject* parent, const Prepare& prepare) {
+Ref<SceneObject> Spawn(QQmlComponent* source, SceneObject* parent, const Prepare& prepare, LaterParts later) {
     if (!source) throw StepError("there is no template to spawn");
     if (!parent) parent = Scenes::ActiveRoot();
-    auto built = TemplateLoad().Build(*source, *parent);
+    auto built = TemplateLoad().Build(*source, *parent, later);
     if (prepare) prepare(built.get());
     const Ref<SceneObject> object = built.release();
     TemplateLoad::Join(*object, parent);
     return object;
+}
+
+void BuildLaterParts(SceneObject& root) {
+    TemplateLoad().BuildLaterParts(root);
+}
+
+bool HasLaterParts(const SceneObject& root) {
+    return std::ranges::any_of(root.findChildren<Later*>(), [](const Later* part) { return !part->IsBuilt(); });
 }
 
 QString ClassOf(const QObject* object) {

@@ -8,12 +8,21 @@ class QQmlEngine;
 /// Called on a new object once its links are set and before its components are created.
 using Prepare = std::function<void(SceneObject*)>;
 
+/// Whether a spawn builds the template's `Later` parts with the rest, or leaves them to BuildLaterParts.
+enum class LaterParts { Build, Leave };
+
 /// Makes an object from the template at a resource path, such as "Prefabs/DebugCard". Its components have been created
 /// and enabled when this returns. Without a parent it joins the active scene. Throws if the template is missing or
 /// faulty, naming the file and the field.
-Ref<SceneObject> Spawn(const QString& path, SceneObject* parent = nullptr, const Prepare& prepare = {});
+Ref<SceneObject> Spawn(const QString& path, SceneObject* parent = nullptr, const Prepare& prepare = {},
+                       LaterParts later = LaterParts::Build);
 /// The same for a `Component { … }` declared in a scene and linked with LINK(QQmlComponent, …).
-Ref<SceneObject> Spawn(QQmlComponent* source, SceneObject* parent = nullptr, const Prepare& prepare = {});
+Ref<SceneObject> Spawn(QQmlComponent* source, SceneObject* parent = nullptr, const Prepare& prepare = {},
+                       LaterParts later = LaterParts::Build);
+/// Builds the Later parts that a spawn has left in the tree, as if they had been built with it: links from afar are
+/// set, links checked, and the new components created and enabled. Throws like Spawn.
+void BuildLaterParts(SceneObject& root);
+bool HasLaterParts(const SceneObject& root);
 bool HasTemplate(const QString& path);
 
 QQmlEngine& QmlEngine();

@@ -24,6 +24,7 @@
 #include "net/account/OptInManager.h"
 #include "net/account/Profile.h"
 #include "net/startup/ABDownloader.h"
+#include "net/startup/Version.h"
 
 namespace {
 
@@ -164,6 +165,11 @@ void UpdateUI::SetSilver(const QString& message) {
 
 void UpdateUI::SetSilver(int silver) {
     Write(silverText, silver);
+}
+
+void UpdateUI::OnCreated() {
+    Reference = this;
+    if (Version::Reference) SetVersionText(Version::Reference->version);
 }
 
 void UpdateUI::SetVersionText(int v) {

@@ -60,7 +60,7 @@ public:
     void HideAddEmailError();
 
 protected:
-    void OnCreated() override { Reference = this; }
+    void OnCreated() override;
 
 private:
     void FillLabels();

@@ -9,6 +9,7 @@
 #include "foundation/settings/Links.h"
 #include "foundation/settings/ScreenShape.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/shared/DeviceInfo.h"
 #include "foundation/shell/ButtonBinding.h"
 #include "foundation/shell/Menu.h"
 #include "net/account/OptInManager.h"
@@ -25,6 +26,7 @@ void OpenWebsitePage(const QString& path) {
 // A match works these sliders too, whether or not this screen has ever been shown.
 void ButtonManager_Settings::OnCreated() {
     using Self = ButtonManager_Settings;
+    DeviceInfo::Reference->OfferResolutionsIn(resolutionDropDown);
     scrollSensitivitySlider->onValueChanged.AddListener(this, &Self::ScrollSensitivity);
     musicSlider->onValueChanged.AddListener(this, &Self::MusicVolume);
     soundEffectsSlider->onValueChanged.AddListener(this, &Self::SoundEffectsVolume);

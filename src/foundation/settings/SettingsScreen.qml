@@ -56,7 +56,7 @@ MenuScreen {
                 width: parent.width
 
                 Label { text: "Resolution" }
-                Dropdown { id: resolution; name: "Dropdown_Resolution"; width: parent.width; linkedTo: "DeviceInfo.dropdown" }
+                Dropdown { id: resolution; name: "Dropdown_Resolution"; width: parent.width }
                 Toggle { id: fullScreen; text: "Full screen"; linkedTo: "Network.fullScreen" }
             }
         }

@@ -19,7 +19,7 @@ public:
     SETTING(QString, operatingSystem);
     SETTING(QString, myResolution);
     SETTING(float, aspectRatio) = 0;
-    /// The settings screen's choice of resolution.
+    /// The settings screen's choice of resolution, which that screen hands over with OfferResolutionsIn.
     OPTIONAL_LINK(Dropdown, dropdown);
     List<QSize> resolutions;
     QStringList resChoice;

@@ -1,5 +1,7 @@
 #include "foundation/shell/Menu.h"
 
+#include "engine/core/Scenes.h"
+
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/raids/RaidManager.h"
 #include "economy/collection/UpdateUI_Collection.h"
@@ -42,8 +44,11 @@ QString Menu::GetCurrentModalState() const {
 void Menu::OpenMenu(const QString& state) {
     LogLine("OPEN MENU: " + state);
     if (shine) shine->SetActive(false);
-    if (state != menu_Main) UpdateUI_Main::Reference->OpenTabWindowState("Off");
+    // The main menu is built after the start screens, which close no tab of it.
+    if (state != menu_Main && UpdateUI_Main::Reference) UpdateUI_Main::Reference->OpenTabWindowState("Off");
     OpenAndFill(state);
+    // The start road rests on every screen but the connection check: the rest of the scene can follow once it shows.
+    if (state != menu_CheckConnection) Scenes::FinishLoadingOnceShown();
 
     if (const auto opened = menuStates->stateList.ValueOr(menuStates->currentStateIndex)) {
         BackButton::Reference->ChangeMenuName(opened->displayName);

@@ -37,9 +37,12 @@ SceneObject {
 
             Spinner { anchors.centerIn: parent }
         },
-        MenuHeader { active: shell.hasHeader },
-        ProfileBar { active: menus.shown !== null && menus.shown.hasBalances }
+        MenuHeader { active: shell.hasHeader }
     ]
 
-    resources: Menu { menuStates: menuStates }
+    resources: [
+        Menu { menuStates: menuStates },
+        // No start screen shows the balances.
+        Later { ProfileBar { active: menus.shown !== null && menus.shown.hasBalances } }
+    ]
 }

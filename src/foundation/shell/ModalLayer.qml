@@ -17,7 +17,8 @@ ScreenLayer {
 
             States { fromChildren: true; linkedTo: "Menu.modalStates" }
             CloseButton {}
-            ButtonManager_Modals {}
+            // With the modals, which are built after the start screens.
+            Later { ButtonManager_Modals {} }
         },
         Dimmer {
             name: "ConnectingCanvas"

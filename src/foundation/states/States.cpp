@@ -1,5 +1,7 @@
 #include "foundation/states/States.h"
 
+#include "engine/core/Scenes.h"
+
 #include "engine/core/Templates.h"
 #include "engine/platform/Platform.h"
 #include "foundation/log/Log.h"
@@ -27,11 +29,29 @@ Ref<SceneObject> FindObject(const List<Ref<State>>& states, const QString& name)
 }  // namespace
 
 void States::OnLinked() {
+    AddStatesOfChildren(false);
+    if (initial.isEmpty()) return;
+
+    const auto first = GetState(initial);
+    if (!first) return ReportSceneFault(this, "has no state \"" + initial + '"');
+    for (const auto& state : stateList) state->TurnOff();
+    first->TurnOn();
+    currentState = initial;
+    currentStateIndex = stateList.IndexOf(first);
+}
+
+void States::OnChildrenAdded() {
+    AddStatesOfChildren(true);
+}
+
+void States::AddStatesOfChildren(bool onlyNew) {
     for (const auto& child : fromChildren ? Object()->Children() : List<Ref<SceneObject>>()) {
         const auto listsChild = [&](const Ref<State>& state) { return state->goState.Contains(child); };
         if (child == loadingOverlay || child->Name().isEmpty()) continue;
+        const bool listed = std::ranges::any_of(stateList, listsChild);
+        if (onlyNew && listed) continue;
         child->SetActive(false);
-        if (std::ranges::any_of(stateList, listsChild)) continue;
+        if (listed) continue;
 
         auto* state = new State(this);
         state->sName = child->Name();
@@ -43,14 +63,6 @@ void States::OnLinked() {
         }
         stateList.push_back(state);
     }
-    if (initial.isEmpty()) return;
-
-    const auto first = GetState(initial);
-    if (!first) return ReportSceneFault(this, "has no state \"" + initial + '"');
-    for (const auto& state : stateList) state->TurnOff();
-    first->TurnOn();
-    currentState = initial;
-    currentStateIndex = stateList.IndexOf(first);
 }
 
 void States::OnDisabled() {
@@ -58,9 +70,15 @@ void States::OnDisabled() {
 }
 
 List<Ref<State>> States::StatesNamed(const QString& stateName) const {
-    auto named = stateList;
-    named.RemoveIf([&](const Ref<State>& state) { return !SameName(state->sName, stateName); });
-    return named;
+    const auto named = [&] {
+        auto found = stateList;
+        found.RemoveIf([&](const Ref<State>& state) { return !SameName(state->sName, stateName); });
+        return found;
+    };
+    // A state that is not there yet may be in a part of the scene that is still to be built.
+    if (auto found = named(); !found.empty() || Scenes::IsComplete()) return found;
+    Scenes::FinishLoading();
+    return named();
 }
 
 void States::OpenParents() {

@@ -107,10 +107,14 @@ public:
 
 protected:
     void OnLinked() override;
+    /// Adds the states of children that a later part of the scene has brought.
+    void OnChildrenAdded() override;
     void OnStarted() override { SetDefaultState(); }
     void OnDisabled() override;
 
 private:
+    /// With `onlyNew`, leaves the children that a state lists as they are.
+    void AddStatesOfChildren(bool onlyNew);
     List<Ref<State>> StatesNamed(const QString& stateName) const;
     void OpenParents();
     void OpenParentsIfInactive();

@@ -1,5 +1,6 @@
 #include "match/dispatch/MessageHandler.h"
 
+#include "engine/core/Scenes.h"
 #include "engine/platform/Logging.h"
 #include "engine/platform/Platform.h"
 #include "foundation/log/Log.h"
@@ -20,6 +21,8 @@ struct MessageId {
 BOOST_DESCRIBE_STRUCT(MessageId, (), (messageId))
 
 void Dispatch(const QString& id, const QString& message) {
+    // A message may fill any screen, hidden ones too, so they must all be there.
+    Scenes::FinishLoading();
     const Route* route = Routes::Find(id);
     if (!route) return;
     const bool passes = route->gate == Gate::None || GameScene::Reference->GStateCheck(message);

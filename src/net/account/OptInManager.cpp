@@ -14,6 +14,7 @@
 #include "foundation/states/States.h"
 #include "net/account/Profile.h"
 #include "net/connection/Network.h"
+#include "net/signin/ButtonManager_Login.h"
 
 namespace {
 
@@ -141,5 +142,5 @@ void OptInManager::SecurityOptIn(const QString& answer, int questionIndex) {
 
 void OptInManager::ResetRegisterToggle() {
     registerOptIn = false;
-    registerOptInToggle->SetOn(false);
+    ButtonManager_Login::Reference->marketingOptInToggle->SetOn(false);
 }

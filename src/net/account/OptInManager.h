@@ -25,7 +25,6 @@ public:
     /// 1 while others may watch this player's matches.
     LINK(SOData, soCanSpectate);
     LINK(InputField, changeEmailText);
-    LINK(Toggle, registerOptInToggle);
     OPTIONAL_LINK(Dropdown, securityQuestions);
     OPTIONAL_LINK(SceneObject, securityError);
 

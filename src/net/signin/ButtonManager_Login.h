@@ -10,6 +10,8 @@ class ButtonManager_Login : public Component {
     Q_OBJECT
     QML_ELEMENT
 public:
+    static inline Ref<ButtonManager_Login> Reference;
+
     LINK(Button, signInButton);
     LINK(Button, forgotPasswordButton);
     LINK(Button, registerStateButton);
@@ -27,5 +29,6 @@ public:
     Q_INVOKABLE void OpenUrlPrivacyPolicy();
 
 private:
+    void OnCreated() override { Reference = this; }
     void OnStarted() override;
 };

@@ -212,6 +212,8 @@ void Login::TryLogin() {
 
     const QString url = network.masterServer + "/Auth";
     const auto done = [this, url](const HttpReply& reply) {
+        // A sign-in leaves the start screens: what follows may fill any of the others.
+        Scenes::FinishLoading();
         tryingToLogIn = false;
         if (!reply.Ok()) {
             OnAuthFailure(url, reply);

@@ -109,7 +109,7 @@ MenuScreen {
                     caption: "Email (optional)"
                     field { name: "Input_Email"; linkedTo: "Network.emailField"; placeholder: "Lets you recover your password" }
                 }
-                Toggle { id: marketing; name: "Toggle_Marketing"; linkedTo: "OptInManager.registerOptInToggle"; fontSize: 22; text: "Send me news of the game by email" }
+                Toggle { id: marketing; name: "Toggle_Marketing"; fontSize: 22; text: "Send me news of the game by email" }
                 Button { id: register; name: "Button_Register"; width: parent.width; height: 84; fontSize: 34; text: "Create account"; primary: true }
                 Column {
                     width: parent.width

@@ -4,7 +4,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/TokenStore.h"
 #include "engine/widgets/InputField.h"
-#include "foundation/main/UpdateUI.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
@@ -28,10 +27,6 @@ void FillInStoredCredentials() {
 }
 
 }  // namespace
-
-void Version::OnStarted() {
-    UpdateUI::Reference->SetVersionText(version);
-}
 
 void Version::CheckVersion() {
     const QString url = Platform::Address().master + "/VersionCheck";

@@ -22,6 +22,5 @@ public:
 
 private:
     void OnCreated() override { Reference = this; }
-    void OnStarted() override;
     void OnReply(const QString& reply);
 };

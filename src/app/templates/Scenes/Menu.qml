@@ -2,6 +2,7 @@ import QtQuick
 import Tessaran
 
 // The scene that the program starts in. It only assembles: every screen and manager is described in its own folder.
+// The program loads it in stages: what the start screens need first, and the Later parts once the first of them shows.
 ScreenLayer {
     name: "Menu"
 
@@ -15,17 +16,19 @@ ScreenLayer {
         DeviceInfo { linkedTo: "changeAspectRatio.deviceInfo" }
         ChangeAspectRatio {}
         UIAspectRatioMenu {}
-        Settings {}
-        UpdateUI {}
-        FeatureInfoManager {}
         PlayerPrefCheck {}
         ThemePalette {}
         Catalogue {}
         Data_ScoreTracker {}
-        Data_GlobalChat {}
-        LeagueCountdown {}
+
+        Later {
+            Settings {}
+            UpdateUI {}
+            FeatureInfoManager {}
+            Data_GlobalChat {}
+            LeagueCountdown {}
+        }
     }
-    AudioDesk { mixer.linkedTo: "Settings.masterMixer" }
     ServerLink {}
 
     // Full-screen menus: each is the state of Menu.menuStates that bears its name.
@@ -37,6 +40,8 @@ ScreenLayer {
         LoginScreen {}
         ReconnectingScreen {}
         LoadingScreen {}
+
+        Later {
         MainScreen {}
         SettingsScreen {}
         Library {}
@@ -58,10 +63,12 @@ ScreenLayer {
         LevelEditorScreen {}
         CampaignScreen {}
         RaidsScreen {}
+        }
     }
 
     // Modals: each is the state of Menu.modalStates that bears its name.
     ModalLayer {
+        Later {
         DownloadAssetsModal {}
         ChangeEmailModal {}
         SlidesModal {}
@@ -100,8 +107,13 @@ ScreenLayer {
         CampaignLeaderboardModal {}
         ScoreCalculatorModal {}
         TutorialModal {}
+        }
     }
 
     MessageLayer {}
-    DevTools {}
+
+    Later {
+        AudioDesk { mixer.linkedTo: "Settings.masterMixer" }
+        DevTools {}
+    }
 }

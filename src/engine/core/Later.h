@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QQmlListProperty>
+
+#include "engine/core/List.h"
+
+/// A part of a scene that is built after the rest when the scene is loaded in stages (Scenes::LoadStaged), and with it
+/// otherwise. What it holds goes into the item that it is declared in, as if it were declared there, after that item's
+/// own children: so it comes last.
+///
+///     MenuShell {
+///         LoginScreen {}
+///         Later { MainScreen {} }
+///     }
+///
+/// What it holds may use the ids of its file, but declares none: QML would build it at once. Nothing outside it may
+/// link into it; what it holds may link into the managers outside it, as a scene loaded over another does.
+class Later : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlListProperty<QObject> parts READ Parts)
+    Q_CLASSINFO("DefaultProperty", "parts")
+    Q_CLASSINFO("DeferredPropertyNames", "parts")
+public:
+    using QObject::QObject;
+
+    QQmlListProperty<QObject> Parts();
+    bool IsBuilt() const { return built_; }
+    /// Makes what it holds, once, and returns it.
+    List<QObject*> Build();
+
+private:
+    static void Append(QQmlListProperty<QObject>* list, QObject* part);
+
+    List<QObject*> made_;
+    bool built_ = false, building_ = false;
+};
