@@ -122,6 +122,8 @@ TEST_F(Scene, AFaultySceneDoesNotLoadAndTheErrorNamesTheFileAndTheFault) {
         {R"(SceneObject { States { initial: "absent" } })", "no state \"absent\""},
         {R"(SceneObject { Later { SceneObject { ReturnToState {} } } })", "machine is not linked"},
         {R"(SceneObject { Later { SceneObject { id: named } } })", "declares an id"},
+        {R"(SceneObject { States {} Later { SceneObject { name: "s"; linkedTo: "States.stateList" } } })",
+         "States.stateList is a list of a manager built before this Later part"},
     };
     for (const auto& [qml, fault] : faults) {
         const auto load = [this, qml = qml] { Show(qml); };

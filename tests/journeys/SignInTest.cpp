@@ -1,8 +1,12 @@
 #include <QDir>
 
+#include "engine/core/Scenes.h"
 #include "engine/storage/TokenStore.h"
 #include "engine/widgets/Label.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
 #include "journeys/JourneyTest.h"
+#include "match/dispatch/MessageHandler.h"
 #include "net/account/Profile.h"
 #include "net/connection/Network.h"
 #include "net/signin/Login.h"
@@ -65,6 +69,42 @@ TEST_F(SignInTest, ANewcomerRegistersByKeyboardIsRememberedAndLogsOut) {
 
     for (const QString& secret : {token, QString("wörd"), QString("zoe@example")}) {
         EXPECT_EQ(logLines.filter(secret), QStringList());
+    }
+}
+
+TEST_F(SignInTest, AStagedStartShowsTheStartScreensFirstAndBuildsTheRestBeforeAnythingNeedsIt) {
+    AccountOf("Ann");
+    const auto launchStaged = [this] {
+        Stop();
+        Start();
+        Scenes::LoadStaged("Menu");
+    };
+    launchStaged();
+    EXPECT_FALSE(Scenes::IsComplete());
+    EXPECT_FALSE(Menu::Reference->menuStates->ContainsState("Main"));
+    EXPECT_FALSE(Menu::Reference->modalStates->ContainsState("Terms&Conditions"));
+    ASSERT_TRUE(WaitForMenu("Login"));
+    EXPECT_TRUE(WaitUntil(Scenes::IsComplete));
+    EXPECT_TRUE(Menu::Reference->menuStates->ContainsState("Main"));
+    EXPECT_TRUE(Menu::Reference->modalStates->ContainsState("Terms&Conditions"));
+    SubmitSignIn("Ann", kPassword);
+    ASSERT_TRUE(WaitForMenu("Main"));
+
+    // The saved token signs in straight from the start screens.
+    launchStaged();
+    ASSERT_TRUE(WaitForMenu("Main"));
+    EXPECT_TRUE(Scenes::IsComplete());
+
+    // Whatever needs the rest first has it built at once.
+    const std::pair<const char*, std::function<bool()>> needs[] = {
+        {"a screen", [] { return Menu::Reference->OpenMenu("Settings"), CurrentMenu() == "Settings"; }},
+        {"a modal", [] { return Menu::Reference->OpenModal("Credits"), CurrentModal() == "Credits"; }},
+        {"a message", [] { return MessageHandler::Reference->ExecuteMessage(R"({"messageId":"none"})"), true; }},
+    };
+    for (const auto& [need, open] : needs) {
+        launchStaged();
+        EXPECT_TRUE(open()) << need;
+        EXPECT_TRUE(Scenes::IsComplete()) << need;
     }
 }
 

@@ -88,6 +88,8 @@ private:
 
     /// Builds every Later part of the tree that is still to be built, and reads what it makes.
     void ReadLaterParts(SceneObject& root) {
+        scene_ = &root;
+        const int first = declared_.size();
         // A part may hold parts of its own.
         for (bool more = true; more;) {
             more = false;
@@ -98,6 +100,12 @@ private:
                 for (QObject* made : part->Build()) ReadLater(*made, owner);
             }
         }
+        for (int i = first; i < declared_.size(); ++i) later_.insert(declared_[i]);
+    }
+
+    bool IsEarlierInScene(const QObject& manager) const {
+        const auto* component = qobject_cast<const Component*>(&manager);
+        return !later_.contains(&manager) && component && component->Object() && component->Object()->IsInside(scene_);
     }
 
     void ReadLater(QObject& made, SceneObject& owner) {
@@ -164,6 +172,10 @@ private:
             if (!manager || manager->metaObject()->indexOfProperty(field) < 0) {
                 ReportSceneFault(&object, "there is no " + link + " to link to");
             } else if (QQmlListReference links(manager, field); links.isValid()) {
+                // What the manager has written to its list would be missing from the later objects.
+                if (later_.contains(&object) && IsEarlierInScene(*manager)) {
+                    ReportSceneFault(&object, link + " is a list of a manager built before this Later part");
+                }
                 links.append(&object);
             } else {
                 manager->setProperty(field, QVariant::fromValue(&object));
@@ -192,6 +204,9 @@ private:
     }
 
     TemplateLoad* outer_;
+    /// The root whose Later parts are read, and what those parts declared.
+    SceneObject* scene_ = nullptr;
+    QSet<const QObject*> later_;
     List<SceneObject*> nested_;
     List<Component*> components_;
     List<QObject*> declared_;

@@ -39,6 +39,7 @@ void DeviceInfo::OnCreated() {
         resolutions.push_back(size);
         resChoice.append(QString("%1x: %2").arg(size.width()).arg(size.height()));
     }
+    if (dropdown) OfferResolutionsIn(dropdown);
 }
 
 void DeviceInfo::OfferResolutionsIn(Dropdown* choice) {

@@ -19,7 +19,8 @@ public:
     SETTING(QString, operatingSystem);
     SETTING(QString, myResolution);
     SETTING(float, aspectRatio) = 0;
-    /// The settings screen's choice of resolution, which that screen hands over with OfferResolutionsIn.
+    /// The choice of resolution. The settings screen, which is built after this, hands its own over with
+    /// OfferResolutionsIn.
     OPTIONAL_LINK(Dropdown, dropdown);
     List<QSize> resolutions;
     QStringList resChoice;

@@ -43,6 +43,8 @@ QString Menu::GetCurrentModalState() const {
 
 void Menu::OpenMenu(const QString& state) {
     LogLine("OPEN MENU: " + state);
+    // Filling a screen may need anything of the scene.
+    menuStates->MakeReady(state);
     if (shine) shine->SetActive(false);
     // The main menu is built after the start screens, which close no tab of it.
     if (state != menu_Main && UpdateUI_Main::Reference) UpdateUI_Main::Reference->OpenTabWindowState("Off");
@@ -86,6 +88,7 @@ void Menu::OpenAndFill(const QString& state) {
 
 void Menu::OpenModal(const QString& state) {
     LogLine("OPEN MODAL: " + state);
+    modalStates->MakeReady(state);
     modalStates->OpenState(state);
     blackBackground->SetActive(true);
     const auto& modalButtons = ButtonManager_Modals::Reference;

@@ -92,6 +92,8 @@ public:
     Q_INVOKABLE void GoToNextStateInStack();
     Q_INVOKABLE void CloseAllAndClearStack();
 
+    /// Opening does this too: builds what the scene has left when no state has that name yet.
+    void MakeReady(const QString& stateName) const { StatesNamed(stateName); }
     Q_INVOKABLE bool IsStateOn(const QString& state) const;
     bool ContainsState(const QString& stateName) const { return bool(GetState(stateName)); }
     Ref<State> GetState(const QString& stateName) const;
