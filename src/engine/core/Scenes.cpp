@@ -155,6 +155,7 @@ void Scenes::UnloadAll() {
     roots.clear();
     tickets.clear();
     staged.clear();
+    finishing = false;
     if (top) top->DestroyNow();
     FrameLoop::FinishFrame();
 }
