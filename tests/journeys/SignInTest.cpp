@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "engine/core/Scenes.h"
+#include "engine/core/Templates.h"
 #include "engine/storage/TokenStore.h"
 #include "engine/widgets/Label.h"
 #include "foundation/shell/Menu.h"
@@ -87,6 +88,33 @@ TEST_F(SignInTest, AStagedStartShowsTheStartScreensFirstAndBuildsTheRestBeforeAn
     EXPECT_TRUE(WaitUntil(Scenes::IsComplete));
     EXPECT_TRUE(Menu::Reference->menuStates->ContainsState("Main"));
     EXPECT_TRUE(Menu::Reference->modalStates->ContainsState("Terms&Conditions"));
+
+    // Complete, it is the scene that loads at once: the same objects in the same order, and the same states.
+    const auto tree = [] {
+        QStringList paths;
+        const std::function<void(const SceneObject&, const QString&)> walk = [&](const auto& object, const auto& path) {
+            for (const auto& child : object.Children()) {
+                const QString here = path + '/' + child->Name();
+                paths << here;
+                walk(*child, here);
+            }
+            for (const auto& component : object.Components()) {
+                if (component) paths << path + ':' + ClassOf(component.Get());
+            }
+        };
+        walk(*Scenes::Root("Menu"), "Menu");
+        for (const auto& machine : {Menu::Reference->menuStates, Menu::Reference->modalStates}) {
+            for (const auto& state : machine->stateList) paths << "state " + state->sName;
+        }
+        return paths;
+    };
+    const QStringList staged = tree();
+    LoadScene("Menu");
+    EXPECT_EQ(staged, tree());
+    EXPECT_GT(staged.size(), 1000);
+
+    launchStaged();
+    ASSERT_TRUE(WaitForMenu("Login"));
     SubmitSignIn("Ann", kPassword);
     ASSERT_TRUE(WaitForMenu("Main"));
 
