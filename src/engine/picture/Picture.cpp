@@ -78,6 +78,7 @@ void Picture::ShowSprite(const Sprite& sprite, const QString& source) {
     if (sprite == sprite_ && source == source_) return;
     sprite_ = sprite;
     source_ = source;
+    if (WillDraw()) sprite_.ReadAhead();
     emit spriteChanged();
     update();
 }
@@ -108,6 +109,7 @@ void Picture::SetTexture(const QString& input, const Sprite& sprite) {
     if (kFirstTextureInputs.contains(input)) return SetSprite(sprite);
     RequireInput(kSecondTextureInputs.contains(input), input);
     Change(second_, sprite);
+    if (WillDraw()) second_.ReadAhead();
 }
 
 void Picture::SetVector(const QString& input, const QColor& value) {
@@ -127,7 +129,16 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     SceneObject::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue) update();
+    if (change != ItemVisibleHasChanged || !data.boolValue) return;
+    if (WillDraw()) {
+        sprite_.ReadAhead();
+        second_.ReadAhead();
+    }
+    update();
+}
+
+bool Picture::WillDraw() const {
+    return isVisible() && window() && !size().isEmpty() && fill_ > 0;
 }
 
 Picture::Layout Picture::LayOut() const {

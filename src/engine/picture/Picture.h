@@ -114,6 +114,8 @@ private:
     QString FitName() const;
     void SetFitName(const QString& name);
     void ShowSprite(const Sprite& sprite, const QString& source);
+    /// Shown, and with room to draw in.
+    bool WillDraw() const;
     Layout LayOut() const;
     QSGNode* DrawWithoutShaders(QSGNode* node, const Sprite& shown);
 

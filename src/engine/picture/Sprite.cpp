@@ -5,8 +5,11 @@
 #include <QImageReader>
 #include <QQuickWindow>
 #include <QSGTexture>
+#include <QThreadPool>
 
+#include <future>
 #include <map>
+#include <mutex>
 
 struct Sprite::Data {
     QString path;
@@ -14,6 +17,11 @@ struct Sprite::Data {
     QString file;
     QImage image;
     QSize size;
+
+    /// A file being read ahead of its first drawing, and whether it has been drawn.
+    std::mutex reading;
+    std::shared_future<QImage> read;
+    bool drawn = false;
 };
 
 namespace {
@@ -54,14 +62,21 @@ Sprite Sprite::Load(const QString& path) {
     const QString file = Resources::Find(path, ResourceKind::Picture);
     if (file.isEmpty()) return {};
     Sprite sprite;
-    sprite.data_ = std::make_shared<Data>(Data{path, path.section('/', -1), file, {}, {}});
+    sprite.data_ = std::make_shared<Data>();
+    sprite.data_->path = path;
+    sprite.data_->name = path.section('/', -1);
+    sprite.data_->file = file;
     loaded.insert(path, sprite);
     return sprite;
 }
 
 Sprite Sprite::FromImage(const QImage& image, const QString& name) {
     Sprite sprite;
-    if (!image.isNull()) sprite.data_ = std::make_shared<Data>(Data{{}, name, {}, image, image.size()});
+    if (image.isNull()) return sprite;
+    sprite.data_ = std::make_shared<Data>();
+    sprite.data_->name = name;
+    sprite.data_->image = image;
+    sprite.data_->size = image.size();
     return sprite;
 }
 
@@ -89,6 +104,15 @@ QImage Sprite::Image() const {
     return data_->file.isEmpty() ? data_->image : QImage(data_->file);
 }
 
+void Sprite::ReadAhead() const {
+    if (!data_ || data_->file.isEmpty()) return;
+    const std::lock_guard lock(data_->reading);
+    if (data_->drawn || data_->read.valid()) return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    data_->read = promise->get_future().share();
+    QThreadPool::globalInstance()->start([promise, file = data_->file] { promise->set_value(QImage(file)); });
+}
+
 QSGTexture* Sprite::Texture(QQuickWindow* window) const {
     static const Sprite blank = FromImage(OnePixel(QImage::Format_ARGB32_Premultiplied, Qt::transparent));
     if (!data_) return blank.Texture(window);
@@ -97,7 +121,13 @@ QSGTexture* Sprite::Texture(QQuickWindow* window) const {
     if (const auto found = cache.textures.find(data_); found != cache.textures.end()) return found->second.get();
 
     cache.DropUnused();
-    const QImage image = Image();
+    std::shared_future<QImage> read;
+    {
+        const std::lock_guard lock(data_->reading);
+        read = std::exchange(data_->read, {});
+        data_->drawn = true;
+    }
+    const QImage image = read.valid() ? read.get() : Image();
     QSGTexture* texture =
         window->createTextureFromImage(image.isNull() ? blank.Image() : image, QQuickWindow::TextureHasMipmaps);
     texture->setFiltering(QSGTexture::Linear);
