@@ -1,4 +1,5 @@
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CaptionButton.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -82,6 +83,92 @@ TEST_F(Widgets, AListScrollsByDragAndWheelWithoutClickingItsCells) {
     EXPECT_FALSE(driver.Shows("Cell 0"));
     Click("Cell 19");
     EXPECT_EQ(clicks, 1);
+}
+
+/// The first plain item of a skin, which draws its text.
+QQuickItem* Drawn(QQuickItem* widget) {
+    for (QQuickItem* child : widget->childItems()) {
+        if (child->inherits("QQuickText")) return child;
+    }
+    return nullptr;
+}
+
+TEST_F(Widgets, ALabelSetsUpItsTextAsItsOptionsChange) {
+    const auto label = Show(R"(Label { width: 300; height: 80; text: "A few plain words" })").As<Label>();
+    QQuickItem* text = Drawn(label);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), QSizeF(300, 80));
+    EXPECT_EQ(text->property("font").value<QFont>().family(), "Open Sans");
+    // Each step changes one option more; the text's properties are then as the theme's label has them.
+    const struct {
+        const char* option;
+        QVariant value;
+        std::vector<std::pair<const char*, QVariant>> expected;
+    } steps[] = {
+        {"centered", true, {{"horizontalAlignment", Qt::AlignHCenter}, {"verticalAlignment", Qt::AlignVCenter}}},
+        {"align",
+         int(Qt::AlignRight),
+         {{"horizontalAlignment", Qt::AlignRight}, {"verticalAlignment", Qt::AlignVCenter}}},
+        {"centered", false, {{"horizontalAlignment", Qt::AlignRight}, {"verticalAlignment", Qt::AlignTop}}},
+        {"fit", true, {{"wrapMode", 1}, {"fontSizeMode", 3}, {"elide", 3}, {"maximumLineCount", 9999}}},
+        {"maxLines", 1, {{"wrapMode", 0}, {"fontSizeMode", 1}, {"elide", 1}}},
+        {"maxLines", 3, {{"wrapMode", 1}, {"fontSizeMode", 3}, {"maximumLineCount", 3}}},
+        {"fontSize", 14, {{"minimumPixelSize", 14}}},
+        {"outlined", true, {{"style", 1}, {"styleColor", QColor("#0b0d18")}}},
+        {"rich", true, {{"textFormat", 4}}},
+        {"color", QColor("#ff8378"), {{"color", QColor("#ff8378")}}},
+    };
+    for (const auto& step : steps) {
+        label->setProperty(step.option, step.value);
+        for (const auto& [property, value] : step.expected) {
+            const QVariant actual = text->property(property);
+            if (value.typeId() == QMetaType::QColor)
+                EXPECT_EQ(actual.value<QColor>(), value.value<QColor>()) << step.option << ": " << property;
+            else
+                EXPECT_EQ(actual.toInt(), value.toInt()) << step.option << ": " << property;
+        }
+    }
+    label->setProperty("titled", true);
+    const QFont font = text->property("font").value<QFont>();
+    EXPECT_EQ(font.family(), "Cinzel");
+    EXPECT_EQ(font.pixelSize(), 14);
+    EXPECT_TRUE(font.bold());
+}
+
+TEST_F(Widgets, ALabelWithoutAWidthTakesItsTextsSize) {
+    const auto label = Show(R"(Label { text: "Short" })").As<Label>();
+    QQuickItem* text = Drawn(label);
+    const qreal shortWidth = label->width();
+    EXPECT_EQ(shortWidth, std::ceil(text->implicitWidth()));
+    label->SetText("A good deal longer than that");
+    Step();
+    EXPECT_GT(label->width(), shortWidth);
+    EXPECT_EQ(label->width(), std::ceil(text->implicitWidth()));
+    EXPECT_EQ(label->height(), text->implicitHeight());
+}
+
+TEST_F(Widgets, AButtonsCaptionFollowsItsTextIconAndState) {
+    const auto button = Show(R"(Button { bare: true; text: "Go" })").As<CaptionButton>();
+    QQuickItem* caption = Drawn(button);
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(button->width(), 220);
+    EXPECT_EQ(caption->property("text").toString(), "Go");
+    EXPECT_NEAR(caption->width(), button->TextWidth() + 2, 0.01);
+
+    button->SetText("A caption far too long for the narrow button it is on");
+    button->setWidth(300);
+    Step();
+    EXPECT_EQ(caption->width(), 300 - 24);
+    EXPECT_EQ(caption->property("color").value<QColor>(), QColor("#f1e4c6"));
+    button->setProperty("hovered", true);
+    EXPECT_EQ(caption->property("color").value<QColor>(), QColor("#f4d892"));
+
+    // With an icon, the row beside it shows the caption.
+    button->SetIcon("shop");
+    Step();
+    EXPECT_EQ(caption->property("text").toString(), "");
+    EXPECT_TRUE(driver.Shows("A caption far too long for the narrow button it is on"));
+    EXPECT_NEAR(button->CaptionWidth(), 300 - (button->IconWidth() + 12) - 24, 0.01);
 }
 
 TEST(RichText, OnlyOurOwnTagsAreReadAndEscapedTextShowsLiterally) {

@@ -21,6 +21,7 @@ public:
 
     bool IsInteractable() const { return interactable_; }
     Q_INVOKABLE void SetInteractable(bool interactable);
+    bool IsHovered() const { return hovered_; }
     bool IsPressed() const { return pressed_; }
     /// The caption; for an input field, its content.
     QString Text() const { return text_; }
