@@ -9,6 +9,8 @@
 #include "engine/widgets/Toggle.h"
 #include "support/ClientTest.h"
 
+#include <QPointer>
+
 namespace {
 
 using Widgets = ClientTest;
@@ -169,6 +171,16 @@ TEST_F(Widgets, AButtonsCaptionFollowsItsTextIconAndState) {
     EXPECT_EQ(caption->property("text").toString(), "");
     EXPECT_TRUE(driver.Shows("A caption far too long for the narrow button it is on"));
     EXPECT_NEAR(button->CaptionWidth(), 300 - (button->IconWidth() + 12) - 24, 0.01);
+
+    // The row goes with the button.
+    QPointer<QQuickItem> row;
+    for (QQuickItem* child : button->childItems()) {
+        if (child->inherits("QQuickRow")) row = child;
+    }
+    ASSERT_TRUE(row);
+    button->DestroyNow();
+    Step();
+    EXPECT_FALSE(row);
 }
 
 TEST(RichText, OnlyOurOwnTagsAreReadAndEscapedTextShowsLiterally) {

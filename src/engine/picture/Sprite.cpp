@@ -101,7 +101,13 @@ QSize Sprite::Size() const {
 
 QImage Sprite::Image() const {
     if (!data_) return {};
-    return data_->file.isEmpty() ? data_->image : QImage(data_->file);
+    if (data_->file.isEmpty()) return data_->image;
+    std::shared_future<QImage> read;
+    {
+        const std::lock_guard lock(data_->reading);
+        read = std::exchange(data_->read, {});
+    }
+    return read.valid() ? read.get() : QImage(data_->file);
 }
 
 void Sprite::ReadAhead() const {
@@ -121,13 +127,11 @@ QSGTexture* Sprite::Texture(QQuickWindow* window) const {
     if (const auto found = cache.textures.find(data_); found != cache.textures.end()) return found->second.get();
 
     cache.DropUnused();
-    std::shared_future<QImage> read;
     {
         const std::lock_guard lock(data_->reading);
-        read = std::exchange(data_->read, {});
         data_->drawn = true;
     }
-    const QImage image = read.valid() ? read.get() : Image();
+    const QImage image = Image();
     QSGTexture* texture =
         window->createTextureFromImage(image.isNull() ? blank.Image() : image, QQuickWindow::TextureHasMipmaps);
     texture->setFiltering(QSGTexture::Linear);

@@ -132,6 +132,8 @@ void CaptionButton::MakeIconRow() {
         return;
     }
     row->setInitialProperties(made, {{"button", QVariant::fromValue(this)}});
+    // Owned as well as drawn by the button, so that it goes with the button.
+    iconRow_->setParent(this);
     iconRow_->setParentItem(this);
     // Where the skin's file would have put it: under what the button's users add.
     if (caption_) iconRow_->stackAfter(caption_);
