@@ -198,7 +198,8 @@ protected:
                 } else if (!ClickAny({"Returning"})) {
                     driver.Key("Esc");
                 }
-            } else if (!ClickAny(Closers()) && !ClickAny({"Button_Back", "Cancel", "Skip", "Done", "Leave"})) {
+            } else if (!ClickAny(Closers()) &&
+                       !ClickAny({"Button_Back", "Cancel", "Not now", "Skip", "Done", "Leave"})) {
                 driver.Key("Esc");
             }
             Wait(1);
