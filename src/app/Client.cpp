@@ -91,12 +91,14 @@ int RunClient(int argc, char** argv, BuildKind build) {
     QGuiApplication application(argc, argv);
     InstallLogHandler();
     Platform::Configure(options.platform);
+    // The first scene compiles while the window and its graphics are set up.
+    PrepareTemplate("Scenes/Menu");
     QQuickWindow window;
     OpenWindow(window, options.size);
-    // The start screens come first; the rest of the scene follows once the first of them has been shown.
-    if (!Guard("start-up", [] { Scenes::LoadStaged("Menu"); })) return 1;
-
+    // Shown first, so that the start screens' pictures are read side by side while the screens are built; the window
+    // draws once the event loop runs. The rest of the scene follows once the first screen has been shown.
     window.show();
+    if (!Guard("start-up", [] { Scenes::LoadStaged("Menu"); })) return 1;
     window.requestActivate();
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &window,
                      [](Qt::ApplicationState state) { FrameLoop::NotifyFocus(state == Qt::ApplicationActive); });

@@ -1,5 +1,6 @@
 #include "engine/clips/ClipPlayer.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/picture/Mipmaps.h"
 #include "engine/picture/Particles.h"
 #include "engine/picture/Video.h"
 #include "support/ClientTest.h"
@@ -72,6 +73,46 @@ TEST_F(PictureTest, OnlyPackagedPicturesAreFoundAndEachIsShared) {
     EXPECT_EQ(Sprite::Load("CardBacks/10000"), Sprite::Load("CardBacks/10000"));
     EXPECT_EQ(Sprite::Load("CardBacks/10000").Name(), "10000");
     for (const char* path : {"", "CardBacks/none", "CardBacks/../CardBacks/10000"}) EXPECT_FALSE(Sprite::Load(path));
+}
+
+TEST(Mipmaps, EachLevelIsTheRoundedMeanOfTheTwoByTwoAbove) {
+    // Black and white squares, one see-through quarter, and an odd last column that the next level leaves out.
+    QImage image(5, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) image.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+    }
+    image.setPixel(2, 0, 0x00000000);
+    image.setPixel(3, 0, 0x80FF0000);
+    image.setPixel(4, 0, 0xFF00FF00);
+
+    const auto levels = MipLevels(image);
+    ASSERT_EQ(levels.size(), 3);
+    EXPECT_EQ(levels[0].format(), QImage::Format_RGBA8888_Premultiplied);
+    for (const auto& [level, size] : {std::pair{1, QSize(2, 2)}, {2, QSize(1, 1)}}) {
+        EXPECT_EQ(levels[level].size(), size);
+        EXPECT_EQ(levels[level].format(), QImage::Format_RGBA8888_Premultiplied);
+    }
+    // Red, green, blue and alpha as stored, premultiplied.
+    const auto stored = [&](int level, int x, int y) {
+        const uchar* pixel = levels[level].constScanLine(y) + 4 * x;
+        return std::array<int, 4>{pixel[0], pixel[1], pixel[2], pixel[3]};
+    };
+    EXPECT_THAT(stored(1, 0, 0), testing::ElementsAre(128, 128, 128, 255));
+    EXPECT_THAT(stored(1, 0, 1), testing::ElementsAre(128, 128, 128, 255));
+    // Transparent, half-covered red, white and black: (0 + 128 + 255 + 0 + 2) / 4 for red.
+    EXPECT_THAT(stored(1, 1, 0), testing::ElementsAre(96, 64, 64, 160));
+    EXPECT_THAT(stored(2, 0, 0), testing::ElementsAre((128 * 3 + 96 + 2) / 4, (128 * 3 + 64 + 2) / 4,
+                                                      (128 * 3 + 64 + 2) / 4, (255 * 3 + 160 + 2) / 4));
+
+    // An opaque picture stays opaque all the way down.
+    QImage opaque(3, 1, QImage::Format_RGB32);
+    opaque.fill(Qt::red);
+    const auto solid = MipLevels(opaque);
+    ASSERT_EQ(solid.size(), 2);
+    EXPECT_FALSE(solid[1].hasAlphaChannel());
+    EXPECT_EQ(solid[1].pixelColor(0, 0), QColor(Qt::red));
+
+    EXPECT_TRUE(MipLevels(QImage()).empty());
 }
 
 TEST_F(PictureTest, VideosAndParticlesRunOnlyWhileShown) {

@@ -73,12 +73,14 @@ void FrameLoop::RunInRealTime() {
         const float seconds = sinceLastFrame.nsecsElapsed() / 1e9;
         sinceLastFrame.restart();
         Step(std::min(seconds, kLongestFrameSeconds));
+        if (realTime->interval() == 0) realTime->setInterval(kFrameMilliseconds);
         if (sinceActivity.elapsed() >= kRestAfterMilliseconds) realTime->setInterval(kRestingFrameMilliseconds);
     });
     // A frame drawn means that something moves, or has just changed.
     if (QQuickWindow* window = Screen::Window())
         QObject::connect(window, &QQuickWindow::afterAnimating, realTime, Wake);
-    realTime->start(kFrameMilliseconds);
+    // The first frame's steps run as soon as the event loop does, so that what they show is in the first drawing.
+    realTime->start(0);
 }
 
 void FrameLoop::Wake() {

@@ -233,13 +233,28 @@ bool HasTemplate(const QString& path) {
     return Resources::Has(path, ResourceKind::Template);
 }
 
+void PrepareTemplate(const QString& path) {
+    const QString file = Resources::Find(path, ResourceKind::Template);
+    if (file.isEmpty() || compiled.contains(file)) return;
+    // QML's thread has this one start the plugins of what a template imports, and waits until it does: the imports
+    // that every template has are started here first.
+    QQmlComponent imports(&QmlEngine());
+    imports.setData("import QtQml\nimport QtQuick\nimport Tessaran\nQtObject {}", QUrl());
+    compiled.insert(file,
+                    new QQmlComponent(&QmlEngine(), QUrl("qrc" + file), QQmlComponent::Asynchronous, &QmlEngine()));
+}
+
 Ref<SceneObject> Spawn(const QString& path, SceneObject* parent, const Prepare& prepare, LaterParts later) {
     const QString file = Resources::Find(path, ResourceKind::Template);
     if (file.isEmpty()) throw StepError("there is no template \"" + path + '"');
-    if (!compiled.contains(file)) {
-        compiled.insert(file, new QQmlComponent(&QmlEngine(), QUrl("qrc" + file), &QmlEngine()));
+    QQmlComponent* source = compiled.value(file);
+    if (!source || source->isLoading()) {
+        // Asked for at once, a template that PrepareTemplate began is finished before the call returns.
+        delete source;
+        source = new QQmlComponent(&QmlEngine(), QUrl("qrc" + file), &QmlEngine());
+        compiled.insert(file, source);
     }
-    return Spawn(compiled.value(file), parent, prepare, later);
+    return Spawn(source, parent, prepare, later);
 }
 
 Ref<SceneObject> Spawn(QQmlComponent* source, SceneObject* parent, const Prepare& prepare, LaterParts later) {

@@ -16,6 +16,8 @@ enum class LaterParts { Build, Leave };
 /// faulty, naming the file and the field.
 Ref<SceneObject> Spawn(const QString& path, SceneObject* parent = nullptr, const Prepare& prepare = {},
                        LaterParts later = LaterParts::Build);
+/// Begins compiling a template on QML's own thread, so that a Spawn of it later waits for less or not at all.
+void PrepareTemplate(const QString& path);
 /// The same for a `Component { … }` declared in a scene and linked with LINK(QQmlComponent, …).
 Ref<SceneObject> Spawn(QQmlComponent* source, SceneObject* parent = nullptr, const Prepare& prepare = {},
                        LaterParts later = LaterParts::Build);

@@ -138,7 +138,7 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 bool Picture::WillDraw() const {
-    return isVisible() && window() && window()->isExposed() && !size().isEmpty() && fill_ > 0;
+    return isVisible() && window() && window()->isVisible() && !size().isEmpty() && fill_ > 0;
 }
 
 Picture::Layout Picture::LayOut() const {

@@ -1,6 +1,7 @@
 #include "engine/picture/Sprite.h"
 
 #include "engine/core/Resources.h"
+#include "engine/picture/Mipmaps.h"
 
 #include <QImageReader>
 #include <QQuickWindow>
@@ -18,10 +19,20 @@ struct Sprite::Data {
     QImage image;
     QSize size;
 
-    /// A file being read ahead of its first drawing, and whether it has been drawn.
+    /// A file being read ahead of its first drawing, with its smaller copies, and whether it has been drawn.
     std::mutex reading;
-    std::shared_future<QImage> read;
+    std::shared_future<std::vector<QImage>> read;
     bool drawn = false;
+
+    /// What was read ahead, once it is ready; nothing if no read is under way.
+    std::vector<QImage> TakeRead() {
+        std::shared_future<std::vector<QImage>> taken;
+        {
+            const std::lock_guard lock(reading);
+            taken = std::exchange(read, {});
+        }
+        return taken.valid() ? taken.get() : std::vector<QImage>{};
+    }
 };
 
 namespace {
@@ -102,21 +113,18 @@ QSize Sprite::Size() const {
 QImage Sprite::Image() const {
     if (!data_) return {};
     if (data_->file.isEmpty()) return data_->image;
-    std::shared_future<QImage> read;
-    {
-        const std::lock_guard lock(data_->reading);
-        read = std::exchange(data_->read, {});
-    }
-    return read.valid() ? read.get() : QImage(data_->file);
+    const std::vector<QImage> levels = data_->TakeRead();
+    return levels.empty() ? QImage(data_->file) : levels.front();
 }
 
 void Sprite::ReadAhead() const {
     if (!data_ || data_->file.isEmpty()) return;
     const std::lock_guard lock(data_->reading);
     if (data_->drawn || data_->read.valid()) return;
-    auto promise = std::make_shared<std::promise<QImage>>();
+    auto promise = std::make_shared<std::promise<std::vector<QImage>>>();
     data_->read = promise->get_future().share();
-    QThreadPool::globalInstance()->start([promise, file = data_->file] { promise->set_value(QImage(file)); });
+    QThreadPool::globalInstance()->start(
+        [promise, file = data_->file] { promise->set_value(MipLevels(QImage(file))); });
 }
 
 QSGTexture* Sprite::Texture(QQuickWindow* window) const {
@@ -131,9 +139,12 @@ QSGTexture* Sprite::Texture(QQuickWindow* window) const {
         const std::lock_guard lock(data_->reading);
         data_->drawn = true;
     }
-    const QImage image = Image();
-    QSGTexture* texture =
-        window->createTextureFromImage(image.isNull() ? blank.Image() : image, QQuickWindow::TextureHasMipmaps);
+    std::vector<QImage> levels = data_->TakeRead();
+    if (levels.empty()) levels = MipLevels(Image());
+    if (levels.empty()) levels = MipLevels(blank.Image());
+    // Qt would have the driver make the smaller copies, where OpenGL lets us hand them over.
+    QSGTexture* texture = MipmappedTexture(window, levels);
+    if (!texture) texture = window->createTextureFromImage(levels.front(), QQuickWindow::TextureHasMipmaps);
     texture->setFiltering(QSGTexture::Linear);
     texture->setMipmapFiltering(QSGTexture::Nearest);
     cache.textures[data_].reset(texture);
