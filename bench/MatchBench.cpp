@@ -121,6 +121,8 @@ public:
             if (WaitUntil([&] { return driver.CanClick("Button_RateLater"); }, 3)) Click("Button_RateLater");
             LeaveResults();
             Wait(2);
+            // The harness keeps every line of the log, which the client itself only writes out.
+            logLines.clear();
             if (match == 2) state.counters["after_2_mb"] = StatusMegabytes("VmRSS");
         }
         state.counters["after_20_mb"] = StatusMegabytes("VmRSS");
