@@ -3,6 +3,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
+#include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "foundation/states/StateHelpers.h"
 #include "foundation/states/States.h"
@@ -217,6 +218,18 @@ TEST_F(Scene, ALaterPartGoesWhereItIsDeclaredWhetherItIsBuiltAtOnceOrWhenAskedFo
         EXPECT_EQ(returner->state, machine);
         EXPECT_FALSE(pages->Child("First")->IsLive());
         root->DestroyNow();
+        Step();
+    }
+}
+
+TEST_F(Scene, ATemplateBegunOnQmlsOwnThreadIsWaitedForWhenSpawned) {
+    // Spawned at once, while QML's thread is still at it, and once more when it has long finished.
+    PrepareTemplate("Prefabs/MenuCard");
+    PrepareTemplate("Prefabs/None");
+    for (int spawn = 0; spawn < 2; ++spawn) {
+        const auto card = Spawn("Prefabs/MenuCard");
+        EXPECT_TRUE(card.As<Picture>());
+        card->DestroyNow();
         Step();
     }
 }
