@@ -34,8 +34,9 @@ public:
     /// Reads the pixels. Slow: for tools and tests.
     QImage Image() const;
 
-    /// Starts reading the file on another thread, for a picture that is about to be drawn for the first time, so that
-    /// the pictures of a screen that appears are read side by side rather than one after the other while it is drawn.
+    /// Starts reading the file, and making its smaller copies, on another thread, for a picture that is about to be
+    /// drawn for the first time, so that the pictures of a screen that appears are read side by side rather than one
+    /// after the other while it is drawn.
     void ReadAhead() const;
     /// For the scene graph only, while it synchronises. No picture gives a transparent texture.
     QSGTexture* Texture(QQuickWindow* window) const;
