@@ -49,13 +49,6 @@ QString Label::PlainText() const {
     return rich_ ? RichText::Strip(text_) : text_;
 }
 
-void Label::SetRich(bool rich) {
-    if (rich_ == rich) return;
-    rich_ = rich;
-    Draw(kText);
-    emit textChanged();
-}
-
 void Label::SetFontSize(int size) {
     if (fontSize_ == size) return;
     fontSize_ = size;
@@ -70,20 +63,6 @@ void Label::SetColor(const QColor& color) {
     emit colorChanged();
 }
 
-void Label::SetVisibleCharacters(int count) {
-    if (visibleCharacters_ == count) return;
-    visibleCharacters_ = count;
-    Draw(kText);
-    emit textChanged();
-}
-
-void Label::SetJoinsLastWords(bool joins) {
-    if (joinsLastWords_ == joins) return;
-    joinsLastWords_ = joins;
-    Draw(kText);
-    emit textChanged();
-}
-
 QString Label::Markup() const {
     const QString text = joinsLastWords_ ? JoinLastWords(text_) : text_;
     if (!rich_ && visibleCharacters_ < 0) return text;
@@ -91,20 +70,23 @@ QString Label::Markup() const {
     return visibleCharacters_ < 0 ? markup : HideAfter(markup, visibleCharacters_);
 }
 
-#define LABEL_OPTION(Setter, member, parts)      \
-    void Label::Setter(decltype(member) value) { \
-        if (member == value) return;             \
-        member = value;                          \
-        Draw(parts);                             \
-        emit optionsChanged();                   \
+#define LABEL_SETTER(Setter, member, parts, changed) \
+    void Label::Setter(decltype(member) value) {     \
+        if (member == value) return;                 \
+        member = value;                              \
+        Draw(parts);                                 \
+        emit changed();                              \
     }
 
-LABEL_OPTION(SetTitled, titled_, kFont)
-LABEL_OPTION(SetBold, bold_, kFont)
-LABEL_OPTION(SetCentered, centered_, kAlignment)
-LABEL_OPTION(SetFit, fit_, kLines)
-LABEL_OPTION(SetOutlined, outlined_, kStyle)
-LABEL_OPTION(SetMaxLines, maxLines_, kLines)
+LABEL_SETTER(SetRich, rich_, kText, textChanged)
+LABEL_SETTER(SetVisibleCharacters, visibleCharacters_, kText, textChanged)
+LABEL_SETTER(SetJoinsLastWords, joinsLastWords_, kText, textChanged)
+LABEL_SETTER(SetTitled, titled_, kFont, optionsChanged)
+LABEL_SETTER(SetBold, bold_, kFont, optionsChanged)
+LABEL_SETTER(SetCentered, centered_, kAlignment, optionsChanged)
+LABEL_SETTER(SetFit, fit_, kLines, optionsChanged)
+LABEL_SETTER(SetOutlined, outlined_, kStyle, optionsChanged)
+LABEL_SETTER(SetMaxLines, maxLines_, kLines, optionsChanged)
 
 int Label::Align() const {
     return align_ >= 0 ? align_ : centered_ ? Qt::AlignHCenter : Qt::AlignLeft;
