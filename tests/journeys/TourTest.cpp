@@ -39,6 +39,7 @@ protected:
         if (!Menu::Reference) return;
         if (const QString menu = CurrentMenu(); !menu.isEmpty()) menus_.insert(menu);
         if (const QString modal = CurrentModal(); !modal.isEmpty()) modals_.insert(modal);
+        ExpectEveryControlAnswersOnArrival();
     }
 
     void SetUp() override {
@@ -52,6 +53,15 @@ protected:
         }
         EXPECT_THAT(Resources::Missing().mid(missingBefore_), testing::IsEmpty()) << "pictures or sounds asked for";
         MatchJourney::TearDown();
+    }
+
+    /// Screens that pass by on their own, such as a connection's check, are tried as they open; the rest when looked
+    /// at.
+    void ExpectEveryControlAnswersOnArrival() {
+        const QString place = CurrentMenu() + " / " + CurrentModal();
+        if (place == lastPlace_) return;
+        lastPlace_ = place;
+        ExpectEveryControlAnswers("arrival");
     }
 
     /// Looks at what is open in every shape, and returns to the usual one.
@@ -204,6 +214,7 @@ protected:
 
     QSet<QString> menus_, modals_;
     QHash<QString, int> looks_;
+    QString lastPlace_;
     qsizetype missingBefore_ = 0;
 };
 
@@ -438,6 +449,7 @@ TEST_F(Tour, ReachesEveryMenuAndModalAndLeavesItAgain) {
 
     EXPECT_THAT(Unseen(*Menu::Reference->menuStates, menus_) + Unseen(*Menu::Reference->modalStates, modals_),
                 testing::UnorderedElementsAreArray(kOpenedByTheClient + kNoRoad));
+    EXPECT_THAT(controls.Unchecked(menus_ + modals_), testing::IsEmpty()) << "places whose controls were not tried";
 }
 
 }  // namespace
