@@ -217,6 +217,7 @@ TEST_F(ReleaseCheatsTest, NothingReachesTheCheats) {
     Step();
     EXPECT_THAT(Sent("cheats"), testing::IsEmpty());
     EXPECT_FALSE(driver.Shows("Dev tools"));
+    EXPECT_FALSE(driver.Shows(" fps)"));
 }
 
 }  // namespace
