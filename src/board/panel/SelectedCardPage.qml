@@ -7,6 +7,9 @@ Page {
 
     name: "selectedCard"
 
+    // The notes end above the checklist, while it shows.
+    readonly property real notesBottom: checklist.active ? checklist.y - 12 : height
+
     States {
         linkedTo: "MobileUIManager.selectedCardStates"
         stateList: [State { sName: "Selected"; goState: [selected] }, State { sName: "NotSelected"; goState: [hints] }]
@@ -52,10 +55,14 @@ Page {
         Heading { id: title; anchors.horizontalCenter: parent.horizontalCenter; y: 12; text: "Selected Card"; color: Theme.muted; fontSize: 22 }
         Picture {
             id: card
-            x: selectedCardRect.x
+
+            // The card gives up some of its height so that its notes show whole; beyond that they scroll.
+            readonly property real room: page.notesBottom - y - 20 - actions.height - notes.height
+
+            anchors.horizontalCenter: parent.horizontalCenter
             y: selectedCardRect.y
-            width: selectedCardRect.width
-            height: selectedCardRect.height
+            width: selectedCardRect.width * Math.max(0.5, Math.min(1, room / selectedCardRect.height))
+            height: width * 1.416
             onSpriteChanged: scroller.SetOffset(0)
 
             CardShadow { radius: 24 }
@@ -115,7 +122,8 @@ Page {
         }
         ScrollView {
             id: scroller
-            anchors { left: parent.left; right: parent.right; top: actions.bottom; bottom: parent.bottom; leftMargin: 24; rightMargin: 8 }
+            anchors { left: parent.left; right: parent.right; top: actions.bottom; leftMargin: 24; rightMargin: 8 }
+            height: page.notesBottom - y
 
             CardNotes {
                 id: notes
@@ -132,5 +140,5 @@ Page {
     }
 
     // A new player's turn checklist, on the card page only: the other pages and the chat cover it.
-    TurnCheckListLines { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } }
+    TurnCheckListLines { id: checklist; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } }
 }
