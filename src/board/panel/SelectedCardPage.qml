@@ -7,8 +7,12 @@ Page {
 
     name: "selectedCard"
 
-    // The notes end above the checklist, while it shows.
-    readonly property real notesBottom: checklist.active ? checklist.y - 12 : height
+    // The card gives up to two fifths of its height so that its notes show whole above the checklist. Where that is
+    // not enough, the checklist makes way for them while the card is read, and the card gives up half; beyond that
+    // they scroll.
+    readonly property real besideCard: selectedCardRect.y + 20 + actions.height + notes.height
+    readonly property bool listMakesWay: selected.active && checklist.y - 12 - besideCard < selectedCardRect.height * 0.6
+    readonly property real notesBottom: checklist.active && !listMakesWay ? checklist.y - 12 : height
 
     States {
         linkedTo: "MobileUIManager.selectedCardStates"
@@ -56,12 +60,9 @@ Page {
         Picture {
             id: card
 
-            // The card gives up some of its height so that its notes show whole; beyond that they scroll.
-            readonly property real room: page.notesBottom - y - 20 - actions.height - notes.height
-
             anchors.horizontalCenter: parent.horizontalCenter
             y: selectedCardRect.y
-            width: selectedCardRect.width * Math.max(0.5, Math.min(1, room / selectedCardRect.height))
+            width: selectedCardRect.width * Math.max(page.listMakesWay ? 0.5 : 0.6, Math.min(1, (page.notesBottom - page.besideCard) / selectedCardRect.height))
             height: width * 1.416
             onSpriteChanged: scroller.SetOffset(0)
 
@@ -140,5 +141,10 @@ Page {
     }
 
     // A new player's turn checklist, on the card page only: the other pages and the chat cover it.
-    TurnCheckListLines { id: checklist; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } }
+    SceneObject {
+        active: !page.listMakesWay
+        anchors.fill: parent
+
+        TurnCheckListLines { id: checklist; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } }
+    }
 }
