@@ -1,5 +1,6 @@
 #include "support/TextsInSight.h"
 
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -73,7 +74,8 @@ bool DrawsOver(const QQuickItem& item, const QRectF& area, qreal least) {
         return (picture->HasSprite() || picture->property("solid").toBool()) && ColorOf(item).alpha() > 0;
     }
     if (item.inherits("QQuickRectangle") || item.inherits("Box")) {
-        const bool filled = ColorOf(item).alpha() > 0 || !item.property("gradient").isNull();
+        const QJSValue gradient = item.property("gradient").value<QJSValue>();
+        const bool filled = ColorOf(item).alpha() > 0 || !(gradient.isUndefined() || gradient.isNull());
         const qreal edge = EdgeOf(item);
         // A ring covers only its edge.
         return filled || (edge > 0 && !drawn.adjusted(edge, edge, -edge, -edge).contains(area));
