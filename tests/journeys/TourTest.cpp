@@ -135,14 +135,11 @@ protected:
             QCoreApplication::sendEvent(Screen::Window(), &event);
         };
         const QPointF corner(5, 5);
-        const auto bothButtons = [&] {
-            for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                mouse(type, Qt::LeftButton, corner);
-                mouse(type, Qt::RightButton, corner);
-                Wait(0.2f);
-            }
-        };
-        bothButtons();
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            mouse(type, Qt::LeftButton, corner);
+            mouse(type, Qt::RightButton, corner);
+            Wait(0.2f);
+        }
         ASSERT_TRUE(WaitUntil([this] { return driver.CanClick("Button_CloseCheats"); }));
         Look("match-cheats");
         Click("Button_CloseCheats");
@@ -159,6 +156,7 @@ protected:
         Look("match-card-cheats");
         // The decks take no right-click; the console opens the menu on them.
         DebugMenu::Reference->OpenOn("hero deck", "", -1);
+        // Until it opens, the menu follows the pointer; it takes a click once it stands still.
         Wait(0.5f);
         Click("Button_HeroList");
         EXPECT_TRUE(WaitForText(DebugMenu::Reference->heroNames[1]));
