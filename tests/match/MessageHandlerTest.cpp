@@ -55,6 +55,12 @@ TEST_F(MessageHandlerTest, HeldMessagesFollowThePlayOnceEachAndInOrder) {
     }
 }
 
+TEST_F(MessageHandlerTest, ACombinedPlayAnnouncedOutsideAMatchHoldsNothingBack) {
+    SignIn();
+    Receive(R"({"messageId":"comboPlayed","comboPlayed":true})" + Note("heard"));
+    EXPECT_EQ(notes, QStringList({"heard"}));
+}
+
 TEST_F(MessageHandlerTest, NoticesAndErrorsShowTheirWindows) {
     SignIn();
     const std::pair<const char*, const char*> cases[] = {

@@ -29,6 +29,8 @@ namespace {
 
 constexpr float kGiveUpSeconds = 35;
 constexpr float kCheckBarSeconds = 20;
+/// A sign-in whose connections keep failing starts again at most this often before its give-up.
+constexpr int kRetriesOfASignIn = 5;
 /// Every step but LoggedOut, Reconnecting and None.
 constexpr float kStepsOfASignIn = 12;
 
@@ -113,13 +115,20 @@ void Login::UpdateLogOutStates(LogOutStatesEnum state) {
 bool Login::IsConnected() {
     if (!IsCompleted(Step::LoggedInMaster) || !IsCompleted(Step::LoggedInGame)) return false;
     loginStates.reset(size_t(Step::Reconnecting));
+    retries = 0;
+    return true;
+}
+
+bool Login::TakeRetry() {
+    if (!AwaitsServers() || retries >= kRetriesOfASignIn) return false;
+    ++retries;
     return true;
 }
 
 void Login::ResetProgress() {
     checkConnectionProgressBar->SetFill(0);
     reconnectingProgressBar->SetFill(0);
-    reconnectingTimer = 0;
+    if (!IsSigningIn()) reconnectingTimer = 0;
 }
 
 void Login::OnFrame() {
@@ -144,6 +153,7 @@ void Login::ThereWasAProblemConnecting() {
     MessageHandler::Reference->serverRefreshed = false;
     reconnectingTimer = 0;
     tryingToLogIn = false;
+    retries = 0;
     attempt.reset();
 }
 
@@ -175,6 +185,7 @@ void Login::StartLogin(bool userLogin) {
 
     Menu::Reference->OpenMenu(Strings::menu_Reconnecting);
     network.newAccount = false;
+    retries = 0;
     TryLogin();
 }
 
