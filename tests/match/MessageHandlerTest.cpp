@@ -1,6 +1,9 @@
 #include "match/dispatch/MessageHandler.h"
 
+#include "campaign/raids/UpdateUI_Raids.h"
+#include "engine/widgets/Label.h"
 #include "journeys/JourneyTest.h"
+#include "lobby/profile/UpdateUI_Profile.h"
 #include "match/dispatch/Routes.h"
 #include "net/account/Profile.h"
 #include "net/health/QuickReconnectSnapshot.h"
@@ -59,6 +62,21 @@ TEST_F(MessageHandlerTest, ACombinedPlayAnnouncedOutsideAMatchHoldsNothingBack) 
     SignIn();
     Receive(R"({"messageId":"comboPlayed","comboPlayed":true})" + Note("heard"));
     EXPECT_EQ(notes, QStringList({"heard"}));
+}
+
+TEST_F(MessageHandlerTest, NumbersAtTheEndsOfTheirRangeMakeSenseOnScreen) {
+    SignIn();
+    AccountOf().profile.level = std::numeric_limits<int>::max();
+    Profile::Reference->GetProfile();
+    Wait(0.5f);
+    EXPECT_EQ(UpdateUI_Profile::Reference->nextLevelText->Text(), "Next: 2147483647");
+
+    const std::pair<const char*, const char*> raids[] = {
+        {"-2147483648", "5000 / 5000"}, {"2147483647", "0 / 5000"}, {"1200", "3800 / 5000"}};
+    for (const auto& [progress, shown] : raids) {
+        Push(QString(R"({"messageId":"raidInfo","raidInfo":{"goalAmount":5000,"currentAmount":%1}})").arg(progress));
+        EXPECT_EQ(UpdateUI_Raids::Reference->healthBarText->Text(), shown) << progress;
+    }
 }
 
 TEST_F(MessageHandlerTest, NoticesAndErrorsShowTheirWindows) {

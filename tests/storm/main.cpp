@@ -4,8 +4,9 @@
 // has signed in, both of its connections get for a while a stream of messages of every routed id with fields of
 // random types and sizes, messages cut short, stray braces and stray bytes, while the stand-in goes on answering.
 // Then the storm stops, "}}}}}}}}" closes whatever it left open, and every half second a plain "genericMessage" comes,
-// on the two connections in turn. Within the calm period the client must be on a usable menu (the main menu or the
-// login screen) and show the plain message; it must then quit without a sanitizer report.
+// on the two connections in turn. Within the calm period the client must show the plain message from each connection
+// it is signed in on, and then reach the main menu or the login screen by pointer, as a player would from wherever the
+// storm left it. It must then quit without a sanitizer report.
 //
 //   tessaran-storm --client build-asan/bin/tessaran-debug --seed 3 --storm 30 --calm 15 --master 127.0.48.1 ...
 //
@@ -306,11 +307,13 @@ private:
                 // The answer that leads on, which is also the one that leaves a table.
                 ClickAny(screen, {"Button_OK", "Button_Confirm"});
             } else if (inMatch) {
-                ClickAny(screen, {"Button_RateLater", "Button_LeaveResults", "Skip Tutorial", "Give it up"}) ||
+                ClickAny(screen,
+                         {"Button_RateLater", "Button_LeaveResults", "Accept", "Give it up", "Skip Tutorial"}) ||
                     ClickAny(screen, Closers(screen)) || Try({"UIGameButtons.exitGameButton"}) ||
                     Try({"UIGameButtons.settingsButton"});
             } else if (!ClickAny(screen, Closers(screen)) &&
-                       !ClickAny(screen, {"Button_Back", "Cancel", "Not now", "Skip", "Done", "Leave", "Give it up"})) {
+                       !ClickAny(screen, {"Button_Back", "Cancel", "Not now", "Skip", "Done", "Leave", "Accept",
+                                          "Give it up"})) {
                 client_->Ask("key Esc");
             }
             ConsoleClient::Pause(kStepMs);

@@ -46,7 +46,9 @@ void InternetChecker::CheckConnection(Callback onConnected, Callback onNotConnec
 
 void InternetChecker::UncoverSignIn(bool signingIn) {
     const Ref<Menu> menu = Menu::Reference;
-    if (menu->GetCurrentMenuState() != Strings::menu_CheckConnection) return;
+    // The tutorial plays on over whatever screen the loss left, and leads back to the menus itself.
+    const bool inTutorial = GameState::Reference && GameState::Reference->isTutorialGame;
+    if (inTutorial || menu->GetCurrentMenuState() != Strings::menu_CheckConnection) return;
     if (signingIn || coveredMenu == Strings::menu_Reconnecting) return menu->OpenMenu(Strings::menu_Reconnecting);
     if (coveredMenu == Strings::menu_Login) menu->OpenMenu(coveredMenu);
 }
