@@ -49,6 +49,8 @@ const QString kCalmTitle = "Calm again";
 /// The ids that rightly end a session are left out of the storm.
 const QStringList kSessionEnders = {"forceLogout", "goToLogin", "serversFull", "serverRefresh"};
 const QStringList kUsableMenus = {"Main", "Login"};
+/// What a player answers the questions and forms that a server's messages bring up, to be done with them.
+const QStringList kAnswers = {"Cancel", "Not now", "No, thanks", "Give it up", "Accept"};
 
 struct Options {
     QString client;
@@ -307,13 +309,11 @@ private:
                 // The answer that leads on, which is also the one that leaves a table.
                 ClickAny(screen, {"Button_OK", "Button_Confirm"});
             } else if (inMatch) {
-                ClickAny(screen,
-                         {"Button_RateLater", "Button_LeaveResults", "Accept", "Give it up", "Skip Tutorial"}) ||
+                ClickAny(screen, QStringList{"Button_RateLater", "Button_LeaveResults", "Skip Tutorial"} + kAnswers) ||
                     ClickAny(screen, Closers(screen)) || Try({"UIGameButtons.exitGameButton"}) ||
                     Try({"UIGameButtons.settingsButton"});
             } else if (!ClickAny(screen, Closers(screen)) &&
-                       !ClickAny(screen, {"Button_Back", "Cancel", "Not now", "Skip", "Done", "Leave", "Accept",
-                                          "Give it up"})) {
+                       !ClickAny(screen, QStringList{"Button_Back", "Skip", "Done", "Leave"} + kAnswers)) {
                 client_->Ask("key Esc");
             }
             ConsoleClient::Pause(kStepMs);

@@ -186,7 +186,7 @@ void Network::QuickReconnect() {
     if (!Login::Reference->IsConnected()) {
         LogLine("Already Trying to Reconnect");
         // A sign-in past its request waits for answers on its connections, which the trouble that led here may have
-        // lost: nothing would ever come. It starts again, a few times at most. Any other waits for its own reply, or
+        // lost: nothing would ever come. It starts again, now or in a moment. Any other waits for its own reply, or
         // for its give-up.
         Login& login = *Login::Reference;
         if (!login.TakeRetry()) return InternetChecker::Reference->UncoverSignIn(login.IsRequestOut());

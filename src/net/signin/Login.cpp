@@ -29,8 +29,8 @@ namespace {
 
 constexpr float kGiveUpSeconds = 35;
 constexpr float kCheckBarSeconds = 20;
-/// A sign-in whose connections keep failing starts again at most this often before its give-up.
-constexpr int kRetriesOfASignIn = 5;
+/// A sign-in that meets trouble starts again at most this often; trouble that comes sooner is answered then.
+constexpr double kRetryAfterSeconds = 3;
 /// Every step but LoggedOut, Reconnecting and None.
 constexpr float kStepsOfASignIn = 12;
 
@@ -115,14 +115,14 @@ void Login::UpdateLogOutStates(LogOutStatesEnum state) {
 bool Login::IsConnected() {
     if (!IsCompleted(Step::LoggedInMaster) || !IsCompleted(Step::LoggedInGame)) return false;
     loginStates.reset(size_t(Step::Reconnecting));
-    retries = 0;
     return true;
 }
 
 bool Login::TakeRetry() {
-    if (!AwaitsServers() || retries >= kRetriesOfASignIn) return false;
-    ++retries;
-    return true;
+    if (!AwaitsServers()) return false;
+    if (Clock::Time() - attemptBegan >= kRetryAfterSeconds) return true;
+    retryWanted = true;
+    return false;
 }
 
 void Login::ResetProgress() {
@@ -132,6 +132,10 @@ void Login::ResetProgress() {
 }
 
 void Login::OnFrame() {
+    if (retryWanted && Clock::Time() - attemptBegan >= kRetryAfterSeconds) {
+        retryWanted = false;
+        if (AwaitsServers()) Network::Reference->QuickReconnect();
+    }
     const QString screen = Menu::Reference->GetCurrentMenuState();
     const bool checking = screen == Strings::menu_CheckConnection;
     // A tutorial plays on without the servers, over whatever screen a lost connection left behind it.
@@ -153,7 +157,7 @@ void Login::ThereWasAProblemConnecting() {
     MessageHandler::Reference->serverRefreshed = false;
     reconnectingTimer = 0;
     tryingToLogIn = false;
-    retries = 0;
+    retryWanted = false;
     attempt.reset();
 }
 
@@ -185,7 +189,6 @@ void Login::StartLogin(bool userLogin) {
 
     Menu::Reference->OpenMenu(Strings::menu_Reconnecting);
     network.newAccount = false;
-    retries = 0;
     TryLogin();
 }
 
@@ -214,6 +217,8 @@ void Login::_bNewAccount() {
 
 void Login::TryLogin() {
     if (std::exchange(tryingToLogIn, true)) return LogLine("Switch TryLogin: BLOCKED");
+    attemptBegan = Clock::Time();
+    retryWanted = false;
     DeviceInfo::Reference->SetPlatform();
     Network& network = *Network::Reference;
     // A stored token is some earlier account's, never that of the one being registered.

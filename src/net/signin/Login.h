@@ -56,7 +56,7 @@ public:
     }
     /// A sign-in's request has been answered, and it waits for its connections to sign in.
     bool AwaitsServers() const { return IsSigningIn() && IsCompleted(Step::LoggedInHttp) && !tryingToLogIn; }
-    /// Whether a sign-in that awaits its servers may start again, which counts as one of its few tries.
+    /// Whether a sign-in that awaits its servers may start again now. If it may not yet, it starts again once it may.
     bool TakeRetry();
     /// Empties both bars, and starts the wait for the give-up anew unless a sign-in is under way: each sign-in gives up
     /// in its own time, however many checks it meets.
@@ -85,8 +85,10 @@ private:
     std::bitset<size_t(LogOutStatesEnum::LoggedOutGame) + 1> logOutStates;
     float reconnectingTimer = 0;
     bool tryingToLogIn = false;
-    /// Of the sign-in under way.
-    int retries = 0;
+    /// When the sign-in under way began, on the frame clock.
+    double attemptBegan = 0;
+    /// Trouble came too soon after the sign-in began for it to start again at once.
+    bool retryWanted = false;
     /// Owns the sign-in request; replacing it drops an answer that nobody waits for any more.
     std::unique_ptr<QObject> attempt;
 };
