@@ -85,6 +85,24 @@ TEST_F(RecoveryTest, TroubleDuringAReconnectEndsOnTheMainMenu) {
     EXPECT_EQ(WindowText(), "");
 }
 
+TEST_F(RecoveryTest, AReconnectBegunWhileTheLastOnesRequestWasOutStillStartsAgainWhenTroubled) {
+    SignIn();
+    const auto breakStream = [] { MessageHandler::Reference->ProcessMessageGame(R"(st":3})"); };
+    server->faults.stalledSignIn = true;
+    Network::Reference->QuickReconnect();
+    ASSERT_TRUE(Login::Reference->IsRequestOut());
+    // Word of both sign-ins while the request is out: the next reconnect's own request waits for the one that is out.
+    Login::Reference->UpdateLoginStates(LoginStatesEnum::LoggedInMaster, true);
+    Login::Reference->UpdateLoginStates(LoginStatesEnum::LoggedInGame, true);
+    Network::Reference->QuickReconnect();
+    ASSERT_TRUE(WaitUntil([] { return Login::Reference->AwaitsServers(); }, 5));
+    server->faults.stalledSignIn = false;
+    const int signIns = SignIns();
+    breakStream();
+    EXPECT_TRUE(WaitUntil([&] { return SignIns() > signIns && CurrentMenu() == "Main"; }, 10))
+        << CurrentMenu().toStdString();
+}
+
 TEST_F(RecoveryTest, AReconnectGivesUpInItsOwnTimeWhateverChecksComeMeanwhile) {
     SignIn();
     server->faults.stalledSignIn = true;

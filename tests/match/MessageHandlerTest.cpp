@@ -58,6 +58,17 @@ TEST_F(MessageHandlerTest, HeldMessagesFollowThePlayOnceEachAndInOrder) {
     }
 }
 
+TEST_F(MessageHandlerTest, APlayThatNeverComesHoldsItsEffectsBackOnlyForAWhile) {
+    SignIn();
+    Receive(R"({"messageId":"testCombo"})" + Note("held"));
+    Wait(5);
+    EXPECT_EQ(notes, QStringList());
+    Wait(6);
+    EXPECT_EQ(notes, QStringList({"held"}));
+    Receive(Note("after"));
+    EXPECT_EQ(notes, QStringList({"held", "after"}));
+}
+
 TEST_F(MessageHandlerTest, ACombinedPlayAnnouncedOutsideAMatchHoldsNothingBack) {
     SignIn();
     Receive(R"({"messageId":"comboPlayed","comboPlayed":true})" + Note("heard"));

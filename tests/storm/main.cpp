@@ -309,8 +309,9 @@ private:
                 // The answer that leads on, which is also the one that leaves a table.
                 ClickAny(screen, {"Button_OK", "Button_Confirm"});
             } else if (inMatch) {
+                // The way out is in the match's settings, which a close button would only shut again.
                 ClickAny(screen, QStringList{"Button_RateLater", "Button_LeaveResults", "Skip Tutorial"} + kAnswers) ||
-                    ClickAny(screen, Closers(screen)) || Try({"UIGameButtons.exitGameButton"}) ||
+                    Try({"UIGameButtons.exitGameButton"}) || ClickAny(screen, Closers(screen)) ||
                     Try({"UIGameButtons.settingsButton"});
             } else if (!ClickAny(screen, Closers(screen)) &&
                        !ClickAny(screen, QStringList{"Button_Back", "Skip", "Done", "Leave"} + kAnswers)) {

@@ -49,13 +49,13 @@ public:
     /// Whether both connections are signed in. Recovery acts only then, so that one reconnect runs at a time.
     bool IsConnected();
     bool IsRequestOut() const { return tryingToLogIn; }
-    /// A sign-in has begun, and its connections have not both signed in yet.
+    /// A sign-in's request is out, or has been answered and its connections have not both signed in yet.
     bool IsSigningIn() const {
-        return IsCompleted(Step::TryLogInHttp) &&
-               !(IsCompleted(Step::LoggedInMaster) && IsCompleted(Step::LoggedInGame));
+        const bool signedIn = IsCompleted(Step::LoggedInMaster) && IsCompleted(Step::LoggedInGame);
+        return tryingToLogIn || (IsCompleted(Step::LoggedInHttp) && !signedIn);
     }
     /// A sign-in's request has been answered, and it waits for its connections to sign in.
-    bool AwaitsServers() const { return IsSigningIn() && IsCompleted(Step::LoggedInHttp) && !tryingToLogIn; }
+    bool AwaitsServers() const { return IsSigningIn() && !tryingToLogIn; }
     /// Whether a sign-in that awaits its servers may start again now. If it may not yet, it starts again once it may.
     bool TakeRetry();
     /// Empties both bars, and starts the wait for the give-up anew unless a sign-in is under way: each sign-in gives up
