@@ -103,6 +103,24 @@ TEST_F(RecoveryTest, AReconnectBegunWhileTheLastOnesRequestWasOutStillStartsAgai
         << CurrentMenu().toStdString();
 }
 
+TEST_F(RecoveryTest, TroubleTooSoonAfterASignInBeganIsAnsweredEvenIfWordOfItsSuccessCameMeanwhile) {
+    SignIn();
+    server->faults.stalledSignIn = true;
+    Network::Reference->QuickReconnect();
+    ASSERT_TRUE(WaitUntil([] { return Login::Reference->AwaitsServers(); }, 5));
+    // The game server named cannot be reached, and then the word is that both connections have signed in.
+    const QString nobodyListens = serverOptions.gameAddress.section('.', 0, 2) + ".254";
+    server->Write(Link::Master, QString(R"({"messageId":"server","server":"%1"})").arg(nobodyListens).toUtf8());
+    Wait(0.5f);
+    server->Write(Link::Master,
+                  R"({"messageId":"succesfulLogin","succesfulLogin":true}{"messageId":"succesfulLoginGame"})");
+    server->faults.stalledSignIn = false;
+    const auto signedInOnBoth = [&] { return server->IsOnline(AccountOf(), Link::Game) && CurrentMenu() == "Main"; };
+    ASSERT_TRUE(WaitUntil(signedInOnBoth, 15)) << CurrentMenu().toStdString();
+    Push(R"({"messageId":"genericMessage","title":"Still here","message":"on the game connection"})", Link::Game);
+    EXPECT_EQ(WindowText(), "Still here / on the game connection");
+}
+
 TEST_F(RecoveryTest, AReconnectGivesUpInItsOwnTimeWhateverChecksComeMeanwhile) {
     SignIn();
     server->faults.stalledSignIn = true;

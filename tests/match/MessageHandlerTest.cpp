@@ -1,7 +1,9 @@
 #include "match/dispatch/MessageHandler.h"
 
+#include "campaign/energy/EnergyBar.h"
 #include "campaign/raids/UpdateUI_Raids.h"
 #include "engine/widgets/Label.h"
+#include "foundation/states/States.h"
 #include "journeys/JourneyTest.h"
 #include "lobby/profile/UpdateUI_Profile.h"
 #include "match/dispatch/Routes.h"
@@ -88,6 +90,12 @@ TEST_F(MessageHandlerTest, NumbersAtTheEndsOfTheirRangeMakeSenseOnScreen) {
         Push(QString(R"({"messageId":"raidInfo","raidInfo":{"goalAmount":5000,"currentAmount":%1}})").arg(progress));
         EXPECT_EQ(UpdateUI_Raids::Reference->healthBarText->Text(), shown) << progress;
     }
+
+    // A raid that costs less than nothing takes none of the energy.
+    Push(R"({"messageId":"raidInfo","raidInfo":{"energy":-2147483648}})");
+    const EnergyBar& bar = *UpdateUI_Raids::Reference->raidEnergyBar;
+    ASSERT_FALSE(bar.energySlots.empty());
+    EXPECT_EQ(bar.energySlots[0]->currentState, "ready");
 }
 
 TEST_F(MessageHandlerTest, NoticesAndErrorsShowTheirWindows) {

@@ -293,6 +293,7 @@ private:
     /// As a player would, by pointer: answering windows, leaving a table that a server sent the client to, closing
     /// panels and going back, until the main menu or the login screen stands free.
     bool GoHome() {
+        homeTried_ = true;
         QElapsedTimer going;
         going.start();
         while (going.elapsed() < kHomeLimitMs && client_->Running()) {
@@ -380,7 +381,7 @@ private:
         }
         if (homeAfter_ >= 0) {
             line += QString(", then \"%1\" by pointer after %2 s more").arg(homeMenu_).arg(homeAfter_ / 1000.0);
-        } else if (seenAfter_[0] >= 0) {
+        } else if (homeTried_) {
             line += ", and no way to the main menu or the login screen";
         }
         if (exitCode != 0) line += QString("; the client ended with %1").arg(exitCode);
@@ -409,6 +410,7 @@ private:
     bool inMatch_ = false;
     QString homeMenu_;
     qint64 homeAfter_ = -1;
+    bool homeTried_ = false;
     qint64 seenAfter_[2] = {-1, -1};
 };
 

@@ -132,9 +132,10 @@ void Login::ResetProgress() {
 }
 
 void Login::OnFrame() {
+    // The trouble was real even if word of a sign-in has come since: a broken connection stays broken.
     if (retryWanted && Clock::Time() - attemptBegan >= kRetryAfterSeconds) {
         retryWanted = false;
-        if (AwaitsServers()) Network::Reference->QuickReconnect();
+        Network::Reference->QuickReconnect();
     }
     const QString screen = Menu::Reference->GetCurrentMenuState();
     const bool checking = screen == Strings::menu_CheckConnection;
