@@ -99,6 +99,17 @@ void Server::Send(const Account& account, Link link, const json::object& message
     if (Connection* connection = Find(account, link)) connection->Send(message);
 }
 
+int Server::Write(Link link, QByteArrayView bytes) {
+    int written = 0;
+    for (const auto& connection : connections_) {
+        if (connection->link != link || connection->socket->state() != QAbstractSocket::ConnectedState) continue;
+        connection->socket->write(bytes.data(), bytes.size());
+        connection->socket->flush();
+        ++written;
+    }
+    return written;
+}
+
 bool Server::IsOnline(const Account& account, Link link) const {
     return Find(account, link) != nullptr;
 }

@@ -45,6 +45,10 @@ public:
 
     /// Does nothing when the player is not connected there.
     void Send(const Account& account, Link link, const boost::json::object& message);
+    /// Writes the bytes as they are on every present connection of one kind, signed in or not: what a broken or
+    /// hostile server might send.
+    /// Says on how many it did.
+    int Write(Link link, QByteArrayView bytes);
     bool IsOnline(const Account& account, Link link = Link::Master) const;
     QList<Account*> Online(Link link = Link::Master) const;
 

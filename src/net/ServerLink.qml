@@ -9,8 +9,9 @@ SceneObject {
         masterSocketConnection: master
         gameSocketConnection: game
         mHandle: dispatcher
-        // Network down, aborted, reset by the server, timed out.
-        socketErrorCodes: [10050, 10053, 10054, 10060]
+        // Network down, aborted, reset by the server, timed out, refused, no such host. A connection that could not be
+        // made is as lost as one that broke: nothing else would ever try again.
+        socketErrorCodes: [10050, 10053, 10054, 10060, 10061, 11001]
     }
     SocketConnection { id: master; network: hub; socketName: "Master" }
     SocketConnection { id: game; network: hub; socketName: "Game" }

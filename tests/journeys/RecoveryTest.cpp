@@ -49,6 +49,112 @@ TEST_F(RecoveryTest, EveryKindOfLossEndsInOneQuickReconnect) {
     EXPECT_EQ(logLines.filter(TokenStore::Get()), QStringList());
 }
 
+TEST_F(RecoveryTest, TroubleDuringAReconnectEndsOnTheMainMenu) {
+    SignIn();
+    const auto breakStream = [] { MessageHandler::Reference->ProcessMessageGame(R"(st":3})"); };
+    const auto backOnMain = [&] { return SignIns() >= 2 && CurrentMenu() == "Main"; };
+    breakStream();
+    ASSERT_TRUE(WaitForMenu("Reconnecting"));
+    // The next check finds that reconnect under way.
+    breakStream();
+    EXPECT_TRUE(WaitUntil(backOnMain, 10)) << CurrentMenu().toStdString();
+    EXPECT_EQ(WindowText(), "");
+
+    // A reconnect whose sign-in the master never confirms, and then more trouble.
+    server->faults.stalledSignIn = true;
+    breakStream();
+    ASSERT_TRUE(WaitUntil([] { return Login::Reference->AwaitsServers(); }, 5));
+    server->faults.stalledSignIn = false;
+    const int signIns = SignIns();
+    breakStream();
+    EXPECT_TRUE(WaitUntil([&] { return SignIns() > signIns && CurrentMenu() == "Main"; }, 10))
+        << CurrentMenu().toStdString();
+    EXPECT_EQ(WindowText(), "");
+
+    // A reconnect whose master names a game server that nobody answers for.
+    server->faults.stalledSignIn = true;
+    breakStream();
+    ASSERT_TRUE(WaitUntil([] { return Login::Reference->AwaitsServers(); }, 5));
+    server->faults.stalledSignIn = false;
+    const QString nobodyListens = serverOptions.gameAddress.section('.', 0, 2) + ".254";
+    server->Write(Link::Master, QString(R"({"messageId":"succesfulLogin","succesfulLogin":true})"
+                                        R"({"messageId":"server","server":"%1"})")
+                                    .arg(nobodyListens)
+                                    .toUtf8());
+    EXPECT_TRUE(WaitUntil(backOnMain, 10)) << CurrentMenu().toStdString();
+    EXPECT_EQ(WindowText(), "");
+}
+
+TEST_F(RecoveryTest, AReconnectBegunWhileTheLastOnesRequestWasOutStillStartsAgainWhenTroubled) {
+    SignIn();
+    const auto breakStream = [] { MessageHandler::Reference->ProcessMessageGame(R"(st":3})"); };
+    server->faults.stalledSignIn = true;
+    Network::Reference->QuickReconnect();
+    ASSERT_TRUE(Login::Reference->IsRequestOut());
+    // Word of both sign-ins while the request is out: the next reconnect's own request waits for the one that is out.
+    Login::Reference->UpdateLoginStates(LoginStatesEnum::LoggedInMaster, true);
+    Login::Reference->UpdateLoginStates(LoginStatesEnum::LoggedInGame, true);
+    Network::Reference->QuickReconnect();
+    ASSERT_TRUE(WaitUntil([] { return Login::Reference->AwaitsServers(); }, 5));
+    server->faults.stalledSignIn = false;
+    const int signIns = SignIns();
+    breakStream();
+    EXPECT_TRUE(WaitUntil([&] { return SignIns() > signIns && CurrentMenu() == "Main"; }, 10))
+        << CurrentMenu().toStdString();
+}
+
+TEST_F(RecoveryTest, TroubleTooSoonAfterASignInBeganIsAnsweredEvenIfWordOfItsSuccessCameMeanwhile) {
+    SignIn();
+    server->faults.stalledSignIn = true;
+    Network::Reference->QuickReconnect();
+    ASSERT_TRUE(WaitUntil([] { return Login::Reference->AwaitsServers(); }, 5));
+    // The game server named cannot be reached, and then the word is that both connections have signed in.
+    const QString nobodyListens = serverOptions.gameAddress.section('.', 0, 2) + ".254";
+    server->Write(Link::Master, QString(R"({"messageId":"server","server":"%1"})").arg(nobodyListens).toUtf8());
+    Wait(0.5f);
+    server->Write(Link::Master,
+                  R"({"messageId":"succesfulLogin","succesfulLogin":true}{"messageId":"succesfulLoginGame"})");
+    server->faults.stalledSignIn = false;
+    const auto signedInOnBoth = [&] { return server->IsOnline(AccountOf(), Link::Game) && CurrentMenu() == "Main"; };
+    ASSERT_TRUE(WaitUntil(signedInOnBoth, 15)) << CurrentMenu().toStdString();
+    Push(R"({"messageId":"genericMessage","title":"Still here","message":"on the game connection"})", Link::Game);
+    EXPECT_EQ(WindowText(), "Still here / on the game connection");
+}
+
+TEST_F(RecoveryTest, AReconnectGivesUpInItsOwnTimeWhateverChecksComeMeanwhile) {
+    SignIn();
+    server->faults.stalledSignIn = true;
+    for (int check = 0; check < 10 && CurrentMenu() != "Login"; ++check) {
+        MessageHandler::Reference->ProcessMessageGame(R"(st":3})");
+        Wait(5);
+    }
+    EXPECT_EQ(CurrentMenu() + WindowText(),
+              "LoginLow Connection Warning: / Please check your internet connection and try again.");
+}
+
+TEST_F(RecoveryTest, ACheckOnTheLoginScreenGivesItBack) {
+    SignIn();
+    Login::Reference->ThereWasAProblemConnecting();
+    Click("MessageWindow.oneButton");
+    MessageHandler::Reference->ProcessMessageGame(R"(st":3})");
+    EXPECT_TRUE(WaitForMenu("Login", 5)) << CurrentMenu().toStdString();
+    Wait(40);
+    EXPECT_EQ(CurrentMenu() + WindowText(), "Login");
+}
+
+TEST_F(RecoveryTest, AGameServerThatCannotBeReachedLeadsToAFreshSignIn) {
+    SignIn();
+    const QString nobodyListens = serverOptions.gameAddress.section('.', 0, 2) + ".254";
+    for (const QString& address : {nobodyListens, QString()}) {
+        const int next = SignIns() + 1;
+        Push(R"({"messageId":"server","server":")" + address + R"("})");
+        ASSERT_TRUE(WaitForSignIn(next, 20)) << address.toStdString();
+        Push(R"({"messageId":"genericMessage","title":"Still here","message":"on the game connection"})", Link::Game);
+        EXPECT_EQ(WindowText(), "Still here / on the game connection") << address.toStdString();
+        Click("MessageWindow.oneButton");
+    }
+}
+
 TEST_F(RecoveryTest, AnIdleConnectionStaysUpEvenAfterAClientLog) {
     SignIn();
     Wait(1);

@@ -6,11 +6,14 @@
 #include "engine/widgets/Button.h"
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
+#include "match/dispatch/MessageHandler.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
 #include "match/tutorial/GameTutorial.h"
 #include "match/tutorial/TutorialManager.h"
 #include "net/account/Profile.h"
+#include "net/connection/Network.h"
+#include "net/signin/Login.h"
 #include "prompts/queue/PromptManager.h"
 #include "standin/session/AccountSettings.h"
 
@@ -243,6 +246,17 @@ TEST_F(TutorialJourney, ALostConnectionLetsItFinishAndThenReconnects) {
     // Once the menus are back, the client signs in anew.
     EXPECT_TRUE(WaitUntil([&] { return Sent("\"login\"").size() > signIns; }, 30));
     EXPECT_TRUE(WaitForMenu("Main", 30));
+}
+
+TEST_F(TutorialJourney, AReconnectInItHearsWhatAComboThatNeverEndedWouldHold) {
+    SignIn();
+    OpenTutorial(1);
+    ASSERT_TRUE(WaitUntil(Running, 20));
+    MessageHandler::Reference->ProcessMessageGame(R"({"messageId":"comboPlayed","comboPlayed":true})");
+    Network::Reference->QuickReconnect();
+    EXPECT_TRUE(WaitUntil([] { return Login::Reference->IsConnected(); }, 10));
+    Push(R"({"messageId":"genericMessage","title":"Heard","message":"at last"})");
+    EXPECT_EQ(WindowText(), "Heard / at last");
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "match/dispatch/MessageHandler.h"
 
+#include "campaign/energy/EnergyBar.h"
+#include "campaign/raids/UpdateUI_Raids.h"
+#include "engine/widgets/Label.h"
+#include "foundation/states/States.h"
 #include "journeys/JourneyTest.h"
+#include "lobby/profile/UpdateUI_Profile.h"
 #include "match/dispatch/Routes.h"
 #include "net/account/Profile.h"
 #include "net/health/QuickReconnectSnapshot.h"
@@ -53,6 +58,44 @@ TEST_F(MessageHandlerTest, HeldMessagesFollowThePlayOnceEachAndInOrder) {
         Receive(R"({"messageId":")" + release + R"("})" + Note("later"));
         EXPECT_EQ(notes, QStringList({"chat about endPrompt", "twin", "twin", "later"})) << release;
     }
+}
+
+TEST_F(MessageHandlerTest, APlayThatNeverComesHoldsItsEffectsBackOnlyForAWhile) {
+    SignIn();
+    Receive(R"({"messageId":"testCombo"})" + Note("held"));
+    Wait(5);
+    EXPECT_EQ(notes, QStringList());
+    Wait(6);
+    EXPECT_EQ(notes, QStringList({"held"}));
+    Receive(Note("after"));
+    EXPECT_EQ(notes, QStringList({"held", "after"}));
+}
+
+TEST_F(MessageHandlerTest, ACombinedPlayAnnouncedOutsideAMatchHoldsNothingBack) {
+    SignIn();
+    Receive(R"({"messageId":"comboPlayed","comboPlayed":true})" + Note("heard"));
+    EXPECT_EQ(notes, QStringList({"heard"}));
+}
+
+TEST_F(MessageHandlerTest, NumbersAtTheEndsOfTheirRangeMakeSenseOnScreen) {
+    SignIn();
+    AccountOf().profile.level = std::numeric_limits<int>::max();
+    Profile::Reference->GetProfile();
+    Wait(0.5f);
+    EXPECT_EQ(UpdateUI_Profile::Reference->nextLevelText->Text(), "Next: 2147483647");
+
+    const std::pair<const char*, const char*> raids[] = {
+        {"-2147483648", "5000 / 5000"}, {"2147483647", "0 / 5000"}, {"1200", "3800 / 5000"}};
+    for (const auto& [progress, shown] : raids) {
+        Push(QString(R"({"messageId":"raidInfo","raidInfo":{"goalAmount":5000,"currentAmount":%1}})").arg(progress));
+        EXPECT_EQ(UpdateUI_Raids::Reference->healthBarText->Text(), shown) << progress;
+    }
+
+    // A raid that costs less than nothing takes none of the energy.
+    Push(R"({"messageId":"raidInfo","raidInfo":{"energy":-2147483648}})");
+    const EnergyBar& bar = *UpdateUI_Raids::Reference->raidEnergyBar;
+    ASSERT_FALSE(bar.energySlots.empty());
+    EXPECT_EQ(bar.energySlots[0]->currentState, "ready");
 }
 
 TEST_F(MessageHandlerTest, NoticesAndErrorsShowTheirWindows) {

@@ -42,7 +42,8 @@ void EnergyBar::SetEnergy(int availableEnergy, int maxEnergy, qint64 refillTime,
                 timer->SetLocalScale({-own.x(), own.y(), own.z()});
             }
         }
-        if (i < availableEnergy) slot.OpenState(i >= availableEnergy - cost ? "willbeused" : "ready");
+        // Wide, for a cost at either end of its range.
+        if (i < availableEnergy) slot.OpenState(i >= qint64(availableEnergy) - cost ? "willbeused" : "ready");
         if (i == availableEnergy) {
             slot.OpenState("countdown");
             if (const auto timer = object.Descendant("timer"))

@@ -67,9 +67,10 @@ void UpdateUI_Raids::SetPlayerPlacement(int raidScore, int raidPosition) {
 }
 
 void UpdateUI_Raids::SetHealthbar(int currentProgress, int maxHealth) {
-    const int left = maxHealth - std::min(currentProgress, maxHealth);
+    const int health = std::max(maxHealth, 0);
+    const int left = health - std::clamp(currentProgress, 0, health);
     healthBarText->SetText(QString("%1 / %2").arg(left).arg(maxHealth));
-    healthBarImage->SetFill(maxHealth > 0 ? float(left) / maxHealth : 0);
+    healthBarImage->SetFill(health > 0 ? float(left) / health : 0);
 }
 
 void UpdateUI_Raids::SetTime(double seconds) {

@@ -1,6 +1,8 @@
 #include "engine/network/TcpSocket.h"
 
+#include <QCoreApplication>
 #include <QHostInfo>
+#include <QPointer>
 #include <QTcpSocket>
 
 namespace {
@@ -40,10 +42,12 @@ QHostAddress TcpSocket::ChooseAddress(const QList<QHostAddress>& addresses) {
 void TcpSocket::Connect(const QString& host, quint16 port) {
     // Looking up a literal address would ask the name server for its name.
     if (const QHostAddress literal(host); !literal.isNull()) return socket_->connectToHost(literal, port);
-    QHostInfo::lookupHost(host, this, [this, port](const QHostInfo& found) {
-        if (closing_) return;
-        if (found.addresses().isEmpty()) return emit Failed(int(SocketError::HostNotFound), found.errorString());
-        socket_->connectToHost(ChooseAddress(found.addresses()), port);
+    // The answer goes to the application: Qt keeps its copy of this callback for ever when the socket that asked is
+    // gone before the answer comes, as one replaced at once by another is.
+    QHostInfo::lookupHost(host, QCoreApplication::instance(), [self = QPointer(this), port](const QHostInfo& found) {
+        if (!self || self->closing_) return;
+        if (found.addresses().isEmpty()) return emit self->Failed(int(SocketError::HostNotFound), found.errorString());
+        self->socket_->connectToHost(ChooseAddress(found.addresses()), port);
     });
 }
 

@@ -64,7 +64,8 @@ void Fill(const List<Ref<Picture>>& bars, float fraction) {
 
 void FillProfilePage(const profileStruct& profile) {
     UpdateUI_Profile& page = *UpdateUI_Profile::Reference;
-    page.SetXPBar(profile.level, profile.level + 1, profile.xp, profile.next_level_xp);
+    const int nextLevel = profile.level < std::numeric_limits<int>::max() ? profile.level + 1 : profile.level;
+    page.SetXPBar(profile.level, nextLevel, profile.xp, profile.next_level_xp);
     page.SetCareerStats(profile.stat_win, profile.stat_lose, profile.stat_total_vp, profile.stat_highest_vp,
                         profile.stat_max_attack_combo, profile.stat_max_recruit_combo, profile.stat_bystanders_saved);
     page.SetCanPrestige(profile.canPrestige);

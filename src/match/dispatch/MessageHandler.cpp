@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kHistoryLength = 20;
+/// As long as a connection waits for an answer before it takes itself for lost.
+constexpr double kLongestWaitForThePlaySeconds = 10;
 
 struct MessageId {
     QString messageId;
@@ -62,6 +64,14 @@ void MessageHandler::ReorderMessages() {
     onReorderNote.Invoke("START REORDER MESSAGES");
     reOrderMessages = true;
     reOrderedMessages.clear();
+    reorderBegan = Clock::Time();
+}
+
+void MessageHandler::OnFrame() {
+    if (!reOrderMessages || executingReordedMessages) return;
+    if (Clock::Time() - reorderBegan < kLongestWaitForThePlaySeconds) return;
+    LogLine("The combined play never came: what was held for it goes on");
+    ReplayHeldMessages();
 }
 
 void MessageHandler::StopReordering() {

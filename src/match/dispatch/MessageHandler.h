@@ -8,7 +8,8 @@ class ProcessPackets;
 /// It sends each where the routing table (Routes.h) says.
 ///
 /// The effects of a combined play arrive before the play itself. In reorder mode they are held until the play has
-/// been shown, and then follow in the order in which they came.
+/// been shown, and then follow in the order in which they came. A play that does not come within a few seconds is not
+/// waited for any longer: the server sends it with its effects, and nothing that is held can be the player's to answer.
 class MessageHandler : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -49,7 +50,11 @@ public:
 
 private:
     void OnCreated() override { Reference = this; }
+    void OnFrame() override;
     void Record(const QString& message);
     void HoldOrRelease(const QString& id, const QString& message);
     void ReplayHeldMessages();
+
+    /// When reorder mode began, on the frame clock.
+    double reorderBegan = 0;
 };

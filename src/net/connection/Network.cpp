@@ -161,7 +161,10 @@ void Network::HandleSocketException(const SocketErrorData& error) {
 
 void Network::LogInAfterSocketException() {
     const Ref<Login> login = Login::Reference;
-    if (login && !login->loggingBackIn && login->IsConnected()) InternetChecker::Reference->CheckAndReconnect();
+    // A sign-in that waits for its connections would wait for ever on one that failed.
+    if (login && !login->loggingBackIn && (login->IsConnected() || login->AwaitsServers())) {
+        InternetChecker::Reference->CheckAndReconnect();
+    }
 }
 
 void Network::ReceivePing(const QString& serverType) {
@@ -180,8 +183,18 @@ void Network::CheckConnection() {
 }
 
 void Network::QuickReconnect() {
-    if (!Login::Reference->IsConnected()) return LogLine("Already Trying to Reconnect");
+    if (!Login::Reference->IsConnected()) {
+        LogLine("Already Trying to Reconnect");
+        // A sign-in past its request waits for answers on its connections, which the trouble that led here may have
+        // lost: nothing would ever come. It starts again, now or in a moment. Any other waits for its own reply, or
+        // for its give-up.
+        Login& login = *Login::Reference;
+        if (!login.TakeRetry()) return InternetChecker::Reference->UncoverSignIn(login.IsRequestOut());
+        LogLine("QuickReconnect: signing in again");
+    }
     Login::Reference->UpdateLoginStates(LoginStatesEnum::Reconnecting, true);
+    // Also in the tutorial: messages held for a combined play that never came would hold back the sign-in's answers.
+    mHandle->StopReordering();
     if (!InternetChecker::Reference->PlayingTutorial()) {
         try {
             ResetForReconnect();
@@ -197,7 +210,6 @@ void Network::QuickReconnect() {
 void Network::ResetForReconnect() {
     Menu::Reference->CloseModals();
     if (GameScene::Reference) GameScene::Reference->resumeGame = false;
-    mHandle->StopReordering();
     if (const Ref<GameState> match = GameState::Reference) {
         match->loadingState = false;
         match->loadingCanvas->SetActive(false);

@@ -26,7 +26,10 @@ QString InternetError(const HttpReply& reply) {
 
 void InternetChecker::CheckConnection(Callback onConnected, Callback onNotConnected) {
     LogLine("INTERNET: CheckConnection");
-    Menu::Reference->OpenMenu(Strings::menu_CheckConnection);
+    const Ref<Menu> menu = Menu::Reference;
+    if (const QString screen = menu->GetCurrentMenuState(); screen != Strings::menu_CheckConnection)
+        coveredMenu = screen;
+    menu->OpenMenu(Strings::menu_CheckConnection);
     connectedCallback = std::move(onConnected);
     notConnectedCallback = std::move(onNotConnected);
     checkingTime = Clock::UtcNow();
@@ -39,6 +42,15 @@ void InternetChecker::CheckConnection(Callback onConnected, Callback onNotConnec
         if (!error.isEmpty()) LogLine("INTERNET: ERROR: " + error);
         Conclude(error.isEmpty());
     });
+}
+
+void InternetChecker::UncoverSignIn(bool signingIn) {
+    const Ref<Menu> menu = Menu::Reference;
+    // The tutorial plays on over whatever screen the loss left, and leads back to the menus itself.
+    const bool inTutorial = GameState::Reference && GameState::Reference->isTutorialGame;
+    if (inTutorial || menu->GetCurrentMenuState() != Strings::menu_CheckConnection) return;
+    if (signingIn || coveredMenu == Strings::menu_Reconnecting) return menu->OpenMenu(Strings::menu_Reconnecting);
+    if (coveredMenu == Strings::menu_Login) menu->OpenMenu(coveredMenu);
 }
 
 void InternetChecker::CheckAndReconnect() {

@@ -25,6 +25,10 @@ public:
 
     /// Shows the "CheckConnection" screen meanwhile. Checks that overlap all end in the latest one's callbacks.
     void CheckConnection(Callback onConnected, Callback onNotConnected);
+    /// For a check that ends with nothing to do: gives the screen to the sign-in under way, if there is one, and
+    /// otherwise back to the login screen or the sign-in's screen that it covered. A sign-in's end opens the main menu
+    /// only from those.
+    void UncoverSignIn(bool signingIn);
     /// The usual recovery: a check that ends in Network::QuickReconnect or in LostConnection.
     Q_INVOKABLE void CheckAndReconnect();
     /// The quiet check: no screen, a time-out, and the callbacks of the last check.
@@ -49,6 +53,8 @@ private:
     void AddPingTime(double seconds);
 
     Callback connectedCallback, notConnectedCallback;
+    /// The screen under the "CheckConnection" screen.
+    QString coveredMenu;
     double checkingTime = 0;
     List<double> pingTimes;
 };

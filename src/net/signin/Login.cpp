@@ -29,6 +29,8 @@ namespace {
 
 constexpr float kGiveUpSeconds = 35;
 constexpr float kCheckBarSeconds = 20;
+/// A sign-in that meets trouble starts again at most this often; trouble that comes sooner is answered then.
+constexpr double kRetryAfterSeconds = 3;
 /// Every step but LoggedOut, Reconnecting and None.
 constexpr float kStepsOfASignIn = 12;
 
@@ -116,13 +118,25 @@ bool Login::IsConnected() {
     return true;
 }
 
+bool Login::TakeRetry() {
+    if (!AwaitsServers()) return false;
+    if (Clock::Time() - attemptBegan >= kRetryAfterSeconds) return true;
+    retryWanted = true;
+    return false;
+}
+
 void Login::ResetProgress() {
     checkConnectionProgressBar->SetFill(0);
     reconnectingProgressBar->SetFill(0);
-    reconnectingTimer = 0;
+    if (!IsSigningIn()) reconnectingTimer = 0;
 }
 
 void Login::OnFrame() {
+    // The trouble was real even if word of a sign-in has come since: a broken connection stays broken.
+    if (retryWanted && Clock::Time() - attemptBegan >= kRetryAfterSeconds) {
+        retryWanted = false;
+        Network::Reference->QuickReconnect();
+    }
     const QString screen = Menu::Reference->GetCurrentMenuState();
     const bool checking = screen == Strings::menu_CheckConnection;
     // A tutorial plays on without the servers, over whatever screen a lost connection left behind it.
@@ -144,6 +158,7 @@ void Login::ThereWasAProblemConnecting() {
     MessageHandler::Reference->serverRefreshed = false;
     reconnectingTimer = 0;
     tryingToLogIn = false;
+    retryWanted = false;
     attempt.reset();
 }
 
@@ -203,6 +218,8 @@ void Login::_bNewAccount() {
 
 void Login::TryLogin() {
     if (std::exchange(tryingToLogIn, true)) return LogLine("Switch TryLogin: BLOCKED");
+    attemptBegan = Clock::Time();
+    retryWanted = false;
     DeviceInfo::Reference->SetPlatform();
     Network& network = *Network::Reference;
     // A stored token is some earlier account's, never that of the one being registered.

@@ -48,7 +48,18 @@ public:
     bool IsCompleted(Step state) const { return loginStates[size_t(state)]; }
     /// Whether both connections are signed in. Recovery acts only then, so that one reconnect runs at a time.
     bool IsConnected();
-    /// Empties both bars and starts the wait for the give-up anew.
+    bool IsRequestOut() const { return tryingToLogIn; }
+    /// A sign-in's request is out, or has been answered and its connections have not both signed in yet.
+    bool IsSigningIn() const {
+        const bool signedIn = IsCompleted(Step::LoggedInMaster) && IsCompleted(Step::LoggedInGame);
+        return tryingToLogIn || (IsCompleted(Step::LoggedInHttp) && !signedIn);
+    }
+    /// A sign-in's request has been answered, and it waits for its connections to sign in.
+    bool AwaitsServers() const { return IsSigningIn() && !tryingToLogIn; }
+    /// Whether a sign-in that awaits its servers may start again now. If it may not yet, it starts again once it may.
+    bool TakeRetry();
+    /// Empties both bars, and starts the wait for the give-up anew unless a sign-in is under way: each sign-in gives up
+    /// in its own time, however many checks it meets.
     void ResetProgress();
 
     /// Signs in with the sign-in tab's fields. Only the player's own attempt is told what is missing.
@@ -74,6 +85,10 @@ private:
     std::bitset<size_t(LogOutStatesEnum::LoggedOutGame) + 1> logOutStates;
     float reconnectingTimer = 0;
     bool tryingToLogIn = false;
+    /// When the sign-in under way began, on the frame clock.
+    double attemptBegan = 0;
+    /// Trouble came too soon after the sign-in began for it to start again at once.
+    bool retryWanted = false;
     /// Owns the sign-in request; replacing it drops an answer that nobody waits for any more.
     std::unique_ptr<QObject> attempt;
 };

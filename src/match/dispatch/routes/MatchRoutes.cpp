@@ -135,7 +135,8 @@ const Routes kRoutes{
 
     {"restCheck", Gate::None, To<OnRestCheck>},
     {"playCard", Gate::Match, To<&Player::PlayCard>},
-    {"comboPlayed", Gate::None, To<OnComboPlayed>},
+    // Only a match can bring the play that ends the holding, so outside one nothing would ever be heard again.
+    {"comboPlayed", Gate::Match, To<OnComboPlayed>},
     {"playAll", Gate::Match, OnPlayAll},
     {"cloneCard", Gate::Match, To<OnCloneCard>},
     {"drawCard", Gate::Match, To<OnDrawCard>},
