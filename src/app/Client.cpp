@@ -15,6 +15,7 @@
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/network/Http.h"
+#include "engine/platform/Allocator.h"
 #include "engine/platform/Logging.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
@@ -79,6 +80,7 @@ void OpenWindow(QQuickWindow& window, QSize size) {
 }  // namespace
 
 int RunClient(int argc, char** argv, BuildKind build) {
+    SetUpAllocator();
     QCoreApplication::setApplicationName("Tessaran");
     QCoreApplication::setApplicationVersion(kVersion);
     const Options options = ReadOptions(argc, argv, build);

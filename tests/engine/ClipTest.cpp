@@ -1,9 +1,14 @@
 #include "engine/clips/ClipPlayer.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Screen.h"
 #include "engine/picture/Mipmaps.h"
 #include "engine/picture/Particles.h"
 #include "engine/picture/Video.h"
 #include "support/ClientTest.h"
+
+#include <QBuffer>
+#include <QQuickWindow>
+#include <QThread>
 
 namespace {
 
@@ -73,6 +78,78 @@ TEST_F(PictureTest, OnlyPackagedPicturesAreFoundAndEachIsShared) {
     EXPECT_EQ(Sprite::Load("CardBacks/10000"), Sprite::Load("CardBacks/10000"));
     EXPECT_EQ(Sprite::Load("CardBacks/10000").Name(), "10000");
     for (const char* path : {"", "CardBacks/none", "CardBacks/../CardBacks/10000"}) EXPECT_FALSE(Sprite::Load(path));
+}
+
+TEST_F(PictureTest, ADownloadIsAPictureOnlyIfItsBytesHoldOne) {
+    QImage drawn(3, 2, QImage::Format_RGB32);
+    drawn.fill(Qt::red);
+    drawn.setPixel(2, 1, qRgb(0, 0, 255));
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    drawn.save(&buffer, "PNG");
+
+    const Sprite sprite = Sprite::FromFileData(file, "news");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite.Size(), QSize(3, 2));
+    EXPECT_EQ(sprite.Name(), "news");
+    EXPECT_EQ(sprite.Image().convertToFormat(QImage::Format_RGB32), drawn);
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("<html>not found</html>"), file.left(20)}) {
+        EXPECT_FALSE(Sprite::FromFileData(bytes)) << bytes.toStdString();
+    }
+}
+
+/// Draws on the display, where there is one.
+class DrawnPictureTest : public ClientTest {
+protected:
+    DrawnPictureTest() { realWindow = true; }
+    void SetUp() override {
+        if (!qEnvironmentVariableIsSet("DISPLAY")) GTEST_SKIP() << "needs a display";
+        ClientTest::SetUp();
+        Screen::Window()->show();
+        Sprite::keptMilliseconds = kKeptMilliseconds;
+    }
+    void TearDown() override {
+        Sprite::keptMilliseconds = keptBefore_;
+        ClientTest::TearDown();
+    }
+
+    static constexpr int kKeptMilliseconds = 300;
+
+    QRgb Middle() {
+        Step();
+        const QImage shot = Screen::Window()->grabWindow();
+        return shot.pixel(shot.rect().center());
+    }
+
+private:
+    const int keptBefore_ = Sprite::keptMilliseconds;
+};
+
+TEST_F(DrawnPictureTest, APictureHiddenUntilItsTextureHasGoneIsDrawnAsBeforeWhenShownAgain) {
+    const auto root = Show(R"(SceneObject {
+        anchors.fill: parent
+        Picture { name: "red"; anchors.fill: parent; solid: true; color: "#c00000"; source: "Backdrops/Menu" }
+        Picture { name: "blue"; anchors.fill: parent; source: "Backdrops/Menu"; active: false }
+    })");
+    const auto red = root->Descendant("red").As<Picture>();
+    const auto blue = root->Descendant("blue").As<Picture>();
+    const QRgb tinted = Middle();
+    red->SetActive(false);
+    blue->SetActive(true);
+    const QRgb plain = Middle();
+    ASSERT_NE(tinted, plain);
+
+    // Both show the one sprite, so its texture stays while either does.
+    blue->SetActive(false);
+    EXPECT_EQ(qRed(Middle()), 0) << "nothing is shown";
+    QThread::msleep(Sprite::keptMilliseconds + 500);
+    QCoreApplication::processEvents();
+    red->SetActive(true);
+    EXPECT_EQ(Middle(), tinted);
+    red->SetActive(false);
+    blue->SetActive(true);
+    EXPECT_EQ(Middle(), plain);
 }
 
 TEST(Mipmaps, EachLevelIsTheRoundedMeanOfTheTwoByTwoAbove) {

@@ -159,8 +159,8 @@ void Shop::DownloadDealImageTest(const QString& url) {
     www = std::make_unique<QObject>();
     QObject* download = www.get();
     Http::Get(url, download, [this, download](const HttpReply& reply) {
-        const QImage picture = reply.Ok() ? QImage::fromData(reply.body) : QImage();
-        if (picture.isNull()) {
+        const Sprite picture = reply.Ok() ? Sprite::FromFileData(reply.body) : Sprite();
+        if (!picture) {
             LogLine("DownloadDealImage: error " + (reply.Ok() ? QString("not a picture") : reply.error));
             // The deal is shown without its picture rather than loading for ever.
             download->setProperty("done", true);
@@ -169,7 +169,7 @@ void Shop::DownloadDealImageTest(const QString& url) {
         download->setProperty("done", true);
         dealsStates->OpenState("ShowImage");
         if (const auto image = dealsStates->Object()->Descendant("downloadedImage").As<Picture>()) {
-            image->SetSprite(Sprite::FromImage(picture));
+            image->SetSprite(picture);
         }
     });
 }

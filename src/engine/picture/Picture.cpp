@@ -129,7 +129,9 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     SceneObject::itemChange(change, data);
-    if (change != ItemVisibleHasChanged || !data.boolValue) return;
+    if (change != ItemVisibleHasChanged) return;
+    // Hidden, it lets go of its node, and so of its textures.
+    if (!data.boolValue) return update();
     if (WillDraw()) {
         sprite_.ReadAhead();
         second_.ReadAhead();
@@ -161,9 +163,8 @@ Picture::Layout Picture::LayOut() const {
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (!isVisible()) return old;
     const Sprite shown = !sprite_ && solid_ ? Sprite::White() : sprite_;
-    if ((!shown && !second_) || size().isEmpty() || fill_ <= 0) {
+    if (!isVisible() || (!shown && !second_) || size().isEmpty() || fill_ <= 0) {
         delete old;
         return nullptr;
     }

@@ -27,6 +27,19 @@ struct Uniforms {
 
 class LookMaterial : public QSGMaterial {
 public:
+    ~LookMaterial() override { LetGo(); }
+
+    /// Holds the textures of `shown` in `window`, letting go of those it held before.
+    void Show(const PictureNode::Look& shown, QQuickWindow* window) {
+        QSGTexture* firstHeld = shown.first.HoldTexture(window);
+        QSGTexture* secondHeld = shown.second.HoldTexture(window);
+        LetGo();
+        look = shown;
+        window_ = window;
+        first = firstHeld;
+        second = secondHeld;
+    }
+
     QSGMaterialType* type() const override {
         static QSGMaterialType types[int(Shader::Count)];
         return &types[int(look.shader)];
@@ -40,6 +53,16 @@ public:
     PictureNode::Look look;
     QSGTexture* first = nullptr;
     QSGTexture* second = nullptr;
+
+private:
+    void LetGo() {
+        if (!first) return;
+        look.first.LetGoOfTexture(window_);
+        look.second.LetGoOfTexture(window_);
+        first = second = nullptr;
+    }
+
+    QQuickWindow* window_ = nullptr;
 };
 
 class LookShader : public QSGMaterialShader {
@@ -119,9 +142,7 @@ bool PictureNode::WorksIn(QQuickWindow* window) {
 void PictureNode::SetLook(const Look& look, QQuickWindow* window) {
     auto& drawn = *static_cast<LookMaterial*>(material());
     if (drawn.first && drawn.look == look) return;
-    drawn.look = look;
-    drawn.first = look.first.Texture(window);
-    drawn.second = look.second.Texture(window);
+    drawn.Show(look, window);
     const bool opaque = look.solid && look.shader == Shader::Plain && !drawn.first->hasAlphaChannel();
     drawn.setFlag(QSGMaterial::Blending, !opaque);
     markDirty(DirtyMaterial);

@@ -3,26 +3,67 @@
 #include "engine/core/Resources.h"
 #include "engine/picture/Mipmaps.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QQuickWindow>
+#include <QRunnable>
 #include <QSGTexture>
 #include <QThreadPool>
+#include <QTimer>
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <mutex>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+std::chrono::milliseconds Kept() {
+    return std::chrono::milliseconds(Sprite::keptMilliseconds);
+}
+
+QImage OnePixel(QImage::Format format, Qt::GlobalColor color) {
+    QImage image(1, 1, format);
+    image.fill(color);
+    return image;
+}
+
+QImage Decode(const QString& file, const QByteArray& bytes) {
+    return file.isEmpty() ? QImage::fromData(bytes) : QImage(file);
+}
+
+/// Freed pixels stay with the process in the allocator's pools, most of them those of the threads that read pictures.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 struct Sprite::Data {
     QString path;
     QString name;
     QString file;
+    /// The file of a picture that is not packaged, such as a download.
+    QByteArray bytes;
+    /// The pixels of a picture drawn by code, for good; those of a download only until its texture has them.
     QImage image;
     QSize size;
 
-    /// A file being read ahead of its first drawing, with its smaller copies, and whether it has been drawn.
+    /// A file being read ahead of its drawing, with its smaller copies, since when, and how many windows hold its
+    /// texture.
     std::mutex reading;
     std::shared_future<std::vector<QImage>> read;
-    bool drawn = false;
+    SteadyClock::time_point readSince;
+    int textures = 0;
+
+    bool CanReadAgain() const { return !file.isEmpty() || !bytes.isEmpty(); }
 
     /// What was read ahead, once it is ready; nothing if no read is under way.
     std::vector<QImage> TakeRead() {
@@ -33,35 +74,106 @@ struct Sprite::Data {
         }
         return taken.valid() ? taken.get() : std::vector<QImage>{};
     }
+
+    /// A read that no window drew in time is let go: the picture that asked for it was hidden first.
+    void ForgetStaleRead() {
+        const std::lock_guard lock(reading);
+        if (read.valid() && SteadyClock::now() - readSince >= Kept()) read = {};
+    }
+};
+
+/// The textures of one window, by the picture they were made from, and for how long nothing has held each. It lives
+/// in the window's scene graph thread.
+class Sprite::Textures : public QObject {
+public:
+    struct Entry {
+        std::unique_ptr<QSGTexture> texture;
+        int holders = 0;
+        SteadyClock::time_point idleSince;
+    };
+
+    explicit Textures(QQuickWindow* window) : window_(window) {}
+    ~Textures() override {
+        for (const auto& entry : entries) Forget(entry.first);
+    }
+
+    /// Null if the window has none and `make` is false.
+    static Textures* Of(QQuickWindow* window, bool make) {
+        // Never destroyed: materials let go of their textures when the scene graph ends, which may be after exit.
+        static auto& all = *new std::map<QQuickWindow*, Textures>;
+        if (const auto found = all.find(window); found != all.end()) return &found->second;
+        if (!make) return nullptr;
+        Textures& made = all.try_emplace(window, window).first->second;
+        const auto forget = [window] { all.erase(window); };
+        connect(window, &QQuickWindow::sceneGraphInvalidated, &made, forget, Qt::DirectConnection);
+        connect(window, &QObject::destroyed, &made, forget, Qt::DirectConnection);
+        return &made;
+    }
+
+    /// Lets go of the textures that nothing has held for a while, and of those whose pictures are gone.
+    void Sweep() {
+        sweepAsked_ = false;
+        const auto now = SteadyClock::now();
+        nextSweep_ = now + Kept();
+        bool waiting = false, released = false;
+        for (auto entry = entries.begin(); entry != entries.end();) {
+            if (entry->second.holders > 0) {
+                ++entry;
+            } else if (now - entry->second.idleSince < Kept() && !entry->first.expired()) {
+                waiting = true;
+                ++entry;
+            } else {
+                Forget(entry->first);
+                entry = entries.erase(entry);
+                released = true;
+            }
+        }
+        if (released) GiveBackFreedMemory();
+        if (waiting) AskForSweep();
+    }
+
+    void SweepIfDue() {
+        if (SteadyClock::now() >= nextSweep_) Sweep();
+    }
+
+    /// Has the window's scene graph sweep once a texture let go now has been kept long enough, even if nothing is
+    /// drawn by then.
+    void AskForSweep() {
+        if (std::exchange(sweepAsked_, true)) return;
+        QQuickWindow* window = window_;
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                QTimer::singleShot(Kept(), Qt::PreciseTimer, window, [window] {
+                    window->scheduleRenderJob(QRunnable::create([window] {
+                                                  if (Textures* textures = Of(window, false)) textures->Sweep();
+                                              }),
+                                              QQuickWindow::NoStage);
+                });
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::map<std::weak_ptr<Data>, Entry, std::owner_less<>> entries;
+
+private:
+    static void Forget(const std::weak_ptr<Data>& picture) {
+        if (const auto data = picture.lock()) {
+            const std::lock_guard lock(data->reading);
+            --data->textures;
+        }
+    }
+
+    QQuickWindow* window_;
+    SteadyClock::time_point nextSweep_ = SteadyClock::now() + Kept();
+    bool sweepAsked_ = false;
 };
 
 namespace {
 
-/// The textures of one window, by the picture they were made from.
-class TextureCache : public QObject {
-public:
-    static TextureCache& Of(QQuickWindow* window) {
-        static std::map<QQuickWindow*, TextureCache> caches;
-        const auto [entry, isNew] = caches.try_emplace(window);
-        if (isNew) {
-            const auto forget = [window] { caches.erase(window); };
-            connect(window, &QQuickWindow::sceneGraphInvalidated, &entry->second, forget, Qt::DirectConnection);
-            connect(window, &QObject::destroyed, &entry->second, forget, Qt::DirectConnection);
-        }
-        return entry->second;
-    }
-
-    void DropUnused() {
-        std::erase_if(textures, [](const auto& entry) { return entry.first.expired(); });
-    }
-
-    std::map<std::weak_ptr<void>, std::unique_ptr<QSGTexture>, std::owner_less<>> textures;
-};
-
-QImage OnePixel(QImage::Format format, Qt::GlobalColor color) {
-    QImage image(1, 1, format);
-    image.fill(color);
-    return image;
+const Sprite& Blank() {
+    static const Sprite blank = Sprite::FromImage(OnePixel(QImage::Format_ARGB32_Premultiplied, Qt::transparent));
+    return blank;
 }
 
 }  // namespace
@@ -91,6 +203,20 @@ Sprite Sprite::FromImage(const QImage& image, const QString& name) {
     return sprite;
 }
 
+Sprite Sprite::FromFileData(const QByteArray& bytes, const QString& name) {
+    Sprite sprite = FromImage(QImage::fromData(bytes), name);
+    if (!sprite) return sprite;
+    sprite.data_->bytes = bytes;
+    // The pixels read to see that the bytes hold a picture wait for its first drawing as long as a read ahead does.
+    QTimer::singleShot(Kept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(sprite.data_)] {
+        if (const auto data = picture.lock()) {
+            const std::lock_guard lock(data->reading);
+            data->image = {};
+        }
+    });
+    return sprite;
+}
+
 Sprite Sprite::White() {
     static const Sprite white = FromImage(OnePixel(QImage::Format_RGB32, Qt::white));
     return white;
@@ -112,41 +238,63 @@ QSize Sprite::Size() const {
 
 QImage Sprite::Image() const {
     if (!data_) return {};
-    if (data_->file.isEmpty()) return data_->image;
+    if (!data_->CanReadAgain()) return data_->image;
     const std::vector<QImage> levels = data_->TakeRead();
-    return levels.empty() ? QImage(data_->file) : levels.front();
+    if (!levels.empty()) return levels.front();
+    const std::lock_guard lock(data_->reading);
+    return data_->image.isNull() ? Decode(data_->file, data_->bytes) : data_->image;
 }
 
 void Sprite::ReadAhead() const {
-    if (!data_ || data_->file.isEmpty()) return;
-    const std::lock_guard lock(data_->reading);
-    if (data_->drawn || data_->read.valid()) return;
-    auto promise = std::make_shared<std::promise<std::vector<QImage>>>();
-    data_->read = promise->get_future().share();
-    QThreadPool::globalInstance()->start(
-        [promise, file = data_->file] { promise->set_value(MipLevels(QImage(file))); });
-}
-
-QSGTexture* Sprite::Texture(QQuickWindow* window) const {
-    static const Sprite blank = FromImage(OnePixel(QImage::Format_ARGB32_Premultiplied, Qt::transparent));
-    if (!data_) return blank.Texture(window);
-
-    TextureCache& cache = TextureCache::Of(window);
-    if (const auto found = cache.textures.find(data_); found != cache.textures.end()) return found->second.get();
-
-    cache.DropUnused();
+    if (!data_ || !data_->CanReadAgain()) return;
     {
         const std::lock_guard lock(data_->reading);
-        data_->drawn = true;
+        if (data_->textures > 0 || data_->read.valid()) return;
+        auto promise = std::make_shared<std::promise<std::vector<QImage>>>();
+        data_->read = promise->get_future().share();
+        data_->readSince = SteadyClock::now();
+        QThreadPool::globalInstance()->start([promise, file = data_->file, bytes = data_->bytes, image = data_->image] {
+            promise->set_value(MipLevels(image.isNull() ? Decode(file, bytes) : image));
+        });
     }
+    QTimer::singleShot(Kept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(data_)] {
+        if (const auto data = picture.lock()) data->ForgetStaleRead();
+    });
+}
+
+QSGTexture* Sprite::HoldTexture(QQuickWindow* window) const {
+    if (!data_) return Blank().HoldTexture(window);
+
+    Textures& textures = *Textures::Of(window, true);
+    textures.SweepIfDue();
+    if (const auto found = textures.entries.find(data_); found != textures.entries.end()) {
+        ++found->second.holders;
+        return found->second.texture.get();
+    }
+
     std::vector<QImage> levels = data_->TakeRead();
     if (levels.empty()) levels = MipLevels(Image());
-    if (levels.empty()) levels = MipLevels(blank.Image());
+    if (levels.empty()) levels = MipLevels(Blank().Image());
     // Qt would have the driver make the smaller copies, where OpenGL lets us hand them over.
     QSGTexture* texture = MipmappedTexture(window, levels);
     if (!texture) texture = window->createTextureFromImage(levels.front(), QQuickWindow::TextureHasMipmaps);
     texture->setFiltering(QSGTexture::Linear);
     texture->setMipmapFiltering(QSGTexture::Nearest);
-    cache.textures[data_].reset(texture);
+    {
+        const std::lock_guard lock(data_->reading);
+        ++data_->textures;
+        if (data_->CanReadAgain()) data_->image = {};
+    }
+    textures.entries[data_] = {std::unique_ptr<QSGTexture>(texture), 1, {}};
     return texture;
+}
+
+void Sprite::LetGoOfTexture(QQuickWindow* window) const {
+    if (!data_) return Blank().LetGoOfTexture(window);
+    Textures* textures = Textures::Of(window, false);
+    if (!textures) return;
+    const auto found = textures->entries.find(data_);
+    if (found == textures->entries.end() || --found->second.holders > 0) return;
+    found->second.idleSince = SteadyClock::now();
+    textures->AskForSweep();
 }

@@ -10,7 +10,8 @@ class QQuickWindow;
 class QSGTexture;
 
 /// A picture that any number of objects can show. Copies are cheap and share one texture; the file is read only when
-/// the picture is first drawn.
+/// the picture is first drawn. The pixels are kept once, in the texture: a texture that nothing has drawn for a few
+/// seconds goes, and is read again from its file when it is next drawn.
 class Sprite {
 public:
     /// No picture.
@@ -18,8 +19,12 @@ public:
 
     /// The packaged picture at a resource path such as "Icons/anchor", or no picture when there is none.
     static Sprite Load(const QString& path);
-    /// A picture that is not packaged, such as a download. It lives as long as a copy does.
+    /// A picture that is not packaged and has no file, such as one drawn by code. It lives as long as a copy does, and
+    /// keeps its pixels.
     static Sprite FromImage(const QImage& image, const QString& name = {});
+    /// A picture in the bytes of its file, such as a download, or no picture when they hold none. Only those bytes are
+    /// kept besides its texture.
+    static Sprite FromFileData(const QByteArray& bytes, const QString& name = {});
     /// Plain white, for areas of one colour.
     static Sprite White();
 
@@ -35,14 +40,22 @@ public:
     QImage Image() const;
 
     /// Starts reading the file, and making its smaller copies, on another thread, for a picture that is about to be
-    /// drawn for the first time, so that the pictures of a screen that appears are read side by side rather than one
+    /// drawn and has no texture, so that the pictures of a screen that appears are read side by side rather than one
     /// after the other while it is drawn.
     void ReadAhead() const;
-    /// For the scene graph only, while it synchronises. No picture gives a transparent texture.
-    QSGTexture* Texture(QQuickWindow* window) const;
+    /// For the scene graph only, while it synchronises: the picture's texture in that window, held until it is let go
+    /// as often as it was held. No picture gives a transparent texture.
+    QSGTexture* HoldTexture(QQuickWindow* window) const;
+    /// For the scene graph only, in its own thread.
+    void LetGoOfTexture(QQuickWindow* window) const;
+
+    /// How long a texture that nothing holds, or a file read ahead and not drawn, is kept, in case it is shown again:
+    /// longer than the main menu's news take to come round, so that a still menu reads no file again. Tests shorten it.
+    static inline int keptMilliseconds = 20000;
 
 private:
     struct Data;
+    class Textures;
     std::shared_ptr<Data> data_;
 };
 

@@ -136,9 +136,9 @@ void NewsContent::DownloadImage(const QString& address) {
     www = std::make_unique<QObject>();
     Http::Get(address, www.get(), [this](const HttpReply& reply) {
         if (!reply.Ok()) LogLine("DownloadDealImage: error " + reply.error);
-        const QImage picture = reply.Ok() ? QImage::fromData(reply.body) : QImage();
-        if (picture.isNull()) return states->OpenState("ShowText");
-        image->SetSprite(Sprite::FromImage(picture));
+        const Sprite picture = reply.Ok() ? Sprite::FromFileData(reply.body) : Sprite();
+        if (!picture) return states->OpenState("ShowText");
+        image->SetSprite(picture);
         states->OpenState("ShowImage");
         News::Reference->ShowHeadlineImage();
     });

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Sets up the C library's allocator for this program, whose pictures are read on a pool of threads and drawn on
+/// another: by default each of them keeps a pool of memory of its own and holds on to what is freed there, which held
+/// about a third of the client's memory once its screens were up. Call it first thing in `main`, before any thread
+/// starts. Where the allocator is another, it does nothing.
+void SetUpAllocator();
