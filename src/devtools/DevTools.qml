@@ -42,8 +42,8 @@ SceneObject {
 
             name: "DevToolsBar"
             // At the bottom edge, under the menus' buttons and the hand, clear of every title and of the tutorial's
-            // skip button. The row opens beside the handle, on the same line, so that it covers no label of the menu's
-            // tiles above.
+            // skip button. The row opens to the left of the handle, on the same line, so that it covers no label of the
+            // menu's tiles above, nor the End Turn button beside a side panel on the right.
             x: (parent.width - handleButton.width) / 2
             y: parent.height - height - 2
             width: handleButton.width
@@ -55,7 +55,7 @@ SceneObject {
             SceneObject {
                 id: tools
 
-                x: handleButton.width + 10
+                x: -width - 10
                 width: row.width
                 height: row.height
 
