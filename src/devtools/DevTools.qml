@@ -23,7 +23,7 @@ SceneObject {
         order: 190
 
         // A band across the top of the screen, whether the bar is open or not: a fiftieth of the screen's height, and
-        // its text as high.
+        // its text as high. The text hangs from the band's top edge, so that none of its line lies off the screen.
         Label {
             id: frameRate
 
@@ -31,7 +31,6 @@ SceneObject {
             width: layer.width
             height: layer.height * 2 / 100
             fontSize: Math.floor(layer.height * 2 / 100)
-            valign: Text.AlignVCenter
             maxLines: 1
             color: "#00ff00"
 
@@ -43,36 +42,32 @@ SceneObject {
 
             name: "DevToolsBar"
             // At the bottom edge, under the menus' buttons and the hand, clear of every title and of the tutorial's
-            // skip button; the row opens above the handle.
-            x: (parent.width - width) / 2
+            // skip button. The row opens to the left of the handle, on the same line, so that it covers no label of the
+            // menu's tiles above, nor the End Turn button beside a side panel on the right.
+            x: (parent.width - handleButton.width) / 2
             y: parent.height - height - 2
-            width: column.width
-            height: column.height
+            width: handleButton.width
+            height: handleButton.height
 
             DevToolsBar { id: handle; tools: tools }
 
-            Column {
-                id: column
+            Button { id: handleButton; name: "Button_DevTools"; width: 130; height: 32; fontSize: 15; text: "Dev tools"; Listener { target: handle; method: "Toggle" } }
+            SceneObject {
+                id: tools
 
-                spacing: 6
+                x: -width - 10
+                width: row.width
+                height: row.height
 
-                SceneObject {
-                    id: tools
+                Row {
+                    id: row
 
-                    width: row.width
-                    height: row.height
+                    spacing: 10
 
-                    Row {
-                        id: row
-
-                        spacing: 10
-
-                        DevToolsBarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
-                        DevToolsBarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
-                        DevToolsBarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
-                    }
+                    DevToolsBarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
+                    DevToolsBarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
+                    DevToolsBarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
                 }
-                Button { name: "Button_DevTools"; anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 32; fontSize: 15; text: "Dev tools"; Listener { target: handle; method: "Toggle" } }
             }
         }
 

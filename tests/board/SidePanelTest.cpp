@@ -2,11 +2,15 @@
 #include "board/glows/CanAttackRecruit.h"
 #include "board/panel/MobileUIManager.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "catalogue/faces/CardTexture.h"
+#include "engine/core/Resources.h"
+#include "engine/picture/Picture.h"
 #include "engine/stage/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
 #include "match/player/Player.h"
+#include "match/state/GameState.h"
 #include "prompts/queue/PromptManager.h"
 
 using testing::Contains;
@@ -58,6 +62,24 @@ TEST_F(SidePanelTest, SaysWhatCanBeDoneWithACardOrWhyNot) {
     }
     // The officer is still lifted, and its own button must not lie over this one.
     EXPECT_TRUE(driver.CanClick("Button_Allies"));
+}
+
+// A deck is no card of the catalogue: its large view shows the back of the cards, with no face asked for by its name.
+TEST_F(SidePanelTest, ADeckShowsTheBackOfTheCardsInAMatchAndInATutorial) {
+    Resume();
+    const Ref<Picture> large = Picture::Of(Panel().selectedCard->Object());
+    const qsizetype missingBefore = Resources::Missing().size();
+    for (const bool tutorial : {false, true}) {
+        GameState::Reference->isTutorialGame = tutorial;
+        for (const auto& deck : {Board().villainDeckSlot, Board().hqDeckSlot}) {
+            SCOPED_TRACE(qPrintable(deck->Name() + (tutorial ? " in a tutorial" : "")));
+            Select(Board().hand[0].obj);
+            Select(deck);
+            EXPECT_EQ(Panel().selectedCardStates->currentState, "Selected");
+            EXPECT_EQ(large->CurrentSprite().Name(), GameState::Reference->currCardBack.Name());
+        }
+    }
+    EXPECT_THAT(Resources::Missing().mid(missingBefore), IsEmpty());
 }
 
 TEST_F(SidePanelTest, HasANoteForEveryVillager) {

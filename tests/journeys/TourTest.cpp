@@ -91,10 +91,10 @@ protected:
         Resize(Screen::kDesignSize);
     }
 
-    /// Nothing lies over a text of the match's windows, and no box cuts one.
+    /// Nothing lies over a text of a menu, a modal or a match window, and no box cuts one.
     static void ExpectTextsInSight(const QString& where) {
-        if (!Scenes::IsLoaded("Game")) return;
-        EXPECT_THAT(TextsOutOfSight(*Screen::Canvas()), testing::IsEmpty()) << where.toStdString();
+        const auto table = Scenes::Root("Game");
+        EXPECT_THAT(TextsOutOfSight(*Screen::Canvas(), table.Get()), testing::IsEmpty()) << where.toStdString();
     }
 
     /// Selects, by pointer, each kind of card that the side panel explains, and reads the panel in every shape and at
@@ -114,6 +114,8 @@ protected:
         ReadTheSidePanelOn("hero", first(board.hqList));
         ReadTheSidePanelOn("scheme", board.scheme);
         ReadTheSidePanelOn("officer", board.officer);
+        ReadTheSidePanelOn("villain-deck", board.villainDeckSlot);
+        ReadTheSidePanelOn("hero-deck", board.hqDeckSlot);
     }
     void ReadTheSidePanelOn(const QString& kind, const Ref<SceneObject>& card) {
         SCOPED_TRACE(kind.toStdString());

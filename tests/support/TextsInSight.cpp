@@ -119,7 +119,7 @@ QString Quoted(const QQuickItem& text) {
 
 }  // namespace
 
-QStringList TextsOutOfSight(const QQuickItem& root) {
+QStringList TextsOutOfSight(const QQuickItem& root, const QQuickItem* table) {
     QList<QQuickItem*> order;
     InDrawingOrder(*root.window()->contentItem(), order);
     const QRectF window(QPointF(), root.window()->size());
@@ -128,8 +128,6 @@ QStringList TextsOutOfSight(const QQuickItem& root) {
         const QQuickItem& text = *order[at];
         if (!IsText(text) || (&text != &root && !root.isAncestorOf(&text)) || OpacityOf(text) < kFaint) continue;
         const SceneObject* own = WindowOf(text);
-        // The table's own labels lie under whatever a window or a dimmer shows over it.
-        if (!own) continue;
         const QRectF drawn = text.mapRectToScene(text.boundingRect());
         const auto [clip, clipper] = ClipOf(text);
         const QRectF shown = drawn & clip;
@@ -146,6 +144,7 @@ QStringList TextsOutOfSight(const QQuickItem& root) {
             if (!scrolls) faults << what + " is cut by " + PathOf(*clipper) + " at " + Where(shown);
         }
         if (text.property("truncated").toBool()) faults << what + " is cut short at " + Where(shown);
+        if (!own && table && table->isAncestorOf(&text)) continue;
 
         // A line's box holds more than its letters: what grazes the top or the bottom of it covers none of them.
         const qreal line = drawn.height() / std::max(1, text.property("lineCount").toInt());

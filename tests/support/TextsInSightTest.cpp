@@ -7,8 +7,10 @@ class TextsInSightTest : public ClientTest {};
 
 // Each scene holds the text "Read me" at 20, 20; the check says what keeps it from being read, or nothing.
 TEST_F(TextsInSightTest, NamesWhatCoversOrCutsTheTextOfAWindow) {
+    constexpr bool kTable = true;
     const struct {
         const char *scene, *fault;
+        bool onTable = false;
     } cases[] = {
         {R"(SceneObject { blocking: true; width: 400; height: 300
                 Label { x: 20; y: 20; text: "Read me" }
@@ -35,15 +37,25 @@ TEST_F(TextsInSightTest, NamesWhatCoversOrCutsTheTextOfAWindow) {
          ""},
         {R"(SceneObject { blocking: true; width: 400; height: 300; Label { x: 20; y: 20; width: 40; maxLines: 1; text: "Read me" } })",
          "is cut short"},
-        // The table's own labels lie under whatever stands on the table.
+        // The table's own labels lie under whatever stands on the table; a menu's, on no window either, do not.
         {R"(SceneObject { width: 400; height: 300
                 Label { x: 20; y: 20; text: "Read me" }
                 Rectangle { width: 200; height: 40; color: "black" } })",
+         "", kTable},
+        {R"(SceneObject { width: 400; height: 300
+                Label { x: 20; y: 20; text: "Read me" }
+                Rectangle { width: 200; height: 40; color: "black" } })",
+         "lies under QQuickRectangle"},
+        {R"(SceneObject { width: 400; height: 300
+                Label { x: 20; y: 20; text: "Read me" }
+                SceneObject { blocking: true; width: 400; height: 300; Rectangle { anchors.fill: parent } } })",
          ""},
+        {R"(SceneObject { width: 400; height: 300; Label { x: 20; y: 20; width: 40; maxLines: 1; text: "Read me" } })",
+         "is cut short", kTable},
     };
-    for (const auto& [scene, fault] : cases) {
+    for (const auto& [scene, fault, onTable] : cases) {
         const Ref<SceneObject> shown = Show(scene);
-        const QStringList faults = TextsOutOfSight(*shown);
+        const QStringList faults = TextsOutOfSight(*shown, onTable ? shown.Get() : nullptr);
         EXPECT_EQ(faults.size(), *fault ? 1 : 0) << scene << '\n' << faults.join('\n').toStdString();
         if (*fault) EXPECT_TRUE(faults.value(0).contains(fault)) << faults.value(0).toStdString();
         shown->Destroy();

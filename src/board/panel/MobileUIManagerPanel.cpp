@@ -112,12 +112,14 @@ void MobileUIManager::SetSelectedCard(SelectionManager* selection, bool interact
     if (panel.sidePanelStates->currentState != "revealCard") panel.sidePanelStates->OpenState("selectedCard");
     panel.ShowCardView(true);
 
-    const bool isNamedByItsRecord = selection->currentLocation == location::PromptUI && selection->card;
-    panel.selectedCard->InitializeCheckEquipped(isNamedByItsRecord ? selection->card->cardName : NameOf(*selection));
-    // A city space has no face of its own.
-    if (selection->currentLocation == location::citySlot) {
-        Picture::Of(panel.selectedCard->Object())->SetSprite(GameState::Reference->currCardBack);
-    }
+    const location place = selection->currentLocation;
+    const bool isNamedByItsRecord = place == location::PromptUI && selection->card;
+    // A city space and the decks have no face of their own: they are named after what they are, not after a card.
+    if (place == location::citySlot || place == location::villainDeck || place == location::heroDeck)
+        panel.selectedCard->InitializeBack(GameState::Reference->currCardBack);
+    else
+        panel.selectedCard->InitializeCheckEquipped(isNamedByItsRecord ? selection->card->cardName
+                                                                       : NameOf(*selection));
     if (interactWithCard || !GameState::Reference->isTutorialGame) panel.Describe(*selection);
 }
 
@@ -206,7 +208,6 @@ void MobileUIManager::DescribeScheme() {
 }
 
 void MobileUIManager::DescribeDeck(const QString& deck) {
-    Picture::Of(selectedCard->Object())->SetSprite(GameState::Reference->currCardBack);
     states->CloseOneState("selectedCardTitle");
     states->AddOpenState(deck + "Count");
     states->AddOpenState(deck);

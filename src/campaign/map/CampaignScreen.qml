@@ -238,9 +238,9 @@ MenuScreen {
         Button { id: pageUp; name: "Button_PageUp"; anchors.right: parent.right; width: 260; text: "Onward"; icon: "next-button"; Listener { target: buttons; method: "ChangeExpansionState"; argument: 1 } }
     }
     Row {
-        // Between the header's title and the balances.
+        // Between the header's title and the balances, in line with them.
         x: 680
-        y: 30
+        y: Theme.margin + 4
         spacing: 10
 
         Button {

@@ -90,6 +90,11 @@ void CardTexture::InitializeSleeve(const QString& cardName, bool dontchangename)
     ShowPlain(Strings::folder_CardBacks, cardName);
 }
 
+void CardTexture::InitializeBack(const Sprite& back) {
+    ClearSkin();
+    ShowOnPlainMaterial(back);
+}
+
 void CardTexture::InitializeGameBoard(const QString& cardName, bool dontchangename) {
     dontChangeName = dontchangename;
     ShowPlain(Strings::folder_GameBoards, cardName);
@@ -173,9 +178,13 @@ void CardTexture::ClearSkin() {
 }
 
 void CardTexture::ShowPlain(const QString& folder, const QString& name) {
-    Face()->SetMaterial(normal);
-    Face()->SetSprite(OrBare(LoadInto(textures, folder, name)));
+    ShowOnPlainMaterial(LoadInto(textures, folder, name));
     NameObject(name);
+}
+
+void CardTexture::ShowOnPlainMaterial(const Sprite& face) {
+    Face()->SetMaterial(normal);
+    Face()->SetSprite(OrBare(face));
 }
 
 void CardTexture::ShowEquipped(const QString& cardName, const EquippedTest& isEquipped) {

@@ -50,6 +50,9 @@ public:
     /// An empty `ultraRareId` stands for the card's own.
     Q_INVOKABLE void InitializeUltraRare(const QString& cardName, bool dontchangename, const QString& ultraRareId);
     void InitializeSleeve(const QString& cardName, bool dontchangename);
+    /// The back of the cards, which a deck and an empty space show for want of a face of their own; the bare card when
+    /// there is none. Leaves the name alone.
+    void InitializeBack(const Sprite& back);
     void InitializeGameBoard(const QString& cardName, bool dontchangename);
     void InitializeSprite(const QString& folder, const QString& spriteName, bool dontchangename);
     /// Shows a sprite and leaves the name alone.
@@ -87,6 +90,7 @@ private:
     void NameObject(const QString& name);
     void ClearSkin();
     void ShowPlain(const QString& folder, const QString& name);
+    void ShowOnPlainMaterial(const Sprite& face);
     void ShowEquipped(const QString& cardName, const EquippedTest& isEquipped);
 
     int sheetStep = 0;

@@ -49,8 +49,8 @@ Modal {
             InputField { id: raidStart; name: "Input_RaidStart"; width: 150; numeric: true; placeholder: "start" }
             InputField { id: raidEnd; name: "Input_RaidEnd"; width: 150; numeric: true; placeholder: "end" }
             InputField { id: raidGoal; name: "Input_RaidGoal"; width: 150; numeric: true; placeholder: "goal" }
-            InputField { id: raidId; name: "Input_RaidId"; width: 110; numeric: true; placeholder: "number" }
-            Button { name: "Button_StartDebugRaid"; width: 130; height: 64; text: "Start"; fontSize: 22; Listener { call: "CampaignCheats.StartDebugRaid" } }
+            InputField { id: raidId; name: "Input_RaidId"; width: 150; numeric: true; placeholder: "number" }
+            Button { name: "Button_StartDebugRaid"; width: 112; height: 64; text: "Start"; fontSize: 22; Listener { call: "CampaignCheats.StartDebugRaid" } }
         }
     }
 }

@@ -5,7 +5,8 @@ import Tessaran
 SceneObject {
     name: "ProfileBar"
     anchors { right: parent.right; rightMargin: 24 }
-    y: 30
+    // In line with the menus' header.
+    y: Theme.margin + 4
     width: row.width
     height: row.height
 

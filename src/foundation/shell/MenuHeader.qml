@@ -12,7 +12,8 @@ SceneObject {
         id: back
         name: "Button_Back"
         x: Theme.margin
-        y: 26
+        // The margin of the sides, which also keeps the title clear of a debug build's frame-rate band.
+        y: Theme.margin
         width: 96
         icon: "return-arrow"
 
