@@ -54,7 +54,7 @@ void Leaderboard::SetLeaderboard(const QString& message) {
 void LeagueCountdown::OnFrame() {
     currentTime = std::max(currentTime, 0.0);
     if (currentTime == 0) return;
-    countdownText->SetText(TimeLeft(currentTime));
+    if (currentTime != shownTime_) countdownText->SetText(TimeLeft(shownTime_ = currentTime));
     timer += Clock::FrameTime();
     if (timer < 1) return;
     timer -= 1;

@@ -43,4 +43,6 @@ protected:
 
 private:
     float timer = 0;
+    /// The seconds that the text shows, so that it is written only when they change, not every frame.
+    double shownTime_ = -1;
 };
