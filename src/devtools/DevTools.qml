@@ -8,7 +8,7 @@ SceneObject {
 
     DebugPlaybackServerMessages {}
     DebugPaths {}
-    DebugObjects { debugObjects: [bar] }
+    DebugObjects { debugObjects: [bar, frameRate] }
     DebugSendJson {}
     ExecuteMessages {}
     DebugForceDisconnect {}
@@ -17,8 +17,26 @@ SceneObject {
     TestHarness {}
 
     ScreenLayer {
+        id: layer
+
         name: "DevToolsLayer"
         order: 190
+
+        // A band across the top of the screen, whether the bar is open or not: a fiftieth of the screen's height, and
+        // its text as high.
+        Label {
+            id: frameRate
+
+            name: "Text_FrameRate"
+            width: layer.width
+            height: layer.height * 2 / 100
+            fontSize: Math.floor(layer.height * 2 / 100)
+            valign: Text.AlignVCenter
+            maxLines: 1
+            color: "#00ff00"
+
+            DisplayFPS { text: frameRate }
+        }
 
         SceneObject {
             id: bar
@@ -52,7 +70,6 @@ SceneObject {
                         DevToolsBarButton { name: "Button_Traffic"; text: "Traffic"; Listener { target: view; method: "Toggle" } }
                         DevToolsBarButton { name: "Button_LevelEditor"; text: "Levels"; Listener { call: "Menu.OpenMenu"; argument: "LevelEditor" } }
                         DevToolsBarButton { name: "Button_OpenCheats"; text: "Account"; linkedTo: "ButtonManager_Cheats.openCheatsModalButton" }
-                        Label { id: fps; name: "Text_FrameRate"; width: 170; height: 40; valign: Text.AlignVCenter; fontSize: Theme.small; color: "#00ff00"; outlined: true; DisplayFPS { text: fps } }
                     }
                 }
                 Button { name: "Button_DevTools"; anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 32; fontSize: 15; text: "Dev tools"; Listener { target: handle; method: "Toggle" } }

@@ -3,6 +3,7 @@
 #include "campaign/CampaignJourney.h"
 #include "campaign/map/UpdateUI_Campaign.h"
 #include "engine/picture/Picture.h"
+#include "engine/widgets/Button.h"
 #include "foundation/states/States.h"
 
 namespace {
@@ -17,6 +18,28 @@ protected:
     }
     static QString NodeLook(int node) {
         return UpdateUI_Campaign::Reference->mastermindLevels[node]->Find<States>()->currentState;
+    }
+    /// Taps a node of the level list by pointer, once the last level request's send lock has passed.
+    void TapNode(int node) {
+        Wait(0.3f);
+        driver.Click(Driver::CentreOf(UpdateUI_Campaign::Reference->mastermindLevels[node]->FindBelow<Button>()));
+        Wait(0.2f);
+    }
+    QStringList LevelRequests() const { return Sent(R"("levelSetup":true)"); }
+    /// A locked node says so, and asks the server nothing.
+    void ExpectLocked(int node) {
+        const qsizetype sent = LevelRequests().size();
+        TapNode(node);
+        EXPECT_EQ(WindowText(), QString("Locked: / Complete a previous level to unlock this level")) << "node " << node;
+        EXPECT_EQ(LevelRequests().size(), sent);
+    }
+    /// An open or finished node asks for its level, and the panel shows it.
+    void ExpectPlayable(int node, const QString& level, const QString& title) {
+        const qsizetype sent = LevelRequests().size();
+        TapNode(node);
+        ASSERT_EQ(LevelRequests().size(), sent + 1) << "node " << node;
+        EXPECT_EQ(LevelRequests().last(), QString(R"({"campaign":true,"levelSetup":true,"level":"%1"})").arg(level));
+        EXPECT_TRUE(WaitForText(title)) << title;
     }
 };
 
@@ -78,6 +101,58 @@ TEST_F(CampaignModesTest, TheBossOpensAfterTheLastWorldAndShowsItsOwnFaces) {
     Click("Button_PreviousWorld");
     EXPECT_TRUE(driver.Shows("Xandrel"));
     EXPECT_EQ(NodeLook(6), "completed");
+}
+
+TEST_F(CampaignModesTest, AWorldsNodesAnswerATapAndAFinishedLevelCanBePlayedAgain) {
+    for (int level = 1; level <= 6; ++level) AccountOf().campaign.append({QString("1-1-%1").arg(level), 20, 1, true});
+    AccountOf().campaign.append({"1-2-1", 20, 2, true});
+    AccountOf().campaign.append({"1-2-2", 20, 1, true});
+    SignIn();
+    OpenMap();
+    Click("Open_MM_Zurm");
+    ASSERT_TRUE(WaitForText("Level: 2 - 3"));
+    ASSERT_EQ(NodeLook(5), "locked");
+
+    ExpectLocked(5);
+    Look("locked-node");
+    Click("MessageWindow.oneButton");
+    ExpectPlayable(1, "1-2-1", "Level: 2 - 1");
+    Look("finished-node");
+    ExpectPlayable(3, "1-2-3", "Level: 2 - 3");
+}
+
+TEST_F(CampaignModesTest, TheBossNodesAnswerATap) {
+    WinAllWorlds();
+    AccountOf().campaign.append({"1-9-1", 20, 1, true});
+    SignIn();
+    OpenMap();
+    Click("Button_PageUp");
+    Click("Button_PageUp");
+    Click("Open_MM_Xandrel");
+    ASSERT_TRUE(WaitForText("Level: 8 - 6"));
+    Wait(0.5f);
+    Click("Button_NextWorld");
+    ASSERT_TRUE(WaitForText("Level: 9 - 2"));
+
+    ExpectLocked(3);
+    Click("MessageWindow.oneButton");
+    ExpectPlayable(1, "1-9-1", "Level: 9 - 1");
+    Look("boss-node");
+}
+
+TEST_F(CampaignModesTest, ABossNodeAsksForTheBossLevelWhileTheLastAnswerIsStillAWorlds) {
+    WinAllWorlds();
+    SignIn();
+    OpenMap();
+    Click("Button_PageUp");
+    Click("Button_PageUp");
+    Click("Open_MM_Xandrel");
+    // At once: the boss list's own request falls within the send lock of the world's, so the panel keeps world 8.
+    Click("Button_NextWorld");
+    ASSERT_TRUE(WaitForText("Stage Boss"));
+    ASSERT_EQ(CampaignManager::Reference->currentLevel.world, 8);
+
+    ExpectPlayable(1, "1-9-1", "Level: 9 - 1");
 }
 
 TEST_F(CampaignModesTest, TheEpicStageCostsNoEnergyAndTakesItsOwnLook) {

@@ -65,8 +65,13 @@ TEST_F(CardFaces, ASkinSetsTheMaterialAndTheNameAndThePlainFaceUndoesIt) {
     EXPECT_EQ(card->Name(), title);
     EXPECT_EQ(std::ranges::count(CardTexture::textures, title, &Sprite::Name), 1);
 
-    texture->Initialize("../No Such Card");
-    EXPECT_FALSE(card->HasSprite());
+    // A face that is missing leaves a bare card, in either skin; a path out of the folder finds nothing either.
+    for (const auto show : {+[](CardTexture& face) { face.Initialize("../No Such Card"); },
+                            +[](CardTexture& face) { face.InitializeRare("No Such Card", false); }}) {
+        card->SetSprite({});
+        show(*texture);
+        EXPECT_EQ(card->CurrentSprite().Path(), "UI/BareCard");
+    }
 }
 
 TEST_F(CardFaces, SharedCardsWearTheSkinsOfThePlayerOnTurn) {

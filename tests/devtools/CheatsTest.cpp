@@ -26,13 +26,14 @@ protected:
         serverOptions.allowCheats = true;
     }
 
-    /// Both buttons go down, and then up together.
-    void ReleaseBothButtons() {
+    /// Both buttons go down, and then up: together, or that many seconds apart.
+    void ReleaseBothButtons(float apartSeconds = 0) {
         const QPointF corner(5, 5);
         Mouse(QEvent::MouseButtonPress, Qt::LeftButton, corner);
         Mouse(QEvent::MouseButtonPress, Qt::RightButton, corner);
         Wait(0.2f);
         Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, corner);
+        if (apartSeconds > 0) Wait(apartSeconds);
         Mouse(QEvent::MouseButtonRelease, Qt::RightButton, corner);
         Wait(0.2f);
     }
@@ -62,6 +63,8 @@ TEST_F(CheatsTest, ThePanelOpensWithBothButtonsAndWinsTheMatch) {
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {5, 5});
     Wait(0.2f);
     EXPECT_FALSE(PanelShown()) << "one button alone";
+    ReleaseBothButtons(0.6f);
+    EXPECT_FALSE(PanelShown()) << "let go 0.6 s apart";
     ReleaseBothButtons();
     ASSERT_TRUE(PanelShown());
     Shot("cheat-panel");
@@ -217,6 +220,7 @@ TEST_F(ReleaseCheatsTest, NothingReachesTheCheats) {
     Step();
     EXPECT_THAT(Sent("cheats"), testing::IsEmpty());
     EXPECT_FALSE(driver.Shows("Dev tools"));
+    EXPECT_FALSE(driver.Shows(" fps)"));
 }
 
 }  // namespace

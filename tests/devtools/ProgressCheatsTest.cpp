@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "engine/core/Screen.h"
+#include "engine/widgets/Label.h"
 #include "journeys/JourneyTest.h"
 #include "net/account/Profile.h"
 #include "standin/progress/Raids.h"
@@ -135,6 +137,36 @@ TEST_F(TrafficPanelTest, SharingAsksAndThenCopiesWhatWasReceived) {
     EXPECT_TRUE(copied.endsWith("\n\n"));
     EXPECT_FALSE(copied.contains(kPassword));
     EXPECT_EQ(WindowText(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class FrameRateTest : public ProgressCheatsTest {};
+
+TEST_F(FrameRateTest, AGreenBandAcrossTheTopShowsItWhetherTheBarIsOpenOrNot) {
+    SignIn();
+    const QVector2D screen = Screen::Size();
+    const auto band = [] { return qobject_cast<Label*>(Driver::Get("DisplayFPS.text").value<QObject*>()); };
+    for (const char* bar : {"closed", "open", "closed again"}) {
+        Wait(0.2f);
+        const ScreenItem* shown = nullptr;
+        const List<ScreenItem> items = driver.Items();
+        for (const ScreenItem& item : items) {
+            if (item.name == "Text_FrameRate") shown = &item;
+        }
+        ASSERT_TRUE(shown) << bar;
+        EXPECT_THAT(shown->text.toStdString(), testing::MatchesRegex(R"([0-9]+\.[0-9] ms \([0-9]+ fps\))")) << bar;
+        ASSERT_TRUE(band()) << bar;
+        EXPECT_EQ(band()->mapToItem(Screen::Canvas(), QPointF(0, 0)), QPointF(0, 0)) << bar;
+        EXPECT_DOUBLE_EQ(band()->width(), screen.x()) << bar;
+        EXPECT_NEAR(band()->height(), screen.y() * 2 / 100, 0.01) << bar;
+        EXPECT_EQ(band()->FontSize(), int(screen.y()) * 2 / 100) << bar;
+        EXPECT_EQ(band()->Color(), QColor(0, 255, 0)) << bar;
+        Click("Button_DevTools");
+    }
+    Shot("frame-rate");
 }
 
 }  // namespace

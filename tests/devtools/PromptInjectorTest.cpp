@@ -3,9 +3,11 @@
 #include <QQuickWindow>
 
 #include "catalogue/cards/CardDataBase.h"
+#include "devtools/console/Driver.h"
 #include "devtools/prompts/PromptTest.h"
 #include "devtools/tracing/DebugPrompts.h"
 #include "engine/core/Screen.h"
+#include "engine/picture/Picture.h"
 #include "journeys/MatchJourney.h"
 #include "prompts/queue/PromptManager.h"
 
@@ -34,6 +36,16 @@ protected:
         Step();
     }
     static Prompt* Queued(int number) { return PromptManager::Reference->FindPrompt(number); }
+    /// What each card of that name on screen shows.
+    QStringList PicturesOf(const QString& card) const {
+        QStringList paths;
+        for (const ScreenItem& item : driver.Items()) {
+            if (item.name != card) continue;
+            const Ref<Picture> picture = Picture::Of(qobject_cast<SceneObject*>(item.item));
+            paths << (picture ? picture->CurrentSprite().Path() : QString());
+        }
+        return paths;
+    }
 };
 
 TEST_F(PromptInjectorTest, DigitsQueueTestPromptsThatEndByThemselves) {
@@ -66,6 +78,32 @@ TEST_F(PromptInjectorTest, DigitsQueueTestPromptsThatEndByThemselves) {
     driver.Type("7");
     Step();
     EXPECT_FALSE(Queued(-7)) << "a digit typed into the chat";
+}
+
+TEST_F(PromptInjectorTest, CardsThatTheCatalogueLacksShowABareCard) {
+    const QString stranger = "Rampart Sergeant";
+    const QString bare = "UI/BareCard";
+    ASSERT_FALSE(CardDataBase::GetCardNames().Contains(stranger));
+    compareWhenQuiet = false;
+
+    TypeWithShift({Qt::Key_1, Qt::Key_5});
+    ASSERT_TRUE(Queued(15));
+    Wait(0.5f);
+    EXPECT_EQ(PicturesOf(stranger), QStringList(2, bare)) << "the question";
+    Shot("bare-question");
+    ASSERT_TRUE(WaitUntil([] { return !Queued(15); }, 5));
+
+    Push(R"({"messageId":"drawCard","drawCard":true,"cards":["Rampart Sergeant"]})", standin::Link::Game);
+    EXPECT_TRUE(WaitUntil([&] { return PicturesOf(stranger) == QStringList{bare}; })) << "the hand";
+
+    Click("View Piles Button");
+    Wait(0.5f);
+    Push(R"({"messageId":"allPiles","discardPile":[],"victoryPile":["Rampart Sergeant"],"koPile":[],"escapePile":[]})",
+         standin::Link::Game);
+    Click("Tab_Victory");
+    Wait(0.2f);
+    EXPECT_EQ(PicturesOf(stranger).count(bare), 2) << "the pile viewer, over the hand";
+    Shot("bare-pile");
 }
 
 TEST_F(PromptInjectorTest, TheTimelineShowsWhoEndedEachPrompt) {

@@ -141,6 +141,9 @@ TEST_F(ShopJourney, WhatIsEquippedInTheCollectionShowsInTheNextMatch) {
     // The rare avatars follow the seven that everybody has.
     Click("Slot_11");
     ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+    Wait(0.5f);
+    EXPECT_EQ(requests.count(R"({"inventory":"true","status":"viewItem","itemId":"80005","owned":true})"), 2)
+        << "the viewer settles its arrows on the slot, and is then opened on it";
     Look("viewer-avatar");
     Click("Button_Equip");
     ASSERT_TRUE(WaitUntil([] { return Profile::Data().avatar == 80005; }));

@@ -191,6 +191,35 @@ TEST(RichText, OnlyOurOwnTagsAreReadAndEscapedTextShowsLiterally) {
     EXPECT_TRUE(RichText::ToStyledText("<sprite=5>", 20).startsWith("<img src=\"file:"));
 }
 
+TEST(LabelText, CodeReachesOurTagsOnlyThroughRichTexts) {
+    const QString outside = "<b>x</b> <sprite=1>";
+    const Rich asked = Rich::Tags("<b>") + "KO " + outside + Rich::Tags("</b>") + Rich::Tags("<sprite=9>");
+    Label rich, plain;
+    rich.SetRich(true);
+    struct Case {
+        Label& label;
+        std::function<void()> write;
+        QString shown;
+        bool bold;
+    };
+    const List<Case> cases{
+        {rich, [&] { rich.SetText(outside); }, outside, false},
+        {rich, [&] { rich.SetText(asked); }, "KO " + outside, true},
+        {rich, [&] { rich.SetMarkup("<b>own</b>"); }, "own", true},
+        {plain, [&] { plain.SetText(asked); }, "KO " + outside, false},
+        {plain, [&] { plain.SetText(outside); }, outside, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.shown.toStdString());
+        test.write();
+        EXPECT_EQ(test.label.PlainText(), test.shown);
+        EXPECT_EQ(test.label.IsRich() && test.label.Markup().startsWith("<b>"), test.bold);
+    }
+    EXPECT_EQ(rich.Markup().count("<img"), 0);
+    rich.SetText(asked);
+    EXPECT_EQ(rich.Markup().count("<img"), 1);
+}
+
 TEST(LabelText, JoinsTheLastTwoWordsOfEachLineWhenAsked) {
     Label label;
     label.SetText("Energy will not be refilled if you quit.\n Progress is lost.");

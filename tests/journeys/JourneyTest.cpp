@@ -128,6 +128,16 @@ QString JourneyTest::CurrentMenu() {
     return Menu::Reference->GetCurrentMenuState();
 }
 
+void JourneyTest::ExpectEveryControlAnswers(const QString& where) {
+    if (!Menu::Reference) return;
+    const QString place = CurrentMenu() + " / " + CurrentModal();
+    QStringList unanswered = controls.Unanswered(CurrentMenu(), CurrentModal());
+    if (unanswered.isEmpty() || unanswered == lastUnanswered_) return;
+    lastUnanswered_ = unanswered;
+    ADD_FAILURE() << "controls that nothing answers at " << where << " (" << place << "):\n  "
+                  << unanswered.join("\n  ");
+}
+
 QString JourneyTest::CurrentModal() {
     return Menu::Reference->GetCurrentModalState();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/ControlCheck.h"
 #include "standin/Server.h"
 #include "support/ClientTest.h"
 
@@ -15,6 +16,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void BeforeFrame() override;
+    /// Wherever a journey looks, every control on screen answers.
+    void BeforeShot(const QString& name) override { ExpectEveryControlAnswers(name); }
 
     /// Starts the client, quitting it first if it runs. It finds what the last run stored.
     void Launch();
@@ -29,6 +32,10 @@ protected:
     void StartServer();
     /// Sends a message to the signed-in player as one of the servers, and lets the client handle it.
     void Push(const QString& message, standin::Link link = standin::Link::Master);
+
+    /// Fails with the paths of the controls on screen that nothing answers. The same list at the same place is
+    /// reported once.
+    void ExpectEveryControlAnswers(const QString& where);
 
     static QString CurrentMenu();
     static QString CurrentModal();
@@ -45,6 +52,7 @@ protected:
     bool showIntroductions = false;
     standin::Options serverOptions;
     std::unique_ptr<standin::Server> server;
+    ControlCheck controls;
     /// What the stand-in has been sent on both connections, as compact JSON.
     QStringList requests;
 
@@ -52,5 +60,6 @@ private:
     static void KeepMessages();
 
     QTemporaryDir serverDir_;
+    QStringList lastUnanswered_;
     bool launched_ = false;
 };

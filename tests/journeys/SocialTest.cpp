@@ -12,6 +12,7 @@
 #include "lobby/friends/Friends.h"
 #include "lobby/news/News.h"
 #include "lobby/spectate/SpectatorManager.h"
+#include "net/account/Profile.h"
 #include "standin/lobby/Matches.h"
 #include "tests/journeys/MatchJourney.h"
 
@@ -297,6 +298,11 @@ TEST_F(SocialTest, TheProfileShowsTheCareerAndTheLeague) {
     Click("Button_Profile");
     Look("profile");
     for (const char* text : {"Next: 8", "120/", "31", "408", "Rank: "}) EXPECT_TRUE(driver.Shows(text)) << text;
+    const auto& profile = Profile::Data();
+    for (const QString& text : {QString("%1 / %2").arg(profile.xp).arg(profile.next_level_xp),
+                                "LEVELS COMPLETED: " + profile.campaignProgress}) {
+        EXPECT_TRUE(driver.Shows(text)) << text.toStdString();
+    }
     Click("Button_League");
     Look("league-empty");
     EXPECT_TRUE(driver.Shows("XP 0"));

@@ -1,5 +1,9 @@
+#include <QQuickWindow>
 #include <QSet>
 
+#include "board/model/Gameboard.h"
+#include "board/panel/MobileUIManager.h"
+#include "devtools/cheats/DebugMenu.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
@@ -8,6 +12,7 @@
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
 #include "standin/progress/Raids.h"
+#include "support/TextsInSight.h"
 
 namespace {
 
@@ -16,6 +21,12 @@ const std::pair<const char*, QSize> kShapes[] = {
     {"4x3", {1440, 1080}},
     {"16x9", {1920, 1080}},
     {"21x9", {2520, 1080}},
+};
+
+/// The side panel is read at both heights of a screen, whose text may wrap differently.
+const std::pair<const char*, QSize> kPanelSizes[] = {
+    {"4x3", {1440, 1080}},     {"4x3-720", {960, 720}}, {"16x9", {1920, 1080}},
+    {"16x9-720", {1280, 720}}, {"21x9", {2520, 1080}},  {"21x9-720", {1680, 720}},
 };
 
 /// The least room, in the scene's pixels, that a modal leaves between itself and the window's edges.
@@ -39,6 +50,7 @@ protected:
         if (!Menu::Reference) return;
         if (const QString menu = CurrentMenu(); !menu.isEmpty()) menus_.insert(menu);
         if (const QString modal = CurrentModal(); !modal.isEmpty()) modals_.insert(modal);
+        ExpectEveryControlAnswersOnArrival();
     }
 
     void SetUp() override {
@@ -54,6 +66,15 @@ protected:
         MatchJourney::TearDown();
     }
 
+    /// Screens that pass by on their own, such as a connection's check, are tried as they open; the rest when looked
+    /// at.
+    void ExpectEveryControlAnswersOnArrival() {
+        const QString place = CurrentMenu() + " / " + CurrentModal();
+        if (place == lastPlace_) return;
+        lastPlace_ = place;
+        ExpectEveryControlAnswers("arrival");
+    }
+
     /// Looks at what is open in every shape, and returns to the usual one.
     void Look(const QString& name) {
         Wait(0.5f);
@@ -65,8 +86,92 @@ protected:
             Wait(0.2f);
             Shot(picture + '-' + shape);
             ExpectModalClearOfEdges(size, shape);
+            ExpectTextsInSight(picture + '-' + shape);
         }
         Resize(Screen::kDesignSize);
+    }
+
+    /// Nothing lies over a text of the match's windows, and no box cuts one.
+    static void ExpectTextsInSight(const QString& where) {
+        if (!Scenes::IsLoaded("Game")) return;
+        EXPECT_THAT(TextsOutOfSight(*Screen::Canvas()), testing::IsEmpty()) << where.toStdString();
+    }
+
+    /// Selects, by pointer, each kind of card that the side panel explains, and reads the panel in every shape and at
+    /// both heights of a screen, with the checklist of a new player's turn under it.
+    void ReadTheSidePanel() {
+        const Gameboard& board = *Gameboard::Reference;
+        const auto first = [](const List<Card>& cards) {
+            const auto card = std::ranges::find_if(cards, [](const Card& card) { return bool(card.obj); });
+            return card == cards.end() ? Ref<SceneObject>() : card->obj;
+        };
+        ReadTheSidePanelOn("hand", first(board.hand));
+        Click("PlayAll");
+        ASSERT_TRUE(WaitForOwnMove());
+        ReadTheSidePanelOn("played", first(board.played));
+        ReadTheSidePanelOn("mastermind", board.mastermind);
+        ReadTheSidePanelOn("villain", first(board.cityList));
+        ReadTheSidePanelOn("hero", first(board.hqList));
+        ReadTheSidePanelOn("scheme", board.scheme);
+        ReadTheSidePanelOn("officer", board.officer);
+    }
+    void ReadTheSidePanelOn(const QString& kind, const Ref<SceneObject>& card) {
+        SCOPED_TRACE(kind.toStdString());
+        ASSERT_TRUE(card);
+        const auto shown = [] { return MobileUIManager::Reference->selectedCardStates->currentState == "Selected"; };
+        bool chosen = false;
+        for (const auto& [shape, size] : kPanelSizes) {
+            Resize(size);
+            Wait(0.2f);
+            // A new shape of screen may empty the panel and leave the card chosen, which the next click lets go of.
+            if (!std::exchange(chosen, true)) driver.Click(PointOn(card));
+            for (int click = 0; !WaitUntil(shown, 1); ++click) {
+                ASSERT_LT(click, 2) << "the panel does not show the card";
+                driver.Click(PointOn(card));
+            }
+            Wait(0.3f);
+            Shot("tour-panel-" + kind + '-' + shape);
+            ExpectTextsInSight("panel-" + kind + '-' + shape);
+        }
+        Resize(Screen::kDesignSize);
+    }
+
+    /// The cheat panel and the card menu of a debug build, with the list of a deck's cards. Both mouse buttons let go
+    /// together show the panel; a right-click on a card of the Guild Hall opens the menu.
+    void ReadTheCheats() {
+        const auto mouse = [](QEvent::Type type, Qt::MouseButton button, QPointF point) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+            QMouseEvent event(type, point, point, button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(Screen::Window(), &event);
+        };
+        const QPointF corner(5, 5);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            mouse(type, Qt::LeftButton, corner);
+            mouse(type, Qt::RightButton, corner);
+            Wait(0.2f);
+        }
+        ASSERT_TRUE(WaitUntil([this] { return driver.CanClick("Button_CloseCheats"); }));
+        Look("match-cheats");
+        Click("Button_CloseCheats");
+
+        const auto rightClick = [&](QPointF point) {
+            mouse(QEvent::MouseMove, Qt::NoButton, point);
+            Step();
+            mouse(QEvent::MouseButtonPress, Qt::RightButton, point);
+            Step();
+            mouse(QEvent::MouseButtonRelease, Qt::RightButton, point);
+        };
+        rightClick(PointOn(Gameboard::Reference->hqList[2].obj));
+        ASSERT_TRUE(WaitUntil([this] { return driver.CanClick("Button_HqToHand"); }));
+        Look("match-card-cheats");
+        // The decks take no right-click; the console opens the menu on them.
+        DebugMenu::Reference->OpenOn("hero deck", "", -1);
+        // Until it opens, the menu follows the pointer; it takes a click once it stands still.
+        Wait(0.5f);
+        Click("Button_HeroList");
+        EXPECT_TRUE(WaitForText(DebugMenu::Reference->heroNames[1]));
+        Look("match-card-cheats-deck");
+        Click("Button_CloseCardMenu");
     }
 
     static Ref<SceneObject> OpenModal() {
@@ -204,6 +309,7 @@ protected:
 
     QSet<QString> menus_, modals_;
     QHash<QString, int> looks_;
+    QString lastPlace_;
     qsizetype missingBefore_ = 0;
 };
 
@@ -380,6 +486,8 @@ TEST_F(Tour, ReachesEveryMenuAndModalAndLeavesItAgain) {
     Click("Button_Settings");
     Visit("ScoreTracker", {"Button_ScoreInfo"}, close);
     Click("Button_Resume");
+    ReadTheCheats();
+    ReadTheSidePanel();
 
     PlayToTheEnd();
     ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "RateBox"; }, 60));
@@ -438,6 +546,7 @@ TEST_F(Tour, ReachesEveryMenuAndModalAndLeavesItAgain) {
 
     EXPECT_THAT(Unseen(*Menu::Reference->menuStates, menus_) + Unseen(*Menu::Reference->modalStates, modals_),
                 testing::UnorderedElementsAreArray(kOpenedByTheClient + kNoRoad));
+    EXPECT_THAT(controls.Unchecked(menus_ + modals_), testing::IsEmpty()) << "places whose controls were not tried";
 }
 
 }  // namespace

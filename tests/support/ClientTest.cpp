@@ -188,6 +188,7 @@ void ClientTest::Finger(QEvent::Type type, QPointF point) {
 }
 
 void ClientTest::Shot(const QString& name) {
+    BeforeShot(name);
     if (kShotFolder.isEmpty()) return;
     EXPECT_TRUE(window_->grabWindow().save(kShotFolder + '/' + name + ".png"));
 }

@@ -60,6 +60,8 @@ protected:
     /// Runs before each frame, for a fixture that has servers to run.
     virtual void BeforeFrame() {}
     virtual void AfterFrame() {}
+    /// Runs at every Shot(), with or without a display: where a test looks, a fixture can check what is on screen.
+    virtual void BeforeShot(const QString& /*name*/) {}
 
     QTemporaryDir dataDir;
     PlatformOptions platform;

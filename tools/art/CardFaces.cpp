@@ -77,6 +77,7 @@ public:
     explicit FacePainter(const Recipe& recipe)
         : recipe_(recipe),
           skin_(ReadSkin(recipe)),
+          bare_(recipe.Flag("bare")),
           frame_(FindFrame(recipe.Text("role"))),
           scenery_(recipe),
           body_(frame_.body ? Palette::Named(frame_.body) : scenery_.palette),
@@ -110,6 +111,10 @@ private:
 
     void PaintWindow() {
         const QPainterPath window = Rounded(kWindow, 12);
+        if (bare_) {
+            canvas_.Fill(window, Vertical(kWindow, {body_.deep, body_.dark, body_.deep}));
+            return canvas_.Stroke(window, Faded(metal_.glow, 0.55), 1.5);
+        }
         canvas_.save();
         canvas_.setClipPath(window);
         scenery_.Paint(canvas_, kWindow);
@@ -159,6 +164,7 @@ private:
         const QString skill = recipe_.Text("skill");
         QStringList words{recipe_.Text("owner"), skill.isEmpty() ? recipe_.Text("role") : Emblem::Named(skill).title};
         words.removeAll(QString());
+        if (bare_) words.clear();
         canvas_.Heading(words.join(" · "), kRibbon, TitleFont(27), kPaper, Qt::transparent);
         if (skin_ == Skin::Plain) return;
         for (QPointF end : {left, right}) canvas_.Gem(end, 12, scenery_.palette, metal_);
@@ -239,6 +245,7 @@ private:
         const QStringList rules = recipe_.fields["rules"].toVariant().toStringList();
         const bool onPaper = skin_ != Skin::UltraRare;
         if (rules.isEmpty()) {
+            if (bare_) return;
             return canvas_.Silhouette(recipe_.Text("icon"), kRulesBox.center(), 150, Faded(body_.base, 0.2));
         }
         Prose{rules,
@@ -253,6 +260,8 @@ private:
 
     const Recipe& recipe_;
     const Skin skin_;
+    /// The frame and its colours alone: what stands in for a face that is missing.
+    const bool bare_;
     const Frame& frame_;
     Scenery scenery_;
     const Palette body_, metal_;

@@ -7,6 +7,13 @@ Page {
 
     name: "selectedCard"
 
+    // The card gives up to two fifths of its height so that its notes show whole above the checklist. Where that is
+    // not enough, the checklist makes way for them while the card is read, and the card gives up half; beyond that
+    // they scroll.
+    readonly property real besideCard: selectedCardRect.y + 20 + actions.height + notes.height
+    readonly property bool listMakesWay: selected.active && checklist.y - 12 - besideCard < selectedCardRect.height * 0.6
+    readonly property real notesBottom: checklist.active && !listMakesWay ? checklist.y - 12 : height
+
     States {
         linkedTo: "MobileUIManager.selectedCardStates"
         stateList: [State { sName: "Selected"; goState: [selected] }, State { sName: "NotSelected"; goState: [hints] }]
@@ -52,10 +59,11 @@ Page {
         Heading { id: title; anchors.horizontalCenter: parent.horizontalCenter; y: 12; text: "Selected Card"; color: Theme.muted; fontSize: 22 }
         Picture {
             id: card
-            x: selectedCardRect.x
+
+            anchors.horizontalCenter: parent.horizontalCenter
             y: selectedCardRect.y
-            width: selectedCardRect.width
-            height: selectedCardRect.height
+            width: selectedCardRect.width * Math.max(page.listMakesWay ? 0.5 : 0.6, Math.min(1, (page.notesBottom - page.besideCard) / selectedCardRect.height))
+            height: width * 1.416
             onSpriteChanged: scroller.SetOffset(0)
 
             CardShadow { radius: 24 }
@@ -115,7 +123,8 @@ Page {
         }
         ScrollView {
             id: scroller
-            anchors { left: parent.left; right: parent.right; top: actions.bottom; bottom: parent.bottom; leftMargin: 24; rightMargin: 8 }
+            anchors { left: parent.left; right: parent.right; top: actions.bottom; leftMargin: 24; rightMargin: 8 }
+            height: page.notesBottom - y
 
             CardNotes {
                 id: notes
@@ -132,5 +141,10 @@ Page {
     }
 
     // A new player's turn checklist, on the card page only: the other pages and the chat cover it.
-    TurnCheckListLines { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } }
+    SceneObject {
+        active: !page.listMakesWay
+        anchors.fill: parent
+
+        TurnCheckListLines { id: checklist; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } }
+    }
 }

@@ -34,6 +34,7 @@ FeltItem {
             Text {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 10 }
                 text: row.captions[parent.index] || ""
+                textFormat: Text.PlainText
                 color: row.ink
                 font { family: Theme.titleFont; pixelSize: 28; bold: true }
             }

@@ -51,12 +51,12 @@ void UpdateUI_Campaign::OnStarted() {
         const Ref<SceneObject> node = mastermindLevelsParent->Child(k);
         mastermindLevels.push_back(node);
         levelTexts.push_back(node->Descendant("Text_Level_1").As<Label>());
-        if (const auto button = node->Find<Button>()) {
-            button->onClick.AddListener(this, [this, k] {
-                if (Campaign().currentSetup.highestServerLevel < Campaign().currentLevel.world)
-                    return SelectBossLevel(k + 1);
-                SelectMastermindLevel(k + 1);
-            });
+        // A node holds its button among its children.
+        if (const auto button = node->FindBelow<Button>()) {
+            // The list on screen decides, not the last level that arrived: that may still be the world's when the
+            // boss list's own request fell within the send lock, or has not been answered yet.
+            button->onClick.AddListener(this,
+                                        [this, k] { isBoss ? SelectBossLevel(k + 1) : SelectMastermindLevel(k + 1); });
         }
     }
 }

@@ -10,6 +10,8 @@
 namespace {
 
 const QString kUltraRareFolder = "UltraRareSprites";
+/// Shown where a face, sleeve or play-mat is missing, so that the player still sees a card.
+const QString kBareCard = "UI/BareCard";
 /// Stands in for a missing atlas, once it has been shown itself.
 const QString kFallbackAtlas = "40015";
 constexpr int kSheetColumns = 4, kSheetRows = 3;
@@ -27,6 +29,10 @@ Sprite Remember(List<Sprite>& cache, const Sprite& sprite) {
 // Loading goes by the whole path, so that two folders can each hold a picture of the same name.
 Sprite LoadInto(List<Sprite>& cache, const QString& folder, const QString& name) {
     return Remember(cache, Sprite::Load(folder + '/' + name));
+}
+
+Sprite OrBare(const Sprite& face) {
+    return face ? face : Sprite::Load(kBareCard);
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ void CardTexture::InitializeRare(QString cardName, bool dontchangename) {
     rareId = CardDataBase::GetRareCardIdString(cardName);
 
     Face()->SetMaterial(gold);
-    Face()->SetTexture("_Card", LoadInto(textures, Strings::folder_CardTextures, cardName));
+    Face()->SetTexture("_Card", OrBare(LoadInto(textures, Strings::folder_CardTextures, cardName)));
     Face()->SetVector("_typeColor", CardDataBase::GetRareTintColor(rareId));
     if (!dontChangeLayer) layer = kRareLayer;
     NameObject(Scenes::IsLoaded("Game") ? cardName : QString::number(CardDataBase::GetRareCardId(cardName)));
@@ -124,6 +130,10 @@ void CardTexture::offSetTexture() {
     sheetStep = (sheetStep + 1) % (kStepsInRow * kSheetRows);
 }
 
+Sprite CardTexture::FaceOf(const QString& cardName) {
+    return OrBare(LoadInto(textures, Strings::folder_CardTextures, cardName));
+}
+
 Sprite CardTexture::GetTexture2D(const QString& name) {
     return Named(textures, name);
 }
@@ -150,7 +160,7 @@ Ref<Picture> CardTexture::Face() const {
 Sprite CardTexture::FaceOfName() const {
     // A card that has only ever been shown in its ultra-rare skin has no face in the cache yet.
     const Sprite cached = GetTexture2D(Object()->Name());
-    return cached ? cached : LoadInto(textures, Strings::folder_CardTextures, Object()->Name());
+    return cached ? cached : FaceOf(Object()->Name());
 }
 
 void CardTexture::NameObject(const QString& name) {
@@ -164,7 +174,7 @@ void CardTexture::ClearSkin() {
 
 void CardTexture::ShowPlain(const QString& folder, const QString& name) {
     Face()->SetMaterial(normal);
-    Face()->SetSprite(LoadInto(textures, folder, name));
+    Face()->SetSprite(OrBare(LoadInto(textures, folder, name)));
     NameObject(name);
 }
 

@@ -6,7 +6,8 @@
 /// Dresses a card-shaped object with a face, a rare or ultra-rare skin, a sleeve, a play-mat or a sprite. It also
 /// renames the object after what it shows, because the match finds its cards by name.
 ///
-/// A picture that does not exist leaves the object bare.
+/// A face, sleeve or play-mat that does not exist leaves the object a bare card: a frame and its colours, without an
+/// illustration.
 class CardTexture : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -63,6 +64,9 @@ public:
     void SetUnlitMaterial(bool b);
     /// Steps to the next cell of a sprite sheet.
     Q_INVOKABLE void offSetTexture();
+
+    /// The plain face of a card, or the bare card when there is no such face.
+    static Sprite FaceOf(const QString& cardName);
 
     static Sprite GetTexture2D(const QString& name);
     static Sprite GetSprite(const QString& name);

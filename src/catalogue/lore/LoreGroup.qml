@@ -33,6 +33,7 @@ Item {
         anchors { right: parent.right; rightMargin: 12; verticalCenter: heading.verticalCenter }
         visible: group.empty
         text: "none in this set"
+        textFormat: Text.PlainText
         color: Theme.muted
         font { family: Theme.textFont; pixelSize: Theme.small }
     }

@@ -28,10 +28,7 @@ void DebugOptions::OnCreated() {
 
 void DebugOptions::OnFrame() {
     if (!Platform::IsDebugBuild()) return;
-    // The input takes one button change a frame, so "together" means: both were held, and now neither is.
-    const bool left = Input::MouseHeld(Qt::LeftButton), right = Input::MouseHeld(Qt::RightButton);
-    if (left && right) bothHeld = true;
-    if (!left && !right && std::exchange(bothHeld, false)) debugMenu->SetActive(!debugMenu->IsActive());
+    if (Input::MouseUp(Qt::LeftButton) && Input::MouseUp(Qt::RightButton)) debugMenu->SetActive(!debugMenu->IsActive());
     CheckInput();
     AttachRightClicks();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 
-/// The in-match cheats of a debug build: a panel of buttons, shown and hidden by letting go of both mouse buttons at
-/// once, and Shift with a letter. It also gives the cards of the HQ and the city their right-click menu.
+/// The in-match cheats of a debug build: a panel of buttons, shown and hidden by letting go of both mouse buttons in
+/// the same frame, and Shift with a letter. It also gives the cards of the HQ and the city their right-click menu.
 class DebugOptions : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +36,5 @@ protected:
 private:
     void SendAndHide(const QString& text);
 
-    bool bothHeld = false;
     static void AttachRightClicks();
 };

@@ -23,12 +23,13 @@ ScreenLayer {
         name: "DebugOptions"
         anchors.centerIn: parent
         width: 1330
-        height: 530
+        height: tactics.y + tactics.height + 36
 
         Heading { x: 30; y: 24; text: "Cheats" }
         Label { x: 30; y: 74; text: "Both mouse buttons hide this panel. The server decides what each cheat does."; fontSize: Theme.small; color: Theme.muted }
         Button { name: "Button_CloseCheats"; x: panel.width - width - 20; y: 20; height: 60; icon: "cross-mark"; Listener { target: panel; method: "SetActive"; argument: false } }
         GridGroup {
+            id: cheatButtons
             x: 30; y: 120; width: 940
             spacing: 14
 
@@ -47,20 +48,20 @@ ScreenLayer {
             Button { name: "Button_ForceLogout"; width: 300; height: 64; fontSize: 22; text: "Sign in again"; Listener { call: "GameState.ForceLogoutTest" } }
         }
 
-        // The tactic that the next attack on the mastermind defeats.
-        Label { x: 30; y: 450; height: 64; valign: Text.AlignVCenter; text: "Next tactic defeated"; color: Theme.muted }
-        SceneObject { id: tactics; name: "TacticLists"; x: 330; y: 450; width: 600; height: 64 }
+        // The tactic that the next attack on the mastermind defeats, under the buttons.
+        Label { x: 30; y: tactics.y; height: 64; valign: Text.AlignVCenter; text: "Next tactic defeated"; color: Theme.muted }
+        SceneObject { id: tactics; name: "TacticLists"; x: 330; y: cheatButtons.y + cheatButtons.height + 24; width: 600; height: 64 }
 
         // The prompt timeline: each prompt's number, how long it was open, and who ended it.
         Label { x: 1000; y: 120; text: "Prompts"; titled: true; color: Theme.gold }
         Label { x: 1000; y: 160; width: 300; text: "Ended by S: the server, C: the client"; maxLines: 1; fit: true; fontSize: Theme.small; color: Theme.muted }
-        Item {
-            x: 1000; y: 200; width: 300; height: 300
-            clip: true
+        Rectangle { id: timeline; x: 1000; y: 200; width: 300; height: tactics.y + tactics.height - y; radius: Theme.radius; color: Theme.well }
+        // Newest last, kept in view; the older ones are a scroll away.
+        ScrollView {
+            id: timelineView
+            anchors { fill: timeline; margins: 8; leftMargin: 12 }
 
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.well }
-            // Newest last, at the bottom; the oldest go off the top.
-            ColumnGroup { id: rows; name: "PromptTimeline"; x: 12; y: parent.height - 8 - height; width: parent.width - 24; spacing: 4 }
+            ColumnGroup { id: rows; name: "PromptTimeline"; width: parent.width; spacing: 4; onHeightChanged: timelineView.ScrollToEnd() }
         }
     }
 

@@ -86,7 +86,7 @@ void UpdateUI_Collection::LoadImages() {
             slot.SetColor(Qt::black);
             continue;
         }
-        const QString& id = notOwnedItems[index];
+        const QString id = notOwnedItems[index];
         const bool isOwned = ownedItems.Contains(id);
         if (id == equipped) SetSelectedOutline(&slot);
 
@@ -133,12 +133,15 @@ void UpdateUI_Collection::SetSelectedOutline(SceneObject* slot) {
 void UpdateUI_Collection::ViewItemNineSlots(int value) {
     const int index = (currentPage - 1) * kSlotsPerPage + value;
     if (!notOwnedItems.HasIndex(index)) return;
-    const QString& id = notOwnedItems[index];
+    const QString id = notOwnedItems[index];
     if (id.isEmpty() || id == "-1") return;
     UpdateUI_ItemViewer& viewer = *UpdateUI_ItemViewer::Reference;
     viewer.itemList = notOwnedItems;
     viewer.itemIndex = index;
+    // Settling the arrows already shows the entry; opening the viewer on the slot's id shows it again, so the server
+    // is asked for its details twice.
     viewer.CycleItems(0);
+    viewer.Init(id);
     Click();
 }
 

@@ -105,7 +105,7 @@ void ItemViewer::Lead(std::function<void()> action) {
 
 void ItemViewer::SetReason(const QString& reason, const QString& chestName) {
     const QString why = reason.toUpper(), chest = chestName.toUpper();
-    const auto say = [this](const QString& text, const QString& state) {
+    const auto say = [this](const Rich& text, const QString& state) {
         if (notOwnedText) notOwnedText->SetText(text);
         Open(state);
     };
@@ -132,23 +132,34 @@ void ItemViewer::SetReason(const QString& reason, const QString& chestName) {
     }
 }
 
+namespace {
+
+/// A fact of the item: a grey caption, and the value in bold.
+Rich Fact(const QString& caption, const QString& value) {
+    return Rich::Tags("<color=#b3b3b3>") + caption + " | " + Rich::Tags("</color><b>") + value + Rich::Tags("</b>");
+}
+
+}  // namespace
+
 void ItemViewer::SetTypeString(const QString& itemType) {
-    typeString = "<color=#b3b3b3>Type | </color><b>" + itemType + "</b>";
+    typeString = Fact("Type", itemType);
 }
 
 void ItemViewer::SetRarityString(const QString& itemRarity) {
-    rarityString = itemRarity.isEmpty() ? QString() : "<color=#b3b3b3>Rarity | </color><b>" + itemRarity + "</b>";
+    rarityString = itemRarity.isEmpty() ? Rich() : Fact("Rarity", itemRarity);
 }
 
-QString ItemViewer::GetFoundInString(const QString& location) {
-    return "<color=#b3b3b3>Found in | </color><b>" + location + "</b>";
+Rich ItemViewer::GetFoundInString(const QString& location) {
+    return Fact("Found in", location);
 }
 
 void ItemViewer::OnFrame() {
-    const QString line = rarityString.isEmpty() ? typeString
-                         : typeString.isEmpty() ? rarityString
-                                                : rarityString + "     " + typeString;
-    if (itemRarityText->Text() != line) itemRarityText->SetText(line);
+    const Rich line = rarityString.IsEmpty() ? typeString
+                      : typeString.IsEmpty() ? rarityString
+                                             : rarityString + "     " + typeString;
+    if (line == shownLine_) return;
+    shownLine_ = line;
+    itemRarityText->SetText(line);
 }
 
 // The modal.

@@ -2,6 +2,7 @@
 
 #include "economy/inventory/ItemRecords.h"
 #include "engine/core/Component.h"
+#include "engine/widgets/RichText.h"
 
 class Button;
 class Label;
@@ -38,7 +39,7 @@ public:
 
     ViewItemRecieve data;
     int itemId = 0;
-    QString typeString, rarityString;
+    Rich typeString, rarityString;
 
     void Init(const QString& id, bool owned, bool equipped);
     void SetViewItem(const ViewItemRecieve& viewItemData, bool shopItem, bool isNew);
@@ -46,7 +47,7 @@ public:
     void SetReason(const QString& reason, const QString& chestName);
     void SetTypeString(const QString& itemType);
     void SetRarityString(const QString& itemRarity);
-    static QString GetFoundInString(const QString& location);
+    static Rich GetFoundInString(const QString& location);
 
 protected:
     void OnFrame() override;
@@ -55,6 +56,8 @@ private:
     void Open(const QString& actionState);
     void Equip(const QString& equipState);
     void Lead(std::function<void()> action);
+
+    Rich shownLine_;
 };
 
 /// The modal "ItemViewer": a large preview of the item, the details panel, and arrows through the list it came from.

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +18,8 @@ class EventOwner {
 public:
     /// With an empty name, the first event that the class declares.
     AnyEvent* EventNamed(const QString& name) const;
+    /// In the order the class declares them.
+    const std::vector<AnyEvent*>& Events() const { return events_; }
 
 private:
     friend class AnyEvent;
@@ -29,11 +32,14 @@ public:
     AnyEvent() = default;
     AnyEvent(EventOwner* owner, const char* name) : name_(name) { owner->events_.push_back(this); }
     AnyEvent(const AnyEvent&) = delete;
+    virtual ~AnyEvent() = default;
 
     const char* Name() const { return name_; }
     /// The listeners that the scene declares. They are called first, and code cannot remove them.
     const List<Ref<Listener>>& SceneListeners() const { return sceneListeners_; }
     void AddSceneListener(Listener* listener);
+    /// Code has added a listener whose owner is alive.
+    virtual bool HasCodeListeners() const { return false; }
 
 protected:
     void CallSceneListeners(const QVariantList& arguments, bool guarded) const;
@@ -70,6 +76,10 @@ public:
     }
     /// Removes the listeners that code added.
     void RemoveAllListeners() { listeners_.clear(); }
+
+    bool HasCodeListeners() const override {
+        return std::ranges::any_of(listeners_, [](const Entry& entry) { return bool(entry.owner); });
+    }
 
     void Invoke(const Arguments&... arguments) const { Call(true, arguments...); }
     /// For a caller that handles a listener's error itself.

@@ -145,11 +145,17 @@ bool MoveFinger(const Change& change) {
     return true;
 }
 
+/// Buttons let go one right after the other, with nothing in between, are let go in the same frame: some tools ask
+/// for two buttons released together.
+bool JoinsRelease(const Change& change) {
+    return change.kind == Change::Button && !change.pressed && buttons.down.isEmpty() && !buttons.up.isEmpty();
+}
+
 /// False when the change has to wait for the next frame.
 bool Apply(const Change& change) {
     if (change.kind == Change::Key) return Flip(keys, change);
     if (change.kind == Change::Finger) return MoveFinger(change);
-    if (!buttons.down.isEmpty() || !buttons.up.isEmpty()) return false;
+    if ((!buttons.down.isEmpty() || !buttons.up.isEmpty()) && !JoinsRelease(change)) return false;
     mousePosition = change.position;
     if (change.kind == Change::Button && change.milliseconds > 0) buttonMilliseconds = change.milliseconds;
     return change.kind == Change::Move || Flip(buttons, change);

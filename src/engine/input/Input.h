@@ -14,7 +14,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-/// The keyboard, mouse and touches as they are in this frame. "Down" and "up" hold for one frame. Positions are canvas
+/// The keyboard, mouse and touches as they are in this frame. "Down" and "up" hold for one frame; a button changes at
+/// most once a frame, and only buttons let go one right after the other change in the same frame. Positions are canvas
 /// pixels with y up. The first finger also counts as the left button.
 class Input {
 public:

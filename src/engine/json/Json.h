@@ -10,7 +10,8 @@
 //
 // Reading keeps the default of a member whose key is missing, null or of no usable type, and ignores unknown keys.
 // Only std::optional tells absent from empty; an absent one is not written. Enums are numbers; one that has a
-// BOOST_DESCRIBE_ENUM line is also read from its name.
+// BOOST_DESCRIBE_ENUM line is also read from its name. A type with a static FromText(QString) is read from a text
+// through it.
 
 #include <boost/describe/bases.hpp>
 #include <boost/describe/class.hpp>
@@ -44,6 +45,11 @@ constexpr bool kIsOptional<std::optional<T>> = true;
 template <class T>
 concept Sequence = requires(T list) {
     list.push_back(*list.begin());
+};
+
+template <class T>
+concept ReadFromText = requires(const QString& text) {
+    { T::FromText(text) } -> std::same_as<T>;
 };
 
 constexpr std::string_view KeyOf(std::string_view member) {
@@ -84,6 +90,8 @@ void ReadInto(Value value, T& target) {
     if (value.IsNull()) return;
     if constexpr (std::is_same_v<T, QString>) {
         target = value.ToText();
+    } else if constexpr (detail::ReadFromText<T>) {
+        target = T::FromText(value.ToText());
     } else if constexpr (std::is_same_v<T, bool>) {
         target = value.ToBool().value_or(target);
     } else if constexpr (std::is_integral_v<T>) {

@@ -15,6 +15,8 @@ public:
     Q_INVOKABLE void Click() {
         if (IsInteractable() && IsLive()) Activate();
     }
+    /// A scene handles `activated` itself, besides or instead of the listeners of `onClick`.
+    bool HasActivatedHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&Button::activated)); }
 
 signals:
     /// For skins; scenes bind `onClick` with a Listener.

@@ -39,8 +39,16 @@ enum Style { kNormal = 0, kOutline = 1 };
 }  // namespace
 
 void Label::SetText(const QString& text) {
-    if (text_ == text) return;
-    text_ = text;
+    SetMarkup(rich_ ? RichText::Escape(text) : text);
+}
+
+void Label::SetText(const Rich& text) {
+    SetMarkup(rich_ ? text.Markup() : text.Plain());
+}
+
+void Label::SetMarkup(const QString& markup) {
+    if (text_ == markup) return;
+    text_ = markup;
     Draw(kText);
     emit textChanged();
 }

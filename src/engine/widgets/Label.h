@@ -4,7 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 
-/// A text. It shows literally unless it is `rich`; then escape what players wrote with RichText::Escape.
+class Rich;
+
+/// A text. Code writes it with SetText: a text as written, or a Rich text, whose tags a `rich` label reads. Only the
+/// scene's own `text` and SetMarkup, for markup of our own, reach a rich label's tags unescaped.
 ///
 /// The skin gives it one `Text`, which the label sets up from its options and sizes to itself: a label is among the
 /// commonest objects of a screen, and a binding for each of the text's properties made it costly to create. Its font
@@ -12,7 +15,7 @@
 class Label : public SceneObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(LabelBase)
-    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+    Q_PROPERTY(QString text READ Text WRITE SetMarkup NOTIFY textChanged)
     Q_PROPERTY(bool rich READ IsRich WRITE SetRich NOTIFY textChanged)
     Q_PROPERTY(int fontSize READ FontSize WRITE SetFontSize NOTIFY textChanged)
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
@@ -38,8 +41,15 @@ class Label : public SceneObject {
     Q_PROPERTY(int align READ Align WRITE SetAlign NOTIFY optionsChanged)
     Q_PROPERTY(int valign READ VAlign WRITE SetVAlign NOTIFY optionsChanged)
 public:
+    /// On a rich label, its markup.
     QString Text() const { return text_; }
+    /// Shows the text as written on any label: for names, chat and whatever else a player or a server wrote.
     Q_INVOKABLE void SetText(const QString& text);
+    void SetText(const char* text) { SetText(QString(text)); }
+    /// A rich label reads its tags; a plain one shows what a reader sees.
+    void SetText(const Rich& text);
+    /// Markup of our own: a rich label reads its tags.
+    Q_INVOKABLE void SetMarkup(const QString& markup);
     Q_INVOKABLE void SetNumber(int number) { SetText(QString::number(number)); }
     /// The text without its tags.
     QString PlainText() const;

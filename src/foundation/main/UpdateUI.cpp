@@ -9,7 +9,6 @@
 #include "engine/json/Json.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/RichText.h"
 #include "foundation/log/Log.h"
 #include "foundation/main/UpdateUI_Main.h"
 #include "foundation/shared/DeviceInfo.h"
@@ -43,7 +42,7 @@ BOOST_DESCRIBE_STRUCT(SilverData, (), (silver, silverUpdate))
 
 void Write(const List<Ref<Label>>& labels, const QString& text) {
     for (const auto& label : labels) {
-        if (label) label->SetText(label->property("rich").toBool() ? RichText::Escape(text) : text);
+        if (label) label->SetText(text);
     }
 }
 

@@ -13,7 +13,7 @@ void TextRevealer::ShowText(const QString& textString) {
 void TextRevealer::RestartWithText(const QString& strText) {
     nRevealedCharacters = 0;
     originalString = strText;
-    text->SetText(BuildPartiallyRevealedString(originalString, -1, 0, 0, 1));
+    text->SetMarkup(BuildPartiallyRevealedString(originalString, -1, 0, 0, 1));
 }
 
 void TextRevealer::StopRevealing() {
@@ -25,13 +25,13 @@ void TextRevealer::ShowNextParagraphWithoutAnimation() {
     if (IsAllRevealed()) return;
     StopRevealing();
     const int end = GetNextParagraphEnd(nRevealedCharacters);
-    text->SetText(BuildPartiallyRevealedString(originalString, end, nRevealedCharacters, end, 0));
+    text->SetMarkup(BuildPartiallyRevealedString(originalString, end, nRevealedCharacters, end, 0));
     FinishParagraph(end);
 }
 
 void TextRevealer::ShowEverythingWithoutAnimation() {
     StopRevealing();
-    text->SetText(originalString);
+    text->SetMarkup(originalString);
     FinishParagraph(originalString.size() - 1);
 }
 
@@ -51,13 +51,13 @@ Routine TextRevealer::RevealNextParagraph() {
         end = std::min<int>(end, originalString.size() - 1);
         elapsed += Clock::FrameTime();
         key = std::min<float>(key + Speed(elapsed, end - key) * Clock::FrameTime(), end);
-        text->SetText(BuildPartiallyRevealedString(originalString, key, nRevealedCharacters, end, numCharactersFade));
+        text->SetMarkup(BuildPartiallyRevealedString(originalString, key, nRevealedCharacters, end, numCharactersFade));
         if (IsPercentageRevealed(key, end)) percentageRevealed.Invoke();
         co_await NextFrame();
     }
     // A text that came in the last frame is still hidden.
     end = std::min<int>(end, originalString.size() - 1);
-    text->SetText(BuildPartiallyRevealedString(originalString, end, nRevealedCharacters, end, 0));
+    text->SetMarkup(BuildPartiallyRevealedString(originalString, end, nRevealedCharacters, end, 0));
     FinishParagraph(end);
 }
 

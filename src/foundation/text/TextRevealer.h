@@ -5,6 +5,9 @@
 class Label;
 
 /// Types a text out one paragraph at a time, behind a fading front. A paragraph ends with a line feed.
+///
+/// The front is made of colour tags around each character, so the text must be our own (the tutorial's words, the
+/// story's lines): it is markup, and a character of it is never escaped.
 class TextRevealer : public Component {
     Q_OBJECT
     QML_ELEMENT

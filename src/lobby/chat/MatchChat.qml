@@ -41,7 +41,8 @@ SceneObject {
 
             Picture { id: viewerFace; anchors.fill: parent; solid: true; radius: Theme.radius; opacity: 0.06 }
         }
+        // On the sheet, which covers the side panel's page and takes the pointer from it.
+        ChatView { id: match; active: false; anchors { fill: parent; margins: 14; topMargin: 90 } }
+        ChatView { id: everyone; active: false; anchors.fill: match; global: true }
     }
-    ChatView { id: match; active: false; anchors { fill: parent; margins: 14; topMargin: 90 } }
-    ChatView { id: everyone; active: false; anchors.fill: match; global: true }
 }

@@ -47,15 +47,15 @@ MenuScreen {
 
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 36
-                width: 300
+                y: 32
+                width: 260
                 height: width
                 linkedTo: "UpdateUI.avatar"
 
                 Picture { anchors.fill: parent; linkedTo: "UpdateUI.avatarFrames" }
             }
-            Label { x: 30; y: 350; width: parent.width - 60; height: 60; bold: true; fontSize: 44; centered: true; fit: true; maxLines: 1; linkedTo: "UpdateUI.nameTMP" }
-            Label { y: 414; width: parent.width; centered: true; color: Theme.muted; fontSize: 22; linkedTo: "UpdateUI.prestigeText" }
+            Label { x: 30; y: 304; width: parent.width - 60; height: 60; bold: true; fontSize: 44; centered: true; fit: true; maxLines: 1; linkedTo: "UpdateUI.nameTMP" }
+            Label { y: 366; width: parent.width; centered: true; color: Theme.muted; fontSize: 22; linkedTo: "UpdateUI.prestigeText" }
             Row {
                 x: bar.x
                 anchors { bottom: bar.top; bottomMargin: 10 }
@@ -65,13 +65,33 @@ MenuScreen {
                 Heading { id: level; fontSize: 40 }
             }
             Label { id: nextLevel; anchors { right: bar.right; bottom: bar.top; bottomMargin: 14 } color: Theme.muted }
-            ProgressBar { id: bar; x: 40; y: 550; width: parent.width - 80; height: 26; color: Theme.ranged; linkedTo: "UpdateUI.xpBar" }
+            // The experience towards the next level, in the bar and beneath it.
+            ProgressBar {
+                id: bar
+
+                x: 40; y: 484
+                width: parent.width - 80
+                height: 34
+                color: Theme.ranged
+                linkedTo: "UpdateUI.xpBar"
+
+                Label { name: "Text_Experience"; anchors.centerIn: parent; fontSize: Theme.small; bold: true; outlined: true; maxLines: 1; linkedTo: "UpdateUI.xpText" }
+            }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom; topMargin: 12 }
                 spacing: 8
 
                 Label { id: xp; bold: true }
                 Label { text: "XP"; color: Theme.muted }
+            }
+            Rectangle {
+                anchors { left: bar.left; right: bar.right; top: bar.bottom; topMargin: 66 }
+                height: 64
+                radius: 12
+                color: Theme.well
+
+                Glyph { x: 18; anchors.verticalCenter: parent.verticalCenter; width: 36; icon: "treasure-map" }
+                Label { name: "Text_LevelsCompleted"; x: 70; width: parent.width - x - 18; height: parent.height; valign: Text.AlignVCenter; maxLines: 1; fit: true; linkedTo: "UpdateUI.campaignProgress" }
             }
             SceneObject {
                 anchors { left: bar.left; right: bar.right; bottom: parent.bottom; bottomMargin: 36 }

@@ -3,6 +3,7 @@
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/story/StoryManager.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "catalogue/faces/CardTexture.h"
 #include "catalogue/faces/GameResourceManager.h"
 #include "engine/picture/Picture.h"
 #include "engine/platform/PhoneServices.h"
@@ -114,8 +115,8 @@ void MatchResults::SetPlayerPlacement(const Names& names) {
 
 void MatchResults::ShowFoe() {
     const GSData& match = GameState::Reference->gameStateData;
-    mastermindCard->SetSource("CardTextures/" + match.mastermind);
-    schemeCard->SetSource("CardTextures/" + CardDataBase::TitleOfScheme(match.scheme));
+    mastermindCard->SetSprite(CardTexture::FaceOf(match.mastermind));
+    schemeCard->SetSprite(CardTexture::FaceOf(CardDataBase::TitleOfScheme(match.scheme)));
 }
 
 void MatchResults::SetStartCount() {

@@ -1,6 +1,7 @@
 #include "lobby/score/ScoreTracker.h"
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RichText.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
 #include "lobby/score/Stat_Score.h"
@@ -37,7 +38,8 @@ void Data_ScoreTracker::SetScoreData(const QString& message) {
 
 void ScoreLine::Show(int pointsLost, int pointsEach) {
     staticText->SetColor(pointsLost > 0 ? Qt::white : kGrey);
-    valueText->SetText(pointsLost > 0 ? QString::number(pointsLost / pointsEach) : "<color=#939394>0</color>");
+    valueText->SetText(pointsLost > 0 ? Rich(QString::number(pointsLost / pointsEach))
+                                      : Rich::Tags("<color=#939394>0</color>"));
     modText->SetText(Penalty(pointsLost));
 }
 

@@ -12,6 +12,7 @@ ButtonBase {
         id: words
         anchors.centerIn: parent
         text: link.text
+        textFormat: Text.PlainText
         color: link.hovered || link.activeFocus ? Theme.goldLight : Theme.muted
         font { family: Theme.textFont; pixelSize: 22; underline: true }
     }

@@ -19,11 +19,11 @@ QString CurrentScheme(const Prompt&) {
     return CardDataBase::TitleOfScheme(UISchemeManager::CurrentNumber());
 }
 
-QString RecruitThaumwrightText(const Prompt&) {
+Rich RecruitThaumwrightText(const Prompt&) {
     return "RECRUIT A " + Icon("Thaumwrights") + " HERO FROM THE GUILD HALL.";
 }
 
-QString RecruitMagicOrRangedText(const Prompt&) {
+Rich RecruitMagicOrRangedText(const Prompt&) {
     return "RECRUIT A " + Icon("Magic") + "OR " + Icon("Ranged") + " HERO FROM THE GUILD HALL.";
 }
 

@@ -30,24 +30,24 @@ QString SourceCard(const Prompt& prompt) {
     return prompt.sourceCard;
 }
 
-QString RevealText(const Prompt& prompt) {
-    return prompt.displayname.toUpper() + "'S\nREVEAL";
+Rich RevealText(const Prompt& prompt) {
+    return Rich(prompt.displayname.toUpper()) + "'S\nREVEAL";
 }
 
 QString AvoidWoundText(const Prompt&) {
     return "Reveal " + CardDataBase::TitleOfUid(kShieldUid) + " to avoid Wound and draw card?";
 }
 
-QString RansomText(const Prompt&) {
+Rich RansomText(const Prompt&) {
     return "PAY 1  " + Icon("RECRUIT") + "TO RESCUE A VILLAGER?";
 }
 
-QString ResistFearText(const Prompt&) {
+Rich ResistFearText(const Prompt&) {
     return "Spend 1 " + Icon("Attack") + "or 1 " + Icon("Recruit") + "for each twist of '" +
            CardDataBase::TitleOfScheme(kFearScheme) + "'";
 }
 
-QString ReturnAllyText(const Prompt& prompt) {
+Rich ReturnAllyText(const Prompt& prompt) {
     if (prompt.cardName == "Gunnvar") return "Draw 2 cards and return " + prompt.cardName + " to the stack?";
     if (prompt.cardName == "Ondria") return "Draw a card and return " + prompt.cardName + " to the stack?";
     return prompt.displayText;
@@ -96,14 +96,14 @@ void WoundsByPlace(Prompt& prompt) {
     if (IsFilledDirectly(prompt)) return OpenLayout(prompt, "10", "Master Strike", "HAND", kRequired);
     Names places = prompt.locations.value_or(Names());
     places.resize(prompt.cardIndicies.value_or(Numbers()).size());
-    screen::Open("10",
-                 {prompt.displayText, prompt.card, Shown(places.Contains("hand")), Shown(places.Contains("discard"))});
+    screen::Open("10", prompt.displayText,
+                 {prompt.card, Shown(places.Contains("hand")), Shown(places.Contains("discard"))});
 }
 
 void WoundsByNumber(Prompt& prompt) {
     Allow({location::None});
-    screen::Open("25", {prompt.displayText, prompt.card, QString::number(prompt.handWounds),
-                        QString::number(prompt.discardWounds), kOptional});
+    screen::Open("25", prompt.displayText,
+                 {prompt.card, QString::number(prompt.handWounds), QString::number(prompt.discardWounds), kOptional});
 }
 
 void DestroyTemporaries(Prompt& prompt) {
@@ -111,7 +111,7 @@ void DestroyTemporaries(Prompt& prompt) {
 }
 
 void Players(Prompt& prompt) {
-    screen::Open("24", {prompt.displayText, prompt.card, kRequired});
+    screen::Open("24", prompt.displayText, {prompt.card, kRequired});
 }
 
 void Points(Prompt& prompt) {
@@ -152,7 +152,7 @@ void CostGuess(Prompt& prompt) {
 
 void HeroNames(Prompt& prompt) {
     AllowOneAnswer(prompt);
-    screen::Open("ChooseHeroName", {prompt.displayText, prompt.card});
+    screen::Open("ChooseHeroName", prompt.displayText, {prompt.card});
 }
 
 // Answers.

@@ -25,7 +25,7 @@ Names Offered(const Prompt& prompt) {
 // Cards to pick.
 
 void Row(Prompt& prompt, const QString& done) {
-    screen::Open("ChooseFromCardArray", {prompt.displayText, prompt.card, done});
+    screen::Open("ChooseFromCardArray", prompt.displayText, {prompt.card, done});
     Queue().SpawnPromptCards(Offered(prompt));
 }
 
@@ -90,7 +90,7 @@ Reply Ticked(const Pick& pick) {
 
 /// Without `labels` the panel keeps those of its scene.
 void OpenOrdering(const Prompt& prompt, const QString& layout, const Names& labels = {}) {
-    screen::Open(layout, {prompt.displayText, prompt.card, kOptional});
+    screen::Open(layout, prompt.displayText, {prompt.card, kOptional});
     if (!labels.empty()) SelectionController::OnShow()->SetNames(labels);
 }
 
@@ -109,7 +109,7 @@ void KoOne(Prompt& prompt) {
 }
 
 void SortThree(Prompt& prompt) {
-    Names labels{prompt.displayText, prompt.card, kOptional};
+    Names labels{prompt.displayText.Plain(), prompt.card, kOptional};
     const QString cause = prompt.cardName.toUpper();
     if (cause == CardDataBase::TitleOfUid(kGaleUid).toUpper()) {
         prompt.displayText = "KO A CARD, DISCARD A CARD, PUT ONE BACK.";

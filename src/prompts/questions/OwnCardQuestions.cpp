@@ -23,7 +23,7 @@ QString KoFromDiscardText(const Prompt& prompt) {
     return "KO " + heroes + " FROM YOUR DISCARD.";
 }
 
-QString KeepHeroText(const Prompt& prompt) {
+Rich KeepHeroText(const Prompt& prompt) {
     return "CHOOSE ONE OF YOUR " + Icon(prompt.type) + " HEROES TO KEEP FOR NEXT TURN.";
 }
 
@@ -31,15 +31,15 @@ QString KoHeroesText(const Prompt& prompt) {
     return "KO " + QString::number(prompt.iterations) + " of your heroes";
 }
 
-QString RevealHeroText(const Prompt&) {
+Rich RevealHeroText(const Prompt&) {
     return "Reveal a " + Icon("Thaumwrights") + " hero to draw a card";
 }
 
-QString KoGearlingText(const Prompt&) {
+Rich KoGearlingText(const Prompt&) {
     return "You may KO a " + Icon("Gearlings") + " card from Hand or Discard pile";
 }
 
-QString CopyGearlingText(const Prompt&) {
+Rich CopyGearlingText(const Prompt&) {
     return "Play a copy of one of your " + Icon("Gearlings") + " heroes";
 }
 
@@ -139,7 +139,7 @@ void Anywhere(Prompt& prompt) {
 
 void SetupBonus(Prompt& prompt) {
     Allow({location::Hand});
-    screen::Open("SetupBonus", {prompt.displayText, "HAND", kRequired});
+    screen::Open("SetupBonus", prompt.displayText, {"HAND", kRequired});
 }
 
 void ClosePiles(Prompt&) {

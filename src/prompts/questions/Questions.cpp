@@ -8,7 +8,7 @@
 namespace prompts {
 namespace {
 
-Wording Title(QString (*lookUp)(int), int number) {
+CardWording Title(QString (*lookUp)(int), int number) {
     return [=](const Prompt&) { return lookUp(number); };
 }
 
@@ -33,19 +33,19 @@ const Question* FindQuestion(int number) {
     return found == questions.end() ? nullptr : &*found;
 }
 
-Wording Uid(int uid) {
+CardWording Uid(int uid) {
     return Title(CardDataBase::TitleOfUid, uid);
 }
 
-Wording Scheme(int number) {
+CardWording Scheme(int number) {
     return Title(CardDataBase::TitleOfScheme, number);
 }
 
-Wording Mastermind(int number) {
+CardWording Mastermind(int number) {
     return Title(CardDataBase::TitleOfMastermind, number);
 }
 
-Wording SpecialVillager(int number) {
+CardWording SpecialVillager(int number) {
     return Title(CardDataBase::TitleOfSpecialVillager, number);
 }
 
@@ -53,8 +53,8 @@ QString NamedCard(const Prompt& prompt) {
     return prompt.cardName;
 }
 
-QString Icon(const QString& word) {
-    return GameState::GetIconString(word);
+Rich Icon(const QString& word) {
+    return Rich::Tags(GameState::GetIconString(word));
 }
 
 void Allow(std::initializer_list<location> places) {
@@ -69,9 +69,9 @@ bool IsFilledDirectly(const Prompt& prompt) {
 void OpenLayout(const Prompt& prompt, const QString& layout, const QString& title, const QString& panel,
                 const QString& done) {
     if (!IsFilledDirectly(prompt)) {
-        QStringList variables{prompt.displayText, prompt.card, title};
+        QStringList variables{prompt.card, title};
         if (!panel.isEmpty()) variables.append(panel);
-        return screen::Open(layout, variables << done);
+        return screen::Open(layout, prompt.displayText, variables << done);
     }
     screen::Open(layout);
     screen::OpenInPart("Titles", title);

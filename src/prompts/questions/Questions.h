@@ -7,23 +7,28 @@ namespace prompts {
 // The questions that are treated apart outside their rows.
 constexpr int kTickCardsToDiscard = 55, kSpendAgainstFear = 74;
 
-/// A question's card or text: fixed, or worked out when the question is asked.
+/// Keeps what the server sent.
+inline constexpr struct AsSent {
+} kAsSent;
+
+/// A question's card (a name) or text (a Rich text): fixed, or worked out when the question is asked.
+template <class Field>
 class Wording {
 public:
-    /// Keeps what the server sent.
-    Wording() = default;
-    Wording(const char* fixed) : make_([fixed](const Prompt&) { return QString(fixed); }) {}
+    Wording(AsSent = kAsSent) {}
+    Wording(const char* fixed) : make_([fixed](const Prompt&) { return Field(fixed); }) {}
     template <std::invocable<const Prompt&> Make>
     Wording(Make make) : make_(make) {}
 
-    void WriteTo(QString& field, const Prompt& prompt) const {
+    void WriteTo(Field& field, const Prompt& prompt) const {
         if (make_) field = make_(prompt);
     }
 
 private:
-    std::function<QString(const Prompt&)> make_;
+    std::function<Field(const Prompt&)> make_;
 };
-inline const Wording kAsSent;
+using CardWording = Wording<QString>;
+using TextWording = Wording<Rich>;
 
 /// Opens the question's screen and says where cards may be picked.
 using Show = std::function<void(Prompt&)>;
@@ -31,7 +36,8 @@ using Show = std::function<void(Prompt&)>;
 /// One question of the server: how it is put to the player, and how a pick becomes its answer.
 struct Question {
     int number;
-    Wording card, text;
+    CardWording card;
+    TextWording text;
     Show show;
     Answer answer;
     void (*end)(Prompt&) = nullptr;
@@ -52,13 +58,13 @@ List<Question> OfferedCardQuestions();
 
 // What several tables share.
 
-Wording Uid(int uid);
-Wording Scheme(int number);
-Wording Mastermind(int number);
-Wording SpecialVillager(int number);
+CardWording Uid(int uid);
+CardWording Scheme(int number);
+CardWording Mastermind(int number);
+CardWording SpecialVillager(int number);
 /// The prompt's `cardName`.
 QString NamedCard(const Prompt& prompt);
-QString Icon(const QString& word);
+Rich Icon(const QString& word);
 
 /// Whether a screen offers "Done", in the words of its variable.
 inline const QString kOptional = "true", kRequired = "false";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/model/Card.h"
+#include "engine/widgets/RichText.h"
 #include "lobby/results/GameOver.h"
 #include "match/records/BoardRecords.h"
 #include "match/records/PlayerRecords.h"
@@ -48,7 +49,9 @@ struct Prompt : PromptOffer {
     int masterBystanders = 0;
     QString additionalData;
     int index = 0;
-    QString fullServerMessage, displayText;
+    QString fullServerMessage;
+    /// What the screen asks or says. What the server sent is plain; the client's own questions may bring icons.
+    Rich displayText;
     GameOver gameOverData;
     AmbushData ambushData;
     SchemeTwist schemeTwistData;

@@ -106,7 +106,7 @@ void PromptManager::PromptSwitch(Prompt& prompt) {
     if (const auto* clientStep = FindStep(number)) clientStep->Begin(prompt);
 
     if (!prompt.card.isEmpty() && screen::FindPart("PromptCard")) screen::SetCard("PromptCard", prompt.card);
-    if (!prompt.displayText.isEmpty() && screen::FindPart("displayText")) {
+    if (!prompt.displayText.IsEmpty() && screen::FindPart("displayText")) {
         screen::SetText("displayText", prompt.displayText);
     }
     if (isQuestion && Match().isTutorialGame && GameTutorial::Reference) GameTutorial::Reference->SetPromptTapUI();

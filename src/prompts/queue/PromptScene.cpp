@@ -33,6 +33,10 @@ void Open(const QString& state, const QStringList& variables) {
     Queue().promptStatesReference->OpenStateSetVariables(state, variables);
 }
 
+void Open(const QString& state, const Rich& text, const QStringList& variables) {
+    Open(state, QStringList{text.Markup()} + variables);
+}
+
 bool IsFilledDirectly() {
     return Version::Reference && Version::Reference->removeOpenStateSetVariables;
 }
@@ -55,7 +59,7 @@ void OpenInPart(const QString& name, const QString& state) {
     Part(name)->Find<States>()->OpenState(state);
 }
 
-void SetText(const QString& name, const QString& text) {
+void SetText(const QString& name, const Rich& text) {
     Part(name)->Find<Label>()->SetText(text);
 }
 

@@ -46,7 +46,10 @@ QString AnswerPrefix(int promptNum);
 namespace screen {
 
 void Open(const QString& state);
+/// Hands the layout its variables: cards, titles, places and flags.
 void Open(const QString& state, const QStringList& variables);
+/// As above, for a layout whose first variable is what it asks.
+void Open(const QString& state, const Rich& text, const QStringList& variables);
 /// Whether the server has asked for the oldest screens to be filled part by part, instead of through their variables.
 bool IsFilledDirectly();
 
@@ -55,7 +58,7 @@ Ref<SceneObject> Part(const QString& name);
 Ref<SceneObject> FindPart(const QString& name);
 void ShowPart(const QString& name, bool shown);
 void OpenInPart(const QString& name, const QString& state);
-void SetText(const QString& name, const QString& text);
+void SetText(const QString& name, const Rich& text);
 /// In the local player's skin.
 void SetCard(const QString& name, const QString& cardName);
 void SetPlainCard(const QString& name, const QString& cardName);

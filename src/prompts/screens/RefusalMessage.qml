@@ -23,7 +23,7 @@ BoardArea {
             edge: Theme.bad
 
             Glyph { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 42; icon: "hazard-sign"; color: Theme.paper }
-            Label { id: reason; x: 88; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 900); bold: true; fontSize: 28; rich: true }
+            Label { id: reason; name: "reasonText"; x: 88; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 900); bold: true; fontSize: 28; rich: true }
         }
     }
 }

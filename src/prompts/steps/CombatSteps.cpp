@@ -64,7 +64,7 @@ void FightTactic(Prompt& prompt) {
 void ChooseTactic(Prompt& prompt) {
     prompt.displayText = "Choose a tactic";
     if (screen::IsFilledDirectly()) return OpenOwnState(prompt);
-    screen::Open("-14", {prompt.displayText});
+    screen::Open("-14", {prompt.displayText.Plain()});
 }
 
 void ClearTactics(Prompt&) {

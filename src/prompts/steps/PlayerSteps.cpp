@@ -43,7 +43,7 @@ void ShowGainedCard(Prompt& prompt) {
     if (screen::IsFilledDirectly()) {
         OpenOwnState(prompt);
     } else {
-        screen::Open("-6", {prompt.card, prompt.displayText});
+        screen::Open("-6", {prompt.card, prompt.displayText.Plain()});
     }
     if (prompt.card == "Wound") PlayCardSound("wound");
     if (prompt.card != "Villager") return;

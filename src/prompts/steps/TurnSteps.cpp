@@ -94,7 +94,7 @@ void ShowMessage(Prompt& prompt) {
 
 void ShowFocusResult(Prompt& prompt) {
     prompt.iterations = 1;
-    prompt.displayText.prepend("FOCUS SUCCESS!\n");
+    prompt.displayText = "FOCUS SUCCESS!\n" + prompt.displayText;
     screen::Open("focusResponse");
     SoundController::Play(Strings::sound_FocusSuccess, Mixers::ui());
 }

@@ -11,7 +11,7 @@ PromptPage {
 
     shade: 1
 
-    StateVariable { id: textSlot; Listener { target: panel.question; method: "SetText" } }
+    StateVariable { id: textSlot; Listener { target: panel.question; method: "SetMarkup" } }
     StateVariable { id: cardSlot; Listener { target: panel.card.face; method: "Show" } }
     StateVariable { id: titleSlot; Listener { target: panel.titles; method: "OpenState" } }
     FlagSlot { id: doneSlot; subject: panel.done }
