@@ -107,13 +107,23 @@ protected:
         if (!qEnvironmentVariableIsSet("DISPLAY")) GTEST_SKIP() << "needs a display";
         ClientTest::SetUp();
         Screen::Window()->show();
+        Sprite::keptMilliseconds = kKeptMilliseconds;
     }
+    void TearDown() override {
+        Sprite::keptMilliseconds = keptBefore_;
+        ClientTest::TearDown();
+    }
+
+    static constexpr int kKeptMilliseconds = 300;
 
     QRgb Middle() {
         Step();
         const QImage shot = Screen::Window()->grabWindow();
         return shot.pixel(shot.rect().center());
     }
+
+private:
+    const int keptBefore_ = Sprite::keptMilliseconds;
 };
 
 TEST_F(DrawnPictureTest, APictureHiddenUntilItsTextureHasGoneIsDrawnAsBeforeWhenShownAgain) {
@@ -133,7 +143,7 @@ TEST_F(DrawnPictureTest, APictureHiddenUntilItsTextureHasGoneIsDrawnAsBeforeWhen
     // Both show the one sprite, so its texture stays while either does.
     blue->SetActive(false);
     EXPECT_EQ(qRed(Middle()), 0) << "nothing is shown";
-    QThread::msleep(Sprite::kKeptMilliseconds + 500);
+    QThread::msleep(Sprite::keptMilliseconds + 500);
     QCoreApplication::processEvents();
     red->SetActive(true);
     EXPECT_EQ(Middle(), tinted);

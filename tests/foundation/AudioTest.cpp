@@ -89,6 +89,18 @@ TEST_F(Audio, MusicLoopsFollowsItsSliderAndFadesBetweenMixings) {
     EXPECT_TRUE(music->AS_Menu->IsPlaying());
 }
 
+TEST_F(Audio, MusicIsReadWhileItPlaysAndGoesOnPastWhatWasReadAtFirst) {
+    SoundOutput::OpenCapture();
+    Preferences::SetFloat("MusicVolume", 10);
+    MusicController::Reference->MenuMusic();
+    Wait(1);
+    // Far more than is read ahead when it starts, a frame at a time.
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        EXPECT_GT(std::ranges::max(SoundOutput::Capture(0.3f)), 100) << "after " << frame * 0.3f << " s";
+    }
+}
+
 TEST_F(Audio, EveryPackagedClipIsPlayableAndADamagedOneIsRefusedOrCutShort) {
     const QStringList paths =
         Resources::PathsIn("Audio/SFX", ResourceKind::Sound) + Resources::PathsIn("Audio/Music", ResourceKind::Sound);

@@ -40,5 +40,6 @@ void AudioSource::OnLateFrame() {
     if (!voice_) return;
     if (!loop) secondsLeft_ -= Clock::FrameTime() * Pitch();
     if (secondsLeft_ <= (voice_->IsSounding() ? -kOverrunSeconds : 0)) return Stop();
+    voice_->Feed();
     voice_->Adjust(Gain(), Pitch());
 }

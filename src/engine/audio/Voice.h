@@ -29,12 +29,19 @@ public:
     Q_DISABLE_COPY_MOVE(Voice)
 
     void Adjust(float gain, float pitch);
+    /// Once a frame: a long clip reads its next pieces.
+    void Feed();
     bool IsSounding() const;
 
 private:
     struct Buffer;
+    struct Stream;
     static std::shared_ptr<Buffer> Upload(const SoundClip& clip);
+    /// Made for the output that is open.
+    bool IsLive() const;
 
     std::shared_ptr<Buffer> buffer_;
+    std::unique_ptr<Stream> stream_;
     unsigned source_ = 0;
+    int madeIn_;
 };

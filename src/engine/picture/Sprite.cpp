@@ -23,7 +23,9 @@
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds kKept{Sprite::kKeptMilliseconds};
+std::chrono::milliseconds Kept() {
+    return std::chrono::milliseconds(Sprite::keptMilliseconds);
+}
 
 QImage OnePixel(QImage::Format format, Qt::GlobalColor color) {
     QImage image(1, 1, format);
@@ -76,7 +78,7 @@ struct Sprite::Data {
     /// A read that no window drew in time is let go: the picture that asked for it was hidden first.
     void ForgetStaleRead() {
         const std::lock_guard lock(reading);
-        if (read.valid() && SteadyClock::now() - readSince >= kKept) read = {};
+        if (read.valid() && SteadyClock::now() - readSince >= Kept()) read = {};
     }
 };
 
@@ -112,12 +114,12 @@ public:
     void Sweep() {
         sweepAsked_ = false;
         const auto now = SteadyClock::now();
-        nextSweep_ = now + kKept;
+        nextSweep_ = now + Kept();
         bool waiting = false, released = false;
         for (auto entry = entries.begin(); entry != entries.end();) {
             if (entry->second.holders > 0) {
                 ++entry;
-            } else if (now - entry->second.idleSince < kKept && !entry->first.expired()) {
+            } else if (now - entry->second.idleSince < Kept() && !entry->first.expired()) {
                 waiting = true;
                 ++entry;
             } else {
@@ -142,7 +144,7 @@ public:
         QMetaObject::invokeMethod(
             window,
             [window] {
-                QTimer::singleShot(kKept, Qt::PreciseTimer, window, [window] {
+                QTimer::singleShot(Kept(), Qt::PreciseTimer, window, [window] {
                     window->scheduleRenderJob(QRunnable::create([window] {
                                                   if (Textures* textures = Of(window, false)) textures->Sweep();
                                               }),
@@ -163,7 +165,7 @@ private:
     }
 
     QQuickWindow* window_;
-    SteadyClock::time_point nextSweep_ = SteadyClock::now() + kKept;
+    SteadyClock::time_point nextSweep_ = SteadyClock::now() + Kept();
     bool sweepAsked_ = false;
 };
 
@@ -203,7 +205,15 @@ Sprite Sprite::FromImage(const QImage& image, const QString& name) {
 
 Sprite Sprite::FromFileData(const QByteArray& bytes, const QString& name) {
     Sprite sprite = FromImage(QImage::fromData(bytes), name);
-    if (sprite) sprite.data_->bytes = bytes;
+    if (!sprite) return sprite;
+    sprite.data_->bytes = bytes;
+    // The pixels read to see that the bytes hold a picture wait for its first drawing as long as a read ahead does.
+    QTimer::singleShot(Kept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(sprite.data_)] {
+        if (const auto data = picture.lock()) {
+            const std::lock_guard lock(data->reading);
+            data->image = {};
+        }
+    });
     return sprite;
 }
 
@@ -247,7 +257,7 @@ void Sprite::ReadAhead() const {
             promise->set_value(MipLevels(image.isNull() ? Decode(file, bytes) : image));
         });
     }
-    QTimer::singleShot(kKept, Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(data_)] {
+    QTimer::singleShot(Kept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(data_)] {
         if (const auto data = picture.lock()) data->ForgetStaleRead();
     });
 }

@@ -40,7 +40,7 @@ public:
     QImage Image() const;
 
     /// Starts reading the file, and making its smaller copies, on another thread, for a picture that is about to be
-    /// drawn for the first time, so that the pictures of a screen that appears are read side by side rather than one
+    /// drawn and has no texture, so that the pictures of a screen that appears are read side by side rather than one
     /// after the other while it is drawn.
     void ReadAhead() const;
     /// For the scene graph only, while it synchronises: the picture's texture in that window, held until it is let go
@@ -49,8 +49,9 @@ public:
     /// For the scene graph only, in its own thread.
     void LetGoOfTexture(QQuickWindow* window) const;
 
-    /// How long a texture that nothing holds, or a file read ahead and not drawn, is kept, in case it is shown again.
-    static constexpr int kKeptMilliseconds = 5000;
+    /// How long a texture that nothing holds, or a file read ahead and not drawn, is kept, in case it is shown again:
+    /// longer than the main menu's news take to come round, so that a still menu reads no file again. Tests shorten it.
+    static inline int keptMilliseconds = 20000;
 
 private:
     struct Data;
