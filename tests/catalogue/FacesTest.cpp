@@ -1,11 +1,24 @@
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/faces/CardTexture.h"
 #include "catalogue/faces/GameResourceManager.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "net/account/Profile.h"
 #include "support/ClientTest.h"
 
+#include <QFileInfo>
+#include <QThreadPool>
+
 namespace {
+
+/// What the process has read from files so far, in bytes.
+qint64 BytesRead() {
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
 
 class CardFaces : public ClientTest {
 protected:
@@ -71,6 +84,41 @@ TEST_F(CardFaces, ASkinSetsTheMaterialAndTheNameAndThePlainFaceUndoesIt) {
         card->SetSprite({});
         show(*texture);
         EXPECT_EQ(card->CurrentSprite().Path(), "UI/BareCard");
+    }
+}
+
+TEST_F(CardFaces, AFaceIsReadFromStorageOnceHoweverOftenItsPixelsComeBack) {
+    if (BytesRead() < 0) GTEST_SKIP() << "the system does not count what is read";
+    const auto bytesReadBy = [](const std::function<void()>& reading) {
+        QThreadPool::globalInstance()->waitForDone();
+        const qint64 before = BytesRead();
+        reading();
+        QThreadPool::globalInstance()->waitForDone();
+        return BytesRead() - before;
+    };
+    const auto fileSizeOf = [](const Sprite& picture) {
+        return QFileInfo(Resources::Find(picture.Path(), ResourceKind::Picture)).size();
+    };
+
+    // A picture that no card shows is read from its file each time its pixels are wanted.
+    const Sprite backdrop = Sprite::Load("Backdrops/Menu");
+    backdrop.Image();
+    EXPECT_GE(bytesReadBy([&] { backdrop.Image(); }), fileSizeOf(backdrop));
+
+    texture->Initialize(title);
+    const Sprite face = card->CurrentSprite();
+    const QImage pixels = face.Image();
+    ASSERT_FALSE(pixels.isNull());
+    const std::function<QImage()> ways[] = {[&] { return face.Image(); },
+                                            [&] {
+                                                face.ReadAhead();
+                                                return face.Image();
+                                            }};
+    for (const auto& way : ways) {
+        QImage again;
+        EXPECT_LT(bytesReadBy([&] { again = way(); }), fileSizeOf(face) / 2);
+        // A read ahead brings the pixels in the texture's format.
+        EXPECT_EQ(again.convertToFormat(pixels.format()), pixels);
     }
 }
 

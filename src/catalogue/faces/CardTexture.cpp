@@ -21,8 +21,12 @@ Sprite Named(const List<Sprite>& cache, const QString& name) {
     return found == cache.end() ? Sprite() : *found;
 }
 
+// What is cached is read from storage once a run: its pixels go when nothing shows it, and come back from the bytes.
 Sprite Remember(List<Sprite>& cache, const Sprite& sprite) {
-    if (sprite && !cache.Contains(sprite)) cache.push_back(sprite);
+    if (sprite && !cache.Contains(sprite)) {
+        sprite.KeepFile();
+        cache.push_back(sprite);
+    }
     return sprite;
 }
 

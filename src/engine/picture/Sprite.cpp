@@ -4,6 +4,7 @@
 #include "engine/picture/Mipmaps.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QQuickWindow>
 #include <QRunnable>
@@ -11,6 +12,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
@@ -33,8 +35,9 @@ QImage OnePixel(QImage::Format format, Qt::GlobalColor color) {
     return image;
 }
 
-QImage Decode(const QString& file, const QByteArray& bytes) {
-    return file.isEmpty() ? QImage::fromData(bytes) : QImage(file);
+QByteArray ReadFile(const QString& file) {
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
 }
 
 /// Freed pixels stay with the process in the allocator's pools, most of them those of the threads that read pictures.
@@ -63,7 +66,21 @@ struct Sprite::Data {
     SteadyClock::time_point readSince;
     int textures = 0;
 
+    /// Set for a packaged picture whose file is read once a run: its bytes are kept from its first reading on.
+    std::atomic<bool> keepFile = false;
+    std::mutex keeping;
+    QByteArray keptFile;
+
     bool CanReadAgain() const { return !file.isEmpty() || !bytes.isEmpty(); }
+
+    /// The pixels from the file or the bytes, on any thread.
+    QImage Decode() {
+        if (file.isEmpty()) return QImage::fromData(bytes);
+        if (!keepFile) return QImage(file);
+        const std::lock_guard lock(keeping);
+        if (keptFile.isEmpty()) keptFile = ReadFile(file);
+        return QImage::fromData(keptFile);
+    }
 
     /// What was read ahead, once it is ready; nothing if no read is under way.
     std::vector<QImage> TakeRead() {
@@ -236,13 +253,17 @@ QSize Sprite::Size() const {
     return data_->size;
 }
 
+void Sprite::KeepFile() const {
+    if (data_) data_->keepFile = true;
+}
+
 QImage Sprite::Image() const {
     if (!data_) return {};
     if (!data_->CanReadAgain()) return data_->image;
     const std::vector<QImage> levels = data_->TakeRead();
     if (!levels.empty()) return levels.front();
     const std::lock_guard lock(data_->reading);
-    return data_->image.isNull() ? Decode(data_->file, data_->bytes) : data_->image;
+    return data_->image.isNull() ? data_->Decode() : data_->image;
 }
 
 void Sprite::ReadAhead() const {
@@ -253,8 +274,8 @@ void Sprite::ReadAhead() const {
         auto promise = std::make_shared<std::promise<std::vector<QImage>>>();
         data_->read = promise->get_future().share();
         data_->readSince = SteadyClock::now();
-        QThreadPool::globalInstance()->start([promise, file = data_->file, bytes = data_->bytes, image = data_->image] {
-            promise->set_value(MipLevels(image.isNull() ? Decode(file, bytes) : image));
+        QThreadPool::globalInstance()->start([promise, data = data_, image = data_->image] {
+            promise->set_value(MipLevels(image.isNull() ? data->Decode() : image));
         });
     }
     QTimer::singleShot(Kept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(data_)] {

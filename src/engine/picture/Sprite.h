@@ -38,6 +38,9 @@ public:
     QSize Size() const;
     /// Reads the pixels. Slow: for tools and tests.
     QImage Image() const;
+    /// Keeps the bytes of the file from its first reading on, for a picture that is read from storage at most once a
+    /// run: its pixels still go with its texture, and come back from those bytes.
+    void KeepFile() const;
 
     /// Starts reading the file, and making its smaller copies, on another thread, for a picture that is about to be
     /// drawn and has no texture, so that the pictures of a screen that appears are read side by side rather than one
