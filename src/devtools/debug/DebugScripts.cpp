@@ -115,6 +115,12 @@ QString DisplayFPS::Format(float frameSeconds) {
 
 void DisplayFPS::OnFrame() {
     deltaTime += (Clock::FrameTime() - deltaTime) * 0.1f;
+    // A changed text is drawn, and a drawn frame has a time of its own: written every frame, the display would keep
+    // a still screen drawing for good. A few times a second is as often as anyone reads it.
+    sinceShown += Clock::FrameTime();
+    if (shownOnce && sinceShown < kShowEverySeconds) return;
+    shownOnce = true;
+    sinceShown = 0;
     text->SetText(Format(deltaTime));
 }
 

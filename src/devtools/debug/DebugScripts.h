@@ -204,7 +204,10 @@ protected:
     void OnFrame() override;
 
 private:
+    static constexpr float kShowEverySeconds = 0.5f;
     float deltaTime = 0;
+    float sinceShown = 0;
+    bool shownOnce = false;
 };
 
 /// Shows the open states of every state machine, for the console.
