@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/storage/TokenStore.h"
 #include "foundation/log/Log.h"
@@ -19,6 +21,16 @@ protected:
     int SignIns() const { return requests.filter(R"("login":true)").size() / 2; }
     bool WaitForSignIn(int number, float limitSeconds) {
         return WaitUntil([&] { return SignIns() == number && CurrentMenu() == "Main"; }, limitSeconds);
+    }
+    /// Once a stalled reconnect waits for its servers, lets them answer again and breaks the stream: the client must
+    /// sign in again and reach the main menu.
+    void ExpectTroubleToSignInAgain(const std::function<void()>& breakStream) {
+        ASSERT_TRUE(WaitUntil([] { return Login::Reference->AwaitsServers(); }, 5));
+        server->faults.stalledSignIn = false;
+        const int signIns = SignIns();
+        breakStream();
+        EXPECT_TRUE(WaitUntil([&] { return SignIns() > signIns && CurrentMenu() == "Main"; }, 10))
+            << CurrentMenu().toStdString();
     }
 };
 
@@ -63,12 +75,7 @@ TEST_F(RecoveryTest, TroubleDuringAReconnectEndsOnTheMainMenu) {
     // A reconnect whose sign-in the master never confirms, and then more trouble.
     server->faults.stalledSignIn = true;
     breakStream();
-    ASSERT_TRUE(WaitUntil([] { return Login::Reference->AwaitsServers(); }, 5));
-    server->faults.stalledSignIn = false;
-    const int signIns = SignIns();
-    breakStream();
-    EXPECT_TRUE(WaitUntil([&] { return SignIns() > signIns && CurrentMenu() == "Main"; }, 10))
-        << CurrentMenu().toStdString();
+    ExpectTroubleToSignInAgain(breakStream);
     EXPECT_EQ(WindowText(), "");
 
     // A reconnect whose master names a game server that nobody answers for.
@@ -95,12 +102,7 @@ TEST_F(RecoveryTest, AReconnectBegunWhileTheLastOnesRequestWasOutStillStartsAgai
     Login::Reference->UpdateLoginStates(LoginStatesEnum::LoggedInMaster, true);
     Login::Reference->UpdateLoginStates(LoginStatesEnum::LoggedInGame, true);
     Network::Reference->QuickReconnect();
-    ASSERT_TRUE(WaitUntil([] { return Login::Reference->AwaitsServers(); }, 5));
-    server->faults.stalledSignIn = false;
-    const int signIns = SignIns();
-    breakStream();
-    EXPECT_TRUE(WaitUntil([&] { return SignIns() > signIns && CurrentMenu() == "Main"; }, 10))
-        << CurrentMenu().toStdString();
+    ExpectTroubleToSignInAgain(breakStream);
 }
 
 TEST_F(RecoveryTest, TroubleTooSoonAfterASignInBeganIsAnsweredEvenIfWordOfItsSuccessCameMeanwhile) {
