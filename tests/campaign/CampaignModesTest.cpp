@@ -117,8 +117,12 @@ TEST_F(CampaignModesTest, AWorldsNodesAnswerATapAndAFinishedLevelCanBePlayedAgai
     Look("locked-node");
     Click("MessageWindow.oneButton");
     ExpectPlayable(1, "1-2-1", "Level: 2 - 1");
+    // A won level has no reward left to win: the server says "Owned", and the panel shows no empty reward.
+    EXPECT_FALSE(driver.Shows("Reward"));
     Look("finished-node");
     ExpectPlayable(3, "1-2-3", "Level: 2 - 3");
+    EXPECT_TRUE(driver.Shows("Reward"));
+    EXPECT_TRUE(driver.Shows("x1"));
 }
 
 TEST_F(CampaignModesTest, TheBossNodesAnswerATap) {

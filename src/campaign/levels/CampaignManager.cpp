@@ -350,7 +350,11 @@ void CampaignManager::LevelSetupCharacters() {
 }
 
 void CampaignManager::LevelSetupRewards() {
-    Part(levelInfo, "RewardGroup")->SetActive(true);
+    // A level already won has nothing left to win, which the server writes "Owned", as it does at a match's end; read
+    // as an item id it would show a heading over an empty picture.
+    const bool toWin = !currentLevel.reward.isEmpty() && currentLevel.reward != "Owned";
+    Part(levelInfo, "RewardGroup")->SetActive(toWin);
+    if (!toWin) return;
     const RewardData reward = RewardManager::GetRewardData(currentLevel.reward);
     Part(levelInfo, "reward_Image").As<Picture>()->SetSprite(reward.rewardImage);
     const bool counted = currentLevel.reward.split(' ').size() == 2;
