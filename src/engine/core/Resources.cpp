@@ -61,7 +61,7 @@ void Resources::Open() {
     EntriesOf(ResourceKind::Template);
 }
 
-void Resources::ForgetCompiledScreensOfOtherBuilds(const QString& folder) {
+bool Resources::ForgetCompiledScreensOfOtherBuilds(const QString& folder) {
     QByteArray build;
     for (const QFileInfo& file :
          {QFileInfo(QCoreApplication::applicationFilePath()), QFileInfo(Folder() + "/screens.rcc")}) {
@@ -69,12 +69,23 @@ void Resources::ForgetCompiledScreensOfOtherBuilds(const QString& folder) {
             QByteArray::number(file.size()) + ' ' + QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + '\n';
     }
     QFile stamp(folder + "/build");
-    if (stamp.open(QIODevice::ReadOnly) && stamp.readAll() == build) return;
+    if (stamp.open(QIODevice::ReadOnly) && stamp.readAll() == build) return false;
     stamp.close();
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     if (!stamp.open(QIODevice::WriteOnly) || stamp.write(build) != build.size()) {
         LogLine("The compiled screens' folder cannot be written: " + stamp.errorString());
+    }
+    return true;
+}
+
+void Resources::LendCompiledScreens(const QString& folder) {
+    // The build names each unit as the engine names the unit it compiles from that resource path; the engine trusts
+    // one that carries no time stamp, as these do, and compiles any file whose unit it does not find.
+    const QDir compiled(Folder() + "/compiled");
+    for (const QString& name : compiled.entryList({"*.qmlc"}, QDir::Files)) {
+        const QString lent = folder + '/' + name;
+        if (!QFileInfo::exists(lent)) QFile::link(compiled.filePath(name), lent);
     }
 }
 
