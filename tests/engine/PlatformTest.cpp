@@ -161,7 +161,7 @@ TEST(CompiledScreensTest, AreLentForEveryScreenOfThePack) {
             ++screens;
             // The engine's own name for what it compiles from a resource path.
             const QString name = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex() + ".qmlc";
-            if (!QFileInfo(folder + '/' + name).isSymLink()) missing.append(path);
+            if (!QFileInfo::exists(folder + '/' + name)) missing.append(path);
         }
     }
     EXPECT_GT(screens, 100);

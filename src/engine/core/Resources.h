@@ -16,7 +16,7 @@ public:
     /// folder is emptied whenever the program or the pack is not the one that filled it, and then this returns true.
     static bool ForgetCompiledScreensOfOtherBuilds(const QString& folder);
     /// Fills `folder` with the screens that the build compiled, so that a new data folder or a new build compiles no
-    /// QML at its start. Each is linked, not copied, and what the folder already holds is kept.
+    /// QML at its start. What the folder already holds is kept.
     static void LendCompiledScreens(const QString& folder);
 
     /// The file for that path, or an empty text.
