@@ -61,7 +61,8 @@ function(add_subsystem folder)
     set_property(GLOBAL APPEND PROPERTY subsystems ${folder})
 endfunction()
 
-# Packs the QML and the shaders of every subsystem into screens.rcc, so that editing a screen links nothing.
+# Packs the QML and the shaders of every subsystem into screens.rcc, so that editing a screen links nothing, and
+# compiles each QML file into compiled/, so that a new data folder does not have to.
 function(add_screens_pack)
     get_property(files GLOBAL PROPERTY client_files)
     set(shader_includes ${files})
@@ -100,6 +101,15 @@ function(add_screens_pack)
         set(seen_${alias} ${file})
         string(APPEND entries "<file alias=\"${alias}\">${file}</file>\n")
         list(APPEND inputs ${file})
+        if(alias MATCHES "\\.qml$")
+            # Named as the engine names what it compiles from that resource path; see Resources::LendCompiledScreens.
+            string(SHA1 key ":/${alias}")
+            set(unit ${TESSARAN_PACK}/compiled/${key}.qmlc)
+            add_custom_command(OUTPUT ${unit}
+                COMMAND Qt6::qmlcachegen --only-bytecode -o ${unit} ${file}
+                DEPENDS ${file} Qt6::qmlcachegen COMMENT "Compiling ${alias}" VERBATIM)
+            list(APPEND units ${unit})
+        endif()
     endforeach()
 
     set(qrc ${PROJECT_BINARY_DIR}/screens.qrc)
@@ -108,7 +118,7 @@ function(add_screens_pack)
     add_custom_command(OUTPUT ${TESSARAN_PACK}/screens.rcc
         COMMAND Qt6::rcc --binary --no-compress -o ${TESSARAN_PACK}/screens.rcc ${qrc}
         DEPENDS ${qrc} ${inputs} COMMENT "Packing the screens")
-    add_custom_target(screens DEPENDS ${TESSARAN_PACK}/screens.rcc)
+    add_custom_target(screens DEPENDS ${TESSARAN_PACK}/screens.rcc ${units})
     add_dependencies(resources screens)
 endfunction()
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -133,6 +134,42 @@ TEST(CompiledScreensTest, AreNotDefeatedByAnInlineComponent) {
     }
     EXPECT_GT(read, 100);
     EXPECT_EQ(declaring, QStringList());
+}
+
+}  // namespace
+
+namespace {
+
+// A new data folder starts with a unit for every screen, so that its first start compiles no QML.
+TEST(CompiledScreensTest, AreLentForEveryScreenOfThePack) {
+    Resources::Open();
+    const QTemporaryDir cache;
+    const QString folder = cache.path() + "/qmlcache";
+    ASSERT_TRUE(Resources::ForgetCompiledScreensOfOtherBuilds(folder));
+    {
+        QFile kept(folder + "/kept.qmlc");
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("compiled here");
+    }
+    Resources::LendCompiledScreens(folder);
+
+    QStringList missing;
+    int screens = 0;
+    for (const QString& root : {QString(":/qml/Tessaran"), QString(":/templates")}) {
+        for (QDirIterator files(root, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QString path = files.next();
+            ++screens;
+            // The engine's own name for what it compiles from a resource path.
+            const QString name = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex() + ".qmlc";
+            if (!QFileInfo::exists(folder + '/' + name)) missing.append(path);
+        }
+    }
+    EXPECT_GT(screens, 100);
+    EXPECT_EQ(missing, QStringList());
+    QFile kept(folder + "/kept.qmlc");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "compiled here");
+    EXPECT_FALSE(Resources::ForgetCompiledScreensOfOtherBuilds(folder));
 }
 
 }  // namespace

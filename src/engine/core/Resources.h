@@ -13,8 +13,11 @@ public:
     static QString Folder();
     /// Qt keeps compiled screens in `folder` between runs and checks them against their sources, but not against the
     /// types that the program registers, so after an update a kept screen can set a property that has moved. The
-    /// folder is emptied whenever the program or the pack is not the one that filled it.
-    static void ForgetCompiledScreensOfOtherBuilds(const QString& folder);
+    /// folder is emptied whenever the program or the pack is not the one that filled it, and then this returns true.
+    static bool ForgetCompiledScreensOfOtherBuilds(const QString& folder);
+    /// Fills `folder` with the screens that the build compiled, so that a new data folder or a new build compiles no
+    /// QML at its start. What the folder already holds is kept.
+    static void LendCompiledScreens(const QString& folder);
 
     /// The file for that path, or an empty text.
     static QString Find(const QString& path, ResourceKind kind);

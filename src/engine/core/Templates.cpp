@@ -215,8 +215,8 @@ private:
 QQmlEngine& QmlEngine() {
     if (!engine) {
         RegisterAllTypes();
-        Resources::ForgetCompiledScreensOfOtherBuilds(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                                                      "/qmlcache");
+        const QString compiled = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache";
+        if (Resources::ForgetCompiledScreensOfOtherBuilds(compiled)) Resources::LendCompiledScreens(compiled);
         Resources::Open();
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath("qrc:/qml");
