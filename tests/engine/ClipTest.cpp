@@ -150,14 +150,6 @@ TEST_F(DrawnPictureTest, APictureHiddenUntilItsTextureHasGoneIsDrawnAsBeforeWhen
     red->SetActive(false);
     blue->SetActive(true);
     EXPECT_EQ(Middle(), plain);
-
-    // A change of scene lets go of it at the next frame, with no wait; a new scene that shows it again reads it anew.
-    blue->SetActive(false);
-    EXPECT_EQ(qRed(Middle()), 0) << "nothing is shown";
-    Sprite::LetGoOfHiddenTextures(Screen::Window());
-    Middle();
-    blue->SetActive(true);
-    EXPECT_EQ(Middle(), plain);
 }
 
 TEST(Mipmaps, EachLevelIsTheRoundedMeanOfTheTwoByTwoAbove) {

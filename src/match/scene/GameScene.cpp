@@ -171,9 +171,9 @@ void GameScene::ShowMenuObjects(bool shown) {
     for (const auto& object : menuSceneObjects) {
         if (object) object->SetActive(shown);
     }
-    // A match hides the menus for its length: what they showed would otherwise wait the usual while in case it came
-    // back at once.
-    if (QQuickWindow* window = Screen::Window(); window && !shown) Sprite::LetGoOfHiddenTextures(window);
+    // A match hides the menus for its length, and the menus come back to a scene that has gone: what either showed
+    // would otherwise wait the usual while in case it came back at once.
+    if (QQuickWindow* window = Screen::Window()) Sprite::LetGoOfHiddenTextures(window);
 }
 
 Routine GameScene::LoadGameScene() {
