@@ -282,16 +282,6 @@ void Sprite::ReadAhead() const {
     });
 }
 
-void Sprite::LetGoOfHiddenTextures(QQuickWindow* window) {
-    // After the synchronisation in which the hidden pictures let go of their nodes, and so of their textures.
-    window->scheduleRenderJob(QRunnable::create([window] {
-                                  if (Textures* textures = Textures::Of(window, false))
-                                      textures->Sweep(std::chrono::milliseconds(0));
-                              }),
-                              QQuickWindow::AfterSynchronizingStage);
-    window->update();
-}
-
 QSGTexture* Sprite::HoldTexture(QQuickWindow* window) const {
     if (!data_) return Blank().HoldTexture(window);
 

@@ -51,9 +51,6 @@ public:
     QSGTexture* HoldTexture(QQuickWindow* window) const;
     /// For the scene graph only, in its own thread.
     void LetGoOfTexture(QQuickWindow* window) const;
-    /// Has the window let go at its next frame of every texture that nothing draws then, rather than keep it for a
-    /// while: for a change of scene, after which what the earlier one showed stays hidden for long.
-    static void LetGoOfHiddenTextures(QQuickWindow* window);
 
     /// How long a texture that nothing holds is kept, in case it is shown again:
     /// longer than the main menu's news take to come round, so that a still menu reads no file again. Tests shorten it.
