@@ -130,8 +130,8 @@ public:
         return &made;
     }
 
-    /// Lets go of the textures that nothing has held for `kept`, and of those whose pictures are gone.
-    void Sweep(std::chrono::milliseconds kept = Kept()) {
+    /// Lets go of the textures that nothing has held for a while, and of those whose pictures are gone.
+    void Sweep() {
         sweepAsked_ = false;
         const auto now = SteadyClock::now();
         nextSweep_ = now + Kept();
@@ -139,7 +139,7 @@ public:
         for (auto entry = entries.begin(); entry != entries.end();) {
             if (entry->second.holders > 0) {
                 ++entry;
-            } else if (now - entry->second.idleSince < kept && !entry->first.expired()) {
+            } else if (now - entry->second.idleSince < Kept() && !entry->first.expired()) {
                 waiting = true;
                 ++entry;
             } else {
