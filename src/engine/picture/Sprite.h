@@ -52,9 +52,12 @@ public:
     /// For the scene graph only, in its own thread.
     void LetGoOfTexture(QQuickWindow* window) const;
 
-    /// How long a texture that nothing holds, or a file read ahead and not drawn, is kept, in case it is shown again:
-    /// longer than the main menu's news take to come round, so that a still menu reads no file again. Tests shorten it.
+    /// How long a texture that nothing holds is kept, in case it is shown again: longer than the main menu's news take
+    /// to come round, so that a still menu reads no file again. Tests shorten it.
     static inline int keptMilliseconds = 20000;
+    /// How long a file read ahead waits for its first drawing, which is due within a few frames unless every picture
+    /// that asked for it was hidden first, as those of a screen built hidden are.
+    static inline int readKeptMilliseconds = 5000;
 
 private:
     struct Data;
