@@ -152,6 +152,33 @@ TEST_F(DrawnPictureTest, APictureHiddenUntilItsTextureHasGoneIsDrawnAsBeforeWhen
     EXPECT_EQ(Middle(), plain);
 }
 
+TEST_F(DrawnPictureTest, APictureToldToForgetWhenHiddenLetsGoOfItsTextureAtOnceAndIsDrawnAgainWhenShown) {
+    const Sprite forgotten = Sprite::Load("MenuCharacters/character_0");
+    const Sprite kept = Sprite::Load("Backdrops/Menu");
+    forgotten.ForgetWhenHidden();
+    const auto root = Show(R"(SceneObject {
+        anchors.fill: parent
+        Picture { name: "kept"; anchors.fill: parent; source: "Backdrops/Menu" }
+        Picture { name: "forgotten"; anchors.fill: parent; source: "MenuCharacters/character_0" }
+    })");
+    const auto forgottenPicture = root->Descendant("forgotten").As<Picture>();
+    const QRgb shown = Middle();
+    // Without a window of its own the scene is drawn without textures.
+    if (!kept.HasTexture()) GTEST_SKIP() << "drawn without textures";
+    ASSERT_TRUE(forgotten.HasTexture());
+
+    forgottenPicture->SetActive(false);
+    root->Descendant("kept")->SetActive(false);
+    Middle();
+    EXPECT_FALSE(forgotten.HasTexture());
+    EXPECT_TRUE(kept.HasTexture()) << "the others wait as long as textures are kept";
+
+    forgottenPicture->SetActive(true);
+    root->Descendant("kept")->SetActive(true);
+    EXPECT_EQ(Middle(), shown);
+    EXPECT_TRUE(forgotten.HasTexture());
+}
+
 TEST(Mipmaps, EachLevelIsTheRoundedMeanOfTheTwoByTwoAbove) {
     // Black and white squares, one see-through quarter, and an odd last column that the next level leaves out.
     QImage image(5, 4, QImage::Format_ARGB32);

@@ -68,6 +68,8 @@ struct Sprite::Data {
 
     /// Set for a packaged picture whose file is read once a run: its bytes are kept from its first reading on.
     std::atomic<bool> keepFile = false;
+    /// Set for a picture whose texture goes as soon as nothing holds it.
+    std::atomic<bool> forgetWhenHidden = false;
     std::mutex keeping;
     QByteArray keptFile;
 
@@ -147,6 +149,13 @@ public:
         }
         if (released) GiveBackFreedMemory();
         if (waiting) AskForSweep();
+    }
+
+    /// Lets go of the texture of `picture` at once.
+    void Drop(const std::shared_ptr<Data>& picture) {
+        Forget(picture);
+        entries.erase(picture);
+        GiveBackFreedMemory();
     }
 
     void SweepIfDue() {
@@ -257,6 +266,16 @@ void Sprite::KeepFile() const {
     if (data_) data_->keepFile = true;
 }
 
+void Sprite::ForgetWhenHidden() const {
+    if (data_) data_->forgetWhenHidden = true;
+}
+
+bool Sprite::HasTexture() const {
+    if (!data_) return false;
+    const std::lock_guard lock(data_->reading);
+    return data_->textures > 0;
+}
+
 QImage Sprite::Image() const {
     if (!data_) return {};
     if (!data_->CanReadAgain()) return data_->image;
@@ -316,6 +335,7 @@ void Sprite::LetGoOfTexture(QQuickWindow* window) const {
     if (!textures) return;
     const auto found = textures->entries.find(data_);
     if (found == textures->entries.end() || --found->second.holders > 0) return;
+    if (data_->forgetWhenHidden) return textures->Drop(data_);
     found->second.idleSince = SteadyClock::now();
     textures->AskForSweep();
 }

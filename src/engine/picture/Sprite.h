@@ -41,6 +41,11 @@ public:
     /// Keeps the bytes of the file from its first reading on, for a picture that is read from storage at most once a
     /// run: its pixels still go with its texture, and come back from those bytes.
     void KeepFile() const;
+    /// Has the texture go as soon as nothing draws it, for a picture that is not shown again within the time a
+    /// texture is kept, such as one of a round of pictures longer than that: keeping it would only hold its pixels.
+    void ForgetWhenHidden() const;
+    /// Whether some window holds a texture of the picture. For tools and tests.
+    bool HasTexture() const;
 
     /// Starts reading the file, and making its smaller copies, on another thread, for a picture that is about to be
     /// drawn and has no texture, so that the pictures of a screen that appears are read side by side rather than one
