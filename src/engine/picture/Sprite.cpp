@@ -28,6 +28,9 @@ using SteadyClock = std::chrono::steady_clock;
 std::chrono::milliseconds Kept() {
     return std::chrono::milliseconds(Sprite::keptMilliseconds);
 }
+std::chrono::milliseconds ReadKept() {
+    return std::chrono::milliseconds(Sprite::readKeptMilliseconds);
+}
 
 QImage OnePixel(QImage::Format format, Qt::GlobalColor color) {
     QImage image(1, 1, format);
@@ -97,7 +100,7 @@ struct Sprite::Data {
     /// A read that no window drew in time is let go: the picture that asked for it was hidden first.
     void ForgetStaleRead() {
         const std::lock_guard lock(reading);
-        if (read.valid() && SteadyClock::now() - readSince >= Kept()) read = {};
+        if (read.valid() && SteadyClock::now() - readSince >= ReadKept()) read = {};
     }
 };
 
@@ -234,7 +237,7 @@ Sprite Sprite::FromFileData(const QByteArray& bytes, const QString& name) {
     if (!sprite) return sprite;
     sprite.data_->bytes = bytes;
     // The pixels read to see that the bytes hold a picture wait for its first drawing as long as a read ahead does.
-    QTimer::singleShot(Kept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(sprite.data_)] {
+    QTimer::singleShot(ReadKept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(sprite.data_)] {
         if (const auto data = picture.lock()) {
             const std::lock_guard lock(data->reading);
             data->image = {};
@@ -270,6 +273,12 @@ void Sprite::ForgetWhenHidden() const {
     if (data_) data_->forgetWhenHidden = true;
 }
 
+bool Sprite::HoldsPixels() const {
+    if (!data_ || !data_->CanReadAgain()) return false;
+    const std::lock_guard lock(data_->reading);
+    return data_->read.valid() || !data_->image.isNull();
+}
+
 bool Sprite::HasTexture() const {
     if (!data_) return false;
     const std::lock_guard lock(data_->reading);
@@ -297,7 +306,7 @@ void Sprite::ReadAhead() const {
             promise->set_value(MipLevels(image.isNull() ? data->Decode() : image));
         });
     }
-    QTimer::singleShot(Kept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(data_)] {
+    QTimer::singleShot(ReadKept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(data_)] {
         if (const auto data = picture.lock()) data->ForgetStaleRead();
     });
 }

@@ -46,6 +46,8 @@ public:
     void ForgetWhenHidden() const;
     /// Whether some window holds a texture of the picture. For tools and tests.
     bool HasTexture() const;
+    /// Whether pixels of a file or download wait for a drawing beside any texture. For tools and tests.
+    bool HoldsPixels() const;
 
     /// Starts reading the file, and making its smaller copies, on another thread, for a picture that is about to be
     /// drawn and has no texture, so that the pictures of a screen that appears are read side by side rather than one
@@ -57,9 +59,13 @@ public:
     /// For the scene graph only, in its own thread.
     void LetGoOfTexture(QQuickWindow* window) const;
 
-    /// How long a texture that nothing holds, or a file read ahead and not drawn, is kept, in case it is shown again:
-    /// longer than the main menu's news take to come round, so that a still menu reads no file again. Tests shorten it.
+    /// How long a texture that nothing holds is kept, in case it is shown again: longer than the main menu's news take
+    /// to come round, so that a still menu reads no file again. Tests shorten it.
     static inline int keptMilliseconds = 20000;
+    /// How long the pixels of a file read ahead, or of a download, wait for their first drawing. A picture shown in a
+    /// shown window is drawn in the next frame, after the longest build of a scene; one that is hidden first, as those
+    /// of the screens that a scene builds hidden are, would otherwise hold its pixels undrawn.
+    static inline int readKeptMilliseconds = 5000;
 
 private:
     struct Data;
