@@ -1,5 +1,6 @@
 #include "engine/clips/ClipPlayer.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/picture/Mipmaps.h"
 #include "engine/picture/Particles.h"
@@ -7,6 +8,7 @@
 #include "support/ClientTest.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QQuickWindow>
 #include <QThread>
 
@@ -111,6 +113,7 @@ protected:
     }
     void TearDown() override {
         Sprite::keptMilliseconds = keptBefore_;
+        Sprite::readKeptMilliseconds = readKeptBefore_;
         ClientTest::TearDown();
     }
 
@@ -124,6 +127,7 @@ protected:
 
 private:
     const int keptBefore_ = Sprite::keptMilliseconds;
+    const int readKeptBefore_ = Sprite::readKeptMilliseconds;
 };
 
 TEST_F(DrawnPictureTest, APictureHiddenUntilItsTextureHasGoneIsDrawnAsBeforeWhenShownAgain) {
@@ -150,6 +154,65 @@ TEST_F(DrawnPictureTest, APictureHiddenUntilItsTextureHasGoneIsDrawnAsBeforeWhen
     red->SetActive(false);
     blue->SetActive(true);
     EXPECT_EQ(Middle(), plain);
+}
+
+TEST_F(DrawnPictureTest, APictureToldToForgetWhenHiddenLetsGoOfItsTextureAtOnceAndIsDrawnAgainWhenShown) {
+    const Sprite forgotten = Sprite::Load("MenuCharacters/character_0");
+    const Sprite kept = Sprite::Load("Backdrops/Menu");
+    forgotten.ForgetWhenHidden();
+    const auto root = Show(R"(SceneObject {
+        anchors.fill: parent
+        Picture { name: "kept"; anchors.fill: parent; source: "Backdrops/Menu" }
+        Picture { name: "forgotten"; anchors.fill: parent; source: "MenuCharacters/character_0" }
+    })");
+    const auto forgottenPicture = root->Descendant("forgotten").As<Picture>();
+    const QRgb shown = Middle();
+    // Without a window of its own the scene is drawn without textures.
+    if (!kept.HasTexture()) GTEST_SKIP() << "drawn without textures";
+    ASSERT_TRUE(forgotten.HasTexture());
+
+    forgottenPicture->SetActive(false);
+    root->Descendant("kept")->SetActive(false);
+    Middle();
+    EXPECT_FALSE(forgotten.HasTexture());
+    EXPECT_TRUE(kept.HasTexture()) << "the others wait as long as textures are kept";
+
+    forgottenPicture->SetActive(true);
+    root->Descendant("kept")->SetActive(true);
+    EXPECT_EQ(Middle(), shown);
+    EXPECT_TRUE(forgotten.HasTexture());
+}
+
+TEST_F(DrawnPictureTest, PixelsReadAheadForAPictureHiddenBeforeItsDrawingGoSoonerThanAKeptTexture) {
+    Sprite::keptMilliseconds = 20000;
+    Sprite::readKeptMilliseconds = 200;
+    const auto root = Show(R"(SceneObject {
+        anchors.fill: parent
+        Picture { name: "shown"; anchors.fill: parent; color: "#00000000" }
+        Picture { name: "hidden"; anchors.fill: parent }
+    })");
+    Step();
+    const auto hidden = root->Descendant("hidden").As<Picture>();
+    const QRgb before = Middle();
+    QFile download(Resources::Find("Backdrops/Hall", ResourceKind::Picture));
+    ASSERT_TRUE(download.open(QIODevice::ReadOnly));
+    const Sprite pictures[] = {Sprite::Load("Backdrops/Town"), Sprite::FromFileData(download.readAll(), "download")};
+    for (const Sprite& picture : pictures) {
+        // Set and hidden in one frame, as a screen that a scene builds hidden is.
+        hidden->SetSprite(picture);
+        hidden->SetActive(false);
+        EXPECT_TRUE(picture.HoldsPixels()) << picture.Name().toStdString();
+    }
+    QThread::msleep(Sprite::readKeptMilliseconds + 300);
+    QCoreApplication::processEvents();
+    for (const Sprite& picture : pictures) EXPECT_FALSE(picture.HoldsPixels()) << picture.Name().toStdString();
+
+    // Shown at last, each is read again.
+    hidden->SetActive(true);
+    for (const Sprite& picture : pictures) {
+        hidden->SetSprite(picture);
+        EXPECT_NE(Middle(), before) << picture.Name().toStdString();
+    }
 }
 
 TEST(Mipmaps, EachLevelIsTheRoundedMeanOfTheTwoByTwoAbove) {

@@ -71,6 +71,8 @@ struct Sprite::Data {
 
     /// Set for a packaged picture whose file is read once a run: its bytes are kept from its first reading on.
     std::atomic<bool> keepFile = false;
+    /// Set for a picture whose texture goes as soon as nothing holds it.
+    std::atomic<bool> forgetWhenHidden = false;
     std::mutex keeping;
     QByteArray keptFile;
 
@@ -152,6 +154,13 @@ public:
         if (waiting) AskForSweep();
     }
 
+    /// Lets go of the texture of `picture` at once.
+    void Drop(const std::shared_ptr<Data>& picture) {
+        Forget(picture);
+        entries.erase(picture);
+        GiveBackFreedMemory();
+    }
+
     void SweepIfDue() {
         if (SteadyClock::now() >= nextSweep_) Sweep();
     }
@@ -227,9 +236,13 @@ Sprite Sprite::FromFileData(const QByteArray& bytes, const QString& name) {
     Sprite sprite = FromImage(QImage::fromData(bytes), name);
     if (!sprite) return sprite;
     sprite.data_->bytes = bytes;
-    // The pixels read to see that the bytes hold a picture go at once: a download may never be drawn, as the news
-    // behind a match are not, and its first drawing reads the bytes again beside the screen, as a read ahead does.
-    sprite.data_->image = {};
+    // The pixels read to see that the bytes hold a picture wait for its first drawing as long as a read ahead does.
+    QTimer::singleShot(ReadKept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(sprite.data_)] {
+        if (const auto data = picture.lock()) {
+            const std::lock_guard lock(data->reading);
+            data->image = {};
+        }
+    });
     return sprite;
 }
 
@@ -254,6 +267,22 @@ QSize Sprite::Size() const {
 
 void Sprite::KeepFile() const {
     if (data_) data_->keepFile = true;
+}
+
+void Sprite::ForgetWhenHidden() const {
+    if (data_) data_->forgetWhenHidden = true;
+}
+
+bool Sprite::HoldsPixels() const {
+    if (!data_ || !data_->CanReadAgain()) return false;
+    const std::lock_guard lock(data_->reading);
+    return data_->read.valid() || !data_->image.isNull();
+}
+
+bool Sprite::HasTexture() const {
+    if (!data_) return false;
+    const std::lock_guard lock(data_->reading);
+    return data_->textures > 0;
 }
 
 QImage Sprite::Image() const {
@@ -315,6 +344,7 @@ void Sprite::LetGoOfTexture(QQuickWindow* window) const {
     if (!textures) return;
     const auto found = textures->entries.find(data_);
     if (found == textures->entries.end() || --found->second.holders > 0) return;
+    if (data_->forgetWhenHidden) return textures->Drop(data_);
     found->second.idleSince = SteadyClock::now();
     textures->AskForSweep();
 }

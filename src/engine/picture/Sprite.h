@@ -41,6 +41,13 @@ public:
     /// Keeps the bytes of the file from its first reading on, for a picture that is read from storage at most once a
     /// run: its pixels still go with its texture, and come back from those bytes.
     void KeepFile() const;
+    /// Has the texture go as soon as nothing draws it, for a picture that is not shown again within the time a
+    /// texture is kept, such as one of a round of pictures longer than that: keeping it would only hold its pixels.
+    void ForgetWhenHidden() const;
+    /// Whether some window holds a texture of the picture. For tools and tests.
+    bool HasTexture() const;
+    /// Whether pixels of a file or download wait for a drawing beside any texture. For tools and tests.
+    bool HoldsPixels() const;
 
     /// Starts reading the file, and making its smaller copies, on another thread, for a picture that is about to be
     /// drawn and has no texture, so that the pictures of a screen that appears are read side by side rather than one
@@ -55,8 +62,9 @@ public:
     /// How long a texture that nothing holds is kept, in case it is shown again: longer than the main menu's news take
     /// to come round, so that a still menu reads no file again. Tests shorten it.
     static inline int keptMilliseconds = 20000;
-    /// How long a file read ahead waits for its first drawing, which is due within a few frames unless every picture
-    /// that asked for it was hidden first, as those of a screen built hidden are.
+    /// How long the pixels of a file read ahead, or of a download, wait for their first drawing. A picture shown in a
+    /// shown window is drawn in the next frame, after the longest build of a scene; one that is hidden first, as those
+    /// of the screens that a scene builds hidden are, would otherwise hold its pixels undrawn.
     static inline int readKeptMilliseconds = 5000;
 
 private:

@@ -48,7 +48,10 @@ void MenuCharacterLoop::_ChooseRandomCharacter() {
 
 void MenuCharacterLoop::_LoadCharacterResources() {
     while (characterSprites.size() < characterCount) {
-        characterSprites.push_back(
-            Sprite::Load("MenuCharacters/character_" + QString::number(characterSprites.size())));
+        const Sprite character = Sprite::Load("MenuCharacters/character_" + QString::number(characterSprites.size()));
+        // A character comes round again only after all the others have had their turn, long after a kept texture
+        // would have gone.
+        character.ForgetWhenHidden();
+        characterSprites.push_back(character);
     }
 }
