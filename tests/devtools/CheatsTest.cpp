@@ -46,7 +46,7 @@ protected:
         Step();
         return Sent(text).isEmpty() ? QString() : Sent(text).last();
     }
-    bool PanelShown() { return DebugOptions::DO->debugMenu->IsLive(); }
+    bool PanelShown() { return DebugOptions::DO && DebugOptions::DO->debugMenu->IsLive(); }
     void ExpectResults(Verdict verdict) {
         ASSERT_TRUE(WaitUntil([&] { return Match().Outcome().has_value(); }, 20));
         EXPECT_EQ(Match().Outcome()->verdict, verdict);
@@ -214,6 +214,9 @@ protected:
 TEST_F(ReleaseCheatsTest, NothingReachesTheCheats) {
     SignIn();
     Deal();
+    // The players' client does not even build them.
+    EXPECT_FALSE(DebugOptions::DO);
+    EXPECT_FALSE(DebugMenu::Reference);
     ReleaseBothButtons();
     EXPECT_FALSE(PanelShown());
     driver.Key("Shift+W");

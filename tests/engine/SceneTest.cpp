@@ -222,6 +222,37 @@ TEST_F(Scene, ALaterPartGoesWhereItIsDeclaredWhetherItIsBuiltAtOnceOrWhenAskedFo
     }
 }
 
+class DebugOnlyPart : public Scene, public testing::WithParamInterface<bool> {
+protected:
+    DebugOnlyPart() { platform.debugBuild = GetParam(); }
+};
+
+TEST_P(DebugOnlyPart, IsBuiltInADebugBuildOnlyWhetherAtOnceOrWhenAskedFor) {
+    QQmlComponent source(&QmlEngine());
+    source.setData(R"(import Tessaran
+        SceneObject {
+            SceneObject {
+                name: "Tools"
+                Later { debugOnly: true; SceneObject { name: "Cheats" } }
+                Later { SceneObject { name: "Shared" } }
+            }
+        })",
+                   QUrl("qrc:/Test.qml"));
+    const QStringList expected = GetParam() ? QStringList{"Cheats", "Shared"} : QStringList{"Shared"};
+    for (const LaterParts later : {LaterParts::Build, LaterParts::Leave}) {
+        const auto root = Spawn(&source, nullptr, {}, later);
+        if (later == LaterParts::Leave) BuildLaterParts(*root);
+        EXPECT_FALSE(HasLaterParts(*root));
+        QStringList built;
+        for (const auto& child : root->Child("Tools")->Children()) built << child->Name();
+        EXPECT_EQ(built, expected);
+        root->DestroyNow();
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, DebugOnlyPart, testing::Bool());
+
 TEST_F(Scene, ATemplateBegunOnQmlsOwnThreadIsWaitedForWhenSpawned) {
     // Spawned at once, while QML's thread is still at it, and once more when it has long finished.
     PrepareTemplate("Prefabs/MenuCard");

@@ -5,6 +5,7 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include "engine/core/Templates.h"
+#include "engine/platform/Platform.h"
 
 QQmlListProperty<QObject> Later::Parts() {
     return {this, nullptr, &Later::Append, nullptr, nullptr, nullptr, nullptr, nullptr};
@@ -21,6 +22,7 @@ void Later::Append(QQmlListProperty<QObject>* list, QObject* part) {
 
 List<QObject*> Later::Build() {
     if (std::exchange(built_, true)) return {};
+    if (debugOnly_ && !Platform::IsDebugBuild()) return {};
     building_ = true;
     qmlExecuteDeferred(this);
     building_ = false;

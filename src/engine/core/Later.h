@@ -17,10 +17,14 @@
 ///
 /// What it holds may use the ids of its file, but declares none: QML would build it at once. Nothing outside it may
 /// link into it; what it holds may link into the managers outside it, as a scene loaded over another does.
+///
+/// A part marked `debugOnly` is made only in a debug build: the players' client never builds the developer tools that
+/// it holds, so that they take no memory there and no road can reach them.
 class Later : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QObject> parts READ Parts)
+    Q_PROPERTY(bool debugOnly MEMBER debugOnly_)
     Q_CLASSINFO("DefaultProperty", "parts")
     Q_CLASSINFO("DeferredPropertyNames", "parts")
 public:
@@ -28,12 +32,12 @@ public:
 
     QQmlListProperty<QObject> Parts();
     bool IsBuilt() const { return built_; }
-    /// Makes what it holds, once, and returns it.
+    /// Makes what it holds, once, and returns it; nothing when the part is for a debug build and this is none.
     List<QObject*> Build();
 
 private:
     static void Append(QQmlListProperty<QObject>* list, QObject* part);
 
     List<QObject*> made_;
-    bool built_ = false, building_ = false;
+    bool built_ = false, building_ = false, debugOnly_ = false;
 };

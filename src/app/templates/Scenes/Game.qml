@@ -14,5 +14,9 @@ ScreenLayer {
     TutorialWindow {}
     TurnCheckListPanel {}
     ResultsScreen {}
-    MatchCheats {}
+    // The players' client has no developer tools.
+    Later {
+        debugOnly: true
+        MatchCheats {}
+    }
 }
