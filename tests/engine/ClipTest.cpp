@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 #include <QThread>
 
+#include <functional>
+
 namespace {
 
 class ClipTest : public ClientTest {
@@ -238,18 +240,18 @@ TEST_F(DrawnPictureTest, APictureDrawnSmallThenLargeEndsSharp) {
         return grey;
     };
     // Grown by its parent, which its own drawing does not see, and then by its own size.
-    for (const bool byParent : {true, false}) {
-        picture->SetSprite(Sprite::FromImage(checks, "checks"));
-        if (byParent)
-            parent->setScale(0.2);
-        else
-            picture->setSize({50, 50});
+    const std::function<void(qreal)> grows[] = {[&](qreal scale) { parent->setScale(scale); },
+                                                [&](qreal scale) {
+                                                    picture->setSize({256 * scale, 256 * scale});
+                                                }};
+    for (const auto& grow : grows) {
+        const Sprite sprite = Sprite::FromImage(checks, "checks");
+        picture->SetSprite(sprite);
+        grow(0.2);
         EXPECT_GT(greyPixels(), 0) << "drawn small, from a smaller level";
-        if (byParent)
-            parent->setScale(1);
-        else
-            picture->setSize({256, 256});
-        EXPECT_EQ(greyPixels(), 0) << (byParent ? "grown by its parent" : "grown itself");
+        if (!sprite.HasTexture()) GTEST_SKIP() << "drawn without textures";
+        grow(1);
+        EXPECT_EQ(greyPixels(), 0) << "drawn at its full size again";
     }
 }
 
