@@ -48,13 +48,15 @@ public:
         second = secondHeld;
     }
 
-    /// Holds the first texture again with finer levels if a drawing of its whole over `drawn` pixels samples them.
-    void Sharpen(QSizeF drawn) {
+    /// Holds the first texture again with finer levels if a drawing of its whole over `drawn` pixels samples them;
+    /// false if it has them.
+    bool Sharpen(QSizeF drawn) {
         const int finest = FinestLevel(look, drawn);
-        if (!first.texture || finest >= first.finest) return;
+        if (!first.texture || finest >= first.finest) return false;
         const Sprite::Held finer = look.first.HoldTexture(window_, finest);
         look.first.LetGoOfTexture(window_, first.texture);
         first = finer;
+        return true;
     }
 
     QSGMaterialType* type() const override {
@@ -194,7 +196,10 @@ bool PictureNode::WorksIn(QQuickWindow* window) {
 
 void PictureNode::SetLook(const Look& look, QQuickWindow* window, QSizeF drawn) {
     auto& shown = *static_cast<LookMaterial*>(material());
-    if (shown.first.texture && shown.look == look) return shown.Sharpen(drawn);
+    if (shown.first.texture && shown.look == look) {
+        if (shown.Sharpen(drawn)) markDirty(DirtyMaterial);
+        return;
+    }
     shown.Show(look, window, drawn);
     const bool opaque = look.solid && look.shader == Shader::Plain && !shown.first.texture->hasAlphaChannel();
     shown.setFlag(QSGMaterial::Blending, !opaque);
