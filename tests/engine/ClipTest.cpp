@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 #include <QThread>
 
+#include <functional>
+
 namespace {
 
 class ClipTest : public ClientTest {
@@ -212,6 +214,70 @@ TEST_F(DrawnPictureTest, PixelsReadAheadForAPictureHiddenBeforeItsDrawingGoSoone
     for (const Sprite& picture : pictures) {
         hidden->SetSprite(picture);
         EXPECT_NE(Middle(), before) << picture.Name().toStdString();
+    }
+}
+
+TEST_F(DrawnPictureTest, APictureDrawnSmallThenLargeEndsSharp) {
+    // Black and white pixels by turns: any level but the full size shows grey.
+    QImage checks(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) checks.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+    }
+    const auto root = Show(R"(SceneObject {
+        anchors.fill: parent
+        SceneObject { name: "parent"; width: 256; height: 256; transformOrigin: Item.TopLeft
+            Picture { name: "checks"; width: 256; height: 256; fit: "stretch" } }
+    })");
+    const auto parent = root->Descendant("parent");
+    const auto picture = parent->Descendant("checks").As<Picture>();
+    const auto greyPixels = [&] {
+        Step();
+        const QImage shot = Screen::Window()->grabWindow().copy(0, 0, 256, 256);
+        int grey = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) grey += qGray(shot.pixel(x, y)) > 8 && qGray(shot.pixel(x, y)) < 247;
+        }
+        return grey;
+    };
+    // Grown by its parent, which its own drawing does not see, and then by its own size.
+    const std::function<void(qreal)> grows[] = {[&](qreal scale) { parent->setScale(scale); },
+                                                [&](qreal scale) {
+                                                    picture->setSize({256 * scale, 256 * scale});
+                                                }};
+    for (const auto& grow : grows) {
+        const Sprite sprite = Sprite::FromImage(checks, "checks");
+        picture->SetSprite(sprite);
+        grow(0.2);
+        EXPECT_GT(greyPixels(), 0) << "drawn small, from a smaller level";
+        if (!sprite.HasTexture()) GTEST_SKIP() << "drawn without textures";
+        grow(1);
+        EXPECT_EQ(greyPixels(), 0) << "drawn at its full size again";
+    }
+}
+
+TEST(Mipmaps, TheFinestLevelDrawnIsTheSmallestAtLeastTheDrawnSize) {
+    const struct {
+        QSize picture;
+        QSizeF drawn;
+        bool mipmapped;
+        int level;
+    } cases[] = {
+        {{1600, 900}, {286, 161}, true, 2},        // 400 x 225 still covers it, 200 x 112 does not
+        {{1600, 900}, {400, 225}, true, 2},        // exactly a level's size
+        {{1600, 900}, {400.5, 100}, true, 1},      // the wider way decides
+        {{1600, 900}, {100, 225.5}, true, 1},      // and so does the taller
+        {{1600, 900}, {3200, 1800}, true, 0},      // drawn larger than the picture
+        {{1601, 901}, {400.25, 225.25}, true, 1},  // each level leaves out an odd last row and column
+        {{1600, 900}, {286, 161}, false, 0},       // read from the full size alone
+        {{1600, 900}, {}, true, 0},                // a size not known
+        {{1600, 900}, {0.5, 0.5}, true, 9},        // down to the last level both ways are whole pixels
+        {{64, 1}, {1, 1}, true, 0},                // one pixel high already
+        {{1600, 900}, {qInf(), 10}, true, 0},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(FinestLevelDrawn(each.picture, each.drawn, each.mipmapped), each.level)
+            << each.picture.width() << "x" << each.picture.height() << " drawn " << each.drawn.width() << "x"
+            << each.drawn.height();
     }
 }
 

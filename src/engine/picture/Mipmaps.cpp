@@ -8,6 +8,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <cmath>
 
 #ifndef GL_UNPACK_ROW_LENGTH
 #define GL_UNPACK_ROW_LENGTH 0x0CF2
@@ -127,6 +128,18 @@ std::vector<QImage> MipLevels(const QImage& image) {
                                                                              : QImage::Format_RGBX8888)};
     while (levels.back().width() > 1 || levels.back().height() > 1) levels.push_back(Half(levels.back()));
     return levels;
+}
+
+int FinestLevelDrawn(QSize picture, QSizeF drawn, bool mipmapped) {
+    const auto known = [](qreal extent) { return std::isfinite(extent) && extent > 0; };
+    if (!mipmapped || !known(drawn.width()) || !known(drawn.height())) return 0;
+    // Each level is half the one before, an odd last row or column left out.
+    const auto covers = [&](int level) {
+        return (picture.width() >> level) >= drawn.width() && (picture.height() >> level) >= drawn.height();
+    };
+    int level = 0;
+    while (level < 30 && covers(level + 1)) ++level;
+    return level;
 }
 
 QSGTexture* MipmappedTexture(QQuickWindow* window, const std::vector<QImage>& levels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 
 #include <vector>
 
@@ -12,6 +13,12 @@ class QSGTexture;
 /// driver that draws on the processor makes them by drawing, which on the first picture of a run means compiling a
 /// shader first.
 std::vector<QImage> MipLevels(const QImage& image);
+
+/// The finest of those levels that a drawing can sample, for a picture of `picture` pixels whose whole is drawn over
+/// `drawn` pixels of the window (an unknown size is empty). Read from the nearest level, a drawing never samples one
+/// finer than the smallest that is still at least the drawn size both ways; read from the full size alone
+/// (`mipmapped` false), it samples nothing else.
+int FinestLevelDrawn(QSize picture, QSizeF drawn, bool mipmapped);
 
 /// A texture with these levels, for a window whose scene graph draws with OpenGL, made while its context is current;
 /// the levels are handed over when it is first drawn.

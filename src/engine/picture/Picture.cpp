@@ -196,7 +196,11 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
 
     auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
-    node->SetLook(look, window());
+    // The window's pixels that the whole picture would cover, as its parents draw it now.
+    const QSizeF scene = mapRectToScene(layout.area).size() * window()->effectiveDevicePixelRatio();
+    const QSizeF whole(scene.width() / std::abs(layout.region.width()),
+                       scene.height() / std::abs(layout.region.height()));
+    node->SetLook(look, window(), whole);
     node->SetTriangles(vertices);
     return node;
 }

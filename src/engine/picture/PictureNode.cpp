@@ -1,9 +1,13 @@
 #include "engine/picture/PictureNode.h"
 
+#include "engine/picture/Mipmaps.h"
+
 #include <QQuickWindow>
 #include <QSGMaterial>
 #include <QSGTexture>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -27,17 +31,32 @@ struct Uniforms {
 
 class LookMaterial : public QSGMaterial {
 public:
+    // The levels that a drawing samples follow its whole transform, which a batch of drawings merged into one shares
+    // only while they differ by a move.
+    LookMaterial() { setFlag(RequiresFullMatrixExceptTranslate); }
     ~LookMaterial() override { LetGo(); }
 
-    /// Holds the textures of `shown` in `window`, letting go of those it held before.
-    void Show(const PictureNode::Look& shown, QQuickWindow* window) {
-        QSGTexture* firstHeld = shown.first.HoldTexture(window);
-        QSGTexture* secondHeld = shown.second.HoldTexture(window);
+    /// Holds the textures of `shown` in `window`, letting go of those it held before. The first has the levels that a
+    /// drawing of its whole over `drawn` pixels samples.
+    void Show(const PictureNode::Look& shown, QQuickWindow* window, QSizeF drawn) {
+        const Sprite::Held firstHeld = shown.first.HoldTexture(window, FinestLevel(shown, drawn));
+        const Sprite::Held secondHeld = shown.second.HoldTexture(window);
         LetGo();
         look = shown;
         window_ = window;
         first = firstHeld;
         second = secondHeld;
+    }
+
+    /// Holds the first texture again with finer levels if a drawing of its whole over `drawn` pixels samples them;
+    /// false if it has them.
+    bool Sharpen(QSizeF drawn) {
+        const int finest = FinestLevel(look, drawn);
+        if (!first.texture || finest >= first.finest) return false;
+        const Sprite::Held finer = look.first.HoldTexture(window_, finest);
+        look.first.LetGoOfTexture(window_, first.texture);
+        first = finer;
+        return true;
     }
 
     QSGMaterialType* type() const override {
@@ -46,24 +65,57 @@ public:
     }
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
     int compare(const QSGMaterial* other) const override {
-        if (look == static_cast<const LookMaterial*>(other)->look) return 0;
+        const auto& that = *static_cast<const LookMaterial*>(other);
+        // Drawings that share a batch share its textures and the levels chosen for the first of them.
+        if (look == that.look && first.texture == that.first.texture && places == that.places) return 0;
         return this < other ? -1 : 1;
     }
 
     PictureNode::Look look;
-    QSGTexture* first = nullptr;
-    QSGTexture* second = nullptr;
+    Sprite::Held first, second;
+    /// Where places 0 to 1 lie in the node's plane, for choosing the first picture's levels.
+    QRectF places;
+
+    /// The part of the node's plane that the whole first picture would cover, or an empty one.
+    QRectF Whole() const {
+        const QRectF& region = look.region;
+        if (places.isEmpty() || region.isEmpty()) return {};
+        const QSizeF size(places.width() / region.width(), places.height() / region.height());
+        return {places.topLeft() - QPointF(region.x() * size.width(), region.y() * size.height()), size};
+    }
 
 private:
+    int FinestLevel(const PictureNode::Look& shown, QSizeF drawn) const {
+        return FinestLevelDrawn(first.texture && shown.first == look.first ? first.size : shown.first.Size(), drawn,
+                                shown.mipmapped);
+    }
+
     void LetGo() {
-        if (!first) return;
-        look.first.LetGoOfTexture(window_);
-        look.second.LetGoOfTexture(window_);
-        first = second = nullptr;
+        if (!first.texture) return;
+        look.first.LetGoOfTexture(window_, first.texture);
+        look.second.LetGoOfTexture(window_, second.texture);
+        first = second = {};
     }
 
     QQuickWindow* window_ = nullptr;
 };
+
+/// The size in the target's pixels of `area` of a node's plane as `state` draws it: the longer of each pair of its
+/// opposite sides. Empty where part of it is behind the eye.
+QSizeF DrawnPixels(const QSGMaterialShader::RenderState& state, const QRectF& area) {
+    const QMatrix4x4 matrix = state.combinedMatrix();
+    const QSizeF half = QSizeF(state.viewportRect().size()) / 2;
+    QPointF corners[4];
+    const QPointF points[4] = {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()};
+    for (int i = 0; i < 4; ++i) {
+        const QVector4D clip = matrix * QVector4D(float(points[i].x()), float(points[i].y()), 0, 1);
+        if (clip.w() <= 0) return {};
+        corners[i] = {clip.x() / clip.w() * half.width(), clip.y() / clip.w() * half.height()};
+    }
+    const auto length = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+    return {std::max(length(corners[0], corners[1]), length(corners[2], corners[3])),
+            std::max(length(corners[0], corners[2]), length(corners[1], corners[3]))};
+}
 
 class LookShader : public QSGMaterialShader {
 public:
@@ -91,8 +143,11 @@ public:
 
     void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* material,
                             QSGMaterial*) override {
-        const auto& drawn = *static_cast<LookMaterial*>(material);
-        *texture = binding == 1 ? drawn.first : drawn.second;
+        auto& drawn = *static_cast<LookMaterial*>(material);
+        // What the sizes seen while synchronising missed, such as a parent grown since, is caught as it is drawn.
+        if (const QRectF whole = drawn.Whole(); binding == 1 && !whole.isEmpty())
+            drawn.Sharpen(DrawnPixels(state, whole));
+        *texture = (binding == 1 ? drawn.first : drawn.second).texture;
         const bool repeats = binding == 1 && !QRectF(-0.001, -0.001, 1.002, 1.002).contains(drawn.look.region);
         (*texture)->setHorizontalWrapMode(repeats ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
         (*texture)->setVerticalWrapMode(repeats ? QSGTexture::Repeat : QSGTexture::ClampToEdge);
@@ -139,16 +194,34 @@ bool PictureNode::WorksIn(QQuickWindow* window) {
     return window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
 }
 
-void PictureNode::SetLook(const Look& look, QQuickWindow* window) {
-    auto& drawn = *static_cast<LookMaterial*>(material());
-    if (drawn.first && drawn.look == look) return;
-    drawn.Show(look, window);
-    const bool opaque = look.solid && look.shader == Shader::Plain && !drawn.first->hasAlphaChannel();
-    drawn.setFlag(QSGMaterial::Blending, !opaque);
+void PictureNode::SetLook(const Look& look, QQuickWindow* window, QSizeF drawn) {
+    auto& shown = *static_cast<LookMaterial*>(material());
+    if (shown.first.texture && shown.look == look) {
+        if (shown.Sharpen(drawn)) markDirty(DirtyMaterial);
+        return;
+    }
+    shown.Show(look, window, drawn);
+    const bool opaque = look.solid && look.shader == Shader::Plain && !shown.first.texture->hasAlphaChannel();
+    shown.setFlag(QSGMaterial::Blending, !opaque);
     markDirty(DirtyMaterial);
 }
 
 void PictureNode::SetTriangles(const std::vector<Vertex>& vertices) {
+    // Where the first picture's corners would lie, from the span of the places against that of the points.
+    float left = 0, top = 0, right = 0, bottom = 0, uLeft = 0, vTop = 0, uRight = 0, vBottom = 0;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        if (i == 0 || vertex.u < uLeft) uLeft = vertex.u, left = vertex.x;
+        if (i == 0 || vertex.u > uRight) uRight = vertex.u, right = vertex.x;
+        if (i == 0 || vertex.v < vTop) vTop = vertex.v, top = vertex.y;
+        if (i == 0 || vertex.v > vBottom) vBottom = vertex.v, bottom = vertex.y;
+    }
+    QRectF& places = static_cast<LookMaterial*>(material())->places;
+    places = {};
+    if (uRight > uLeft && vBottom > vTop) {
+        const float width = (right - left) / (uRight - uLeft), height = (bottom - top) / (vBottom - vTop);
+        places = QRectF(left - uLeft * width, top - vTop * height, width, height);
+    }
     geometry()->allocate(int(vertices.size()));
     if (!vertices.empty()) std::memcpy(geometry()->vertexData(), vertices.data(), vertices.size() * sizeof(Vertex));
     markDirty(DirtyGeometry);

@@ -44,6 +44,8 @@ public:
     /// False under Qt's software backend, which runs no shaders.
     static bool WorksIn(QQuickWindow* window);
 
-    void SetLook(const Look& look, QQuickWindow* window);
+    /// `drawn` is the size in the window's pixels that the whole first picture covers, or empty where it is not known
+    /// before drawing; its textures hold the levels that such a drawing samples.
+    void SetLook(const Look& look, QQuickWindow* window, QSizeF drawn = {});
     void SetTriangles(const std::vector<Vertex>& vertices);
 };

@@ -12,6 +12,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -104,19 +105,22 @@ struct Sprite::Data {
     }
 };
 
-/// The textures of one window, by the picture they were made from, and for how long nothing has held each. It lives
-/// in the window's scene graph thread.
+/// The textures of one window, by the picture they were made from (more than one while a finer one replaces a coarser
+/// one that is still drawn), and for how long nothing has held each. It lives in the window's scene graph thread.
 class Sprite::Textures : public QObject {
 public:
     struct Entry {
         std::unique_ptr<QSGTexture> texture;
+        int finest = 0;
+        QSize size;
         int holders = 0;
         SteadyClock::time_point idleSince;
     };
+    using Entries = std::vector<Entry>;
 
     explicit Textures(QQuickWindow* window) : window_(window) {}
     ~Textures() override {
-        for (const auto& entry : entries) Forget(entry.first);
+        for (const auto& [picture, held] : entries) Forget(picture, int(held.size()));
     }
 
     /// Null if the window has none and `make` is false.
@@ -132,32 +136,49 @@ public:
         return &made;
     }
 
+    /// Whether `entry` is not drawn and some other texture of the picture holds finer levels.
+    static bool Replaced(const Entries& held, const Entry& entry) {
+        return entry.holders == 0 &&
+               std::any_of(held.begin(), held.end(), [&](const Entry& other) { return other.finest < entry.finest; });
+    }
+
     /// Lets go of the textures that nothing has held for a while, and of those whose pictures are gone.
     void Sweep() {
         sweepAsked_ = false;
         const auto now = SteadyClock::now();
         nextSweep_ = now + Kept();
         bool waiting = false, released = false;
-        for (auto entry = entries.begin(); entry != entries.end();) {
-            if (entry->second.holders > 0) {
-                ++entry;
-            } else if (now - entry->second.idleSince < Kept() && !entry->first.expired()) {
-                waiting = true;
-                ++entry;
-            } else {
-                Forget(entry->first);
-                entry = entries.erase(entry);
-                released = true;
+        for (auto picture = entries.begin(); picture != entries.end();) {
+            Entries& held = picture->second;
+            if (held.empty()) {
+                picture = entries.erase(picture);
+                continue;
             }
+            const bool gone = picture->first.expired();
+            const auto before = held.size();
+            const int finest = std::min_element(held.begin(), held.end(), [](const Entry& a, const Entry& b) {
+                                   return a.finest < b.finest;
+                               })->finest;
+            std::erase_if(held, [&](const Entry& entry) {
+                if (entry.holders > 0) return false;
+                if (gone || now - entry.idleSince >= Kept() || entry.finest > finest) return true;
+                waiting = true;
+                return false;
+            });
+            Forget(picture->first, int(before - held.size()));
+            released |= held.size() != before;
+            picture = held.empty() ? entries.erase(picture) : std::next(picture);
         }
         if (released) GiveBackFreedMemory();
         if (waiting) AskForSweep();
     }
 
-    /// Lets go of the texture of `picture` at once.
-    void Drop(const std::shared_ptr<Data>& picture) {
-        Forget(picture);
-        entries.erase(picture);
+    /// Lets go at once of the texture at `index` of those of `picture`.
+    void Drop(const std::shared_ptr<Data>& picture, size_t index) {
+        const auto found = entries.find(picture);
+        found->second.erase(found->second.begin() + ptrdiff_t(index));
+        if (found->second.empty()) entries.erase(found);
+        Forget(picture, 1);
         GiveBackFreedMemory();
     }
 
@@ -183,13 +204,14 @@ public:
             Qt::QueuedConnection);
     }
 
-    std::map<std::weak_ptr<Data>, Entry, std::owner_less<>> entries;
+    std::map<std::weak_ptr<Data>, Entries, std::owner_less<>> entries;
 
 private:
-    static void Forget(const std::weak_ptr<Data>& picture) {
+    static void Forget(const std::weak_ptr<Data>& picture, int count) {
+        if (count == 0) return;
         if (const auto data = picture.lock()) {
             const std::lock_guard lock(data->reading);
-            --data->textures;
+            data->textures -= count;
         }
     }
 
@@ -311,19 +333,28 @@ void Sprite::ReadAhead() const {
     });
 }
 
-QSGTexture* Sprite::HoldTexture(QQuickWindow* window) const {
+Sprite::Held Sprite::HoldTexture(QQuickWindow* window, int finest) const {
     if (!data_) return Blank().HoldTexture(window);
 
     Textures& textures = *Textures::Of(window, true);
     textures.SweepIfDue();
-    if (const auto found = textures.entries.find(data_); found != textures.entries.end()) {
-        ++found->second.holders;
-        return found->second.texture.get();
+    Textures::Entries& held = textures.entries[data_];
+    // The coarsest that has the level asked for.
+    Textures::Entry* shared = nullptr;
+    for (Textures::Entry& entry : held) {
+        if (entry.finest <= finest && (!shared || entry.finest > shared->finest)) shared = &entry;
+    }
+    if (shared) {
+        ++shared->holders;
+        return {shared->texture.get(), shared->finest, shared->size};
     }
 
     std::vector<QImage> levels = data_->TakeRead();
     if (levels.empty()) levels = MipLevels(Image());
     if (levels.empty()) levels = MipLevels(Blank().Image());
+    const QSize size = levels.front().size();
+    finest = std::clamp(finest, 0, int(levels.size()) - 1);
+    levels.erase(levels.begin(), levels.begin() + finest);
     // Qt would have the driver make the smaller copies, where OpenGL lets us hand them over.
     QSGTexture* texture = MipmappedTexture(window, levels);
     if (!texture) texture = window->createTextureFromImage(levels.front(), QQuickWindow::TextureHasMipmaps);
@@ -334,17 +365,22 @@ QSGTexture* Sprite::HoldTexture(QQuickWindow* window) const {
         ++data_->textures;
         if (data_->CanReadAgain()) data_->image = {};
     }
-    textures.entries[data_] = {std::unique_ptr<QSGTexture>(texture), 1, {}};
-    return texture;
+    held.push_back({std::unique_ptr<QSGTexture>(texture), finest, size, 1, {}});
+    return {texture, finest, size};
 }
 
-void Sprite::LetGoOfTexture(QQuickWindow* window) const {
-    if (!data_) return Blank().LetGoOfTexture(window);
+void Sprite::LetGoOfTexture(QQuickWindow* window, QSGTexture* texture) const {
+    if (!data_) return Blank().LetGoOfTexture(window, texture);
     Textures* textures = Textures::Of(window, false);
     if (!textures) return;
     const auto found = textures->entries.find(data_);
-    if (found == textures->entries.end() || --found->second.holders > 0) return;
-    if (data_->forgetWhenHidden) return textures->Drop(data_);
-    found->second.idleSince = SteadyClock::now();
+    if (found == textures->entries.end()) return;
+    Textures::Entries& held = found->second;
+    const auto entry = std::find_if(held.begin(), held.end(),
+                                    [&](const Textures::Entry& each) { return each.texture.get() == texture; });
+    if (entry == held.end() || --entry->holders > 0) return;
+    if (data_->forgetWhenHidden || Textures::Replaced(held, *entry))
+        return textures->Drop(data_, size_t(entry - held.begin()));
+    entry->idleSince = SteadyClock::now();
     textures->AskForSweep();
 }

@@ -53,11 +53,20 @@ public:
     /// drawn and has no texture, so that the pictures of a screen that appears are read side by side rather than one
     /// after the other while it is drawn.
     void ReadAhead() const;
-    /// For the scene graph only, while it synchronises: the picture's texture in that window, held until it is let go
-    /// as often as it was held. No picture gives a transparent texture.
-    QSGTexture* HoldTexture(QQuickWindow* window) const;
-    /// For the scene graph only, in its own thread.
-    void LetGoOfTexture(QQuickWindow* window) const;
+    /// A texture of the picture held in a window: it has the picture's levels from `finest` down to one pixel, the
+    /// picture's own size being `size`.
+    struct Held {
+        QSGTexture* texture = nullptr;
+        int finest = 0;
+        QSize size;
+    };
+    /// For the scene graph only, in its own thread: a texture of the picture in that window with at least its levels
+    /// from `finest` down, held until it is let go as often as it was held. One that holds finer levels than asked is
+    /// shared; a finer one is made when none is held. No picture gives a transparent texture.
+    Held HoldTexture(QQuickWindow* window, int finest = 0) const;
+    /// For the scene graph only, in its own thread. A texture that nothing holds goes at once when the window holds a
+    /// finer one of the picture, else after a while.
+    void LetGoOfTexture(QQuickWindow* window, QSGTexture* texture) const;
 
     /// How long a texture that nothing holds is kept, in case it is shown again: longer than the main menu's news take
     /// to come round, so that a still menu reads no file again. Tests shorten it.
