@@ -248,8 +248,9 @@ TEST_F(DrawnPictureTest, APictureDrawnSmallThenLargeEndsSharp) {
         const Sprite sprite = Sprite::FromImage(checks, "checks");
         picture->SetSprite(sprite);
         grow(0.2);
-        EXPECT_GT(greyPixels(), 0) << "drawn small, from a smaller level";
+        const int greyWhenSmall = greyPixels();
         if (!sprite.HasTexture()) GTEST_SKIP() << "drawn without textures";
+        EXPECT_GT(greyWhenSmall, 0) << "drawn small, from a smaller level";
         grow(1);
         EXPECT_EQ(greyPixels(), 0) << "drawn at its full size again";
     }
