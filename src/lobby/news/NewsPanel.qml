@@ -26,7 +26,9 @@ Button {
         width: panel.width - 52
         fontSize: 22
         maxLines: 3
-        onActiveChanged: if (active && live) fadeIn.restart()
+        // The feed hides and shows the headline to fade it in. Its own `live` is brought up to date after this
+        // signal, so the panel's says whether it is on screen.
+        onActiveChanged: if (active && panel.live) fadeIn.restart()
 
         NumberAnimation { id: fadeIn; targets: [headline, picture]; property: "opacity"; from: 0.2; to: 1; duration: 450 }
     }
