@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/features/FeatureInfoManager.h"
+#include "foundation/shell/Menu.h"
 #include "journeys/JourneyTest.h"
 #include "lobby/news/News.h"
 #include "net/account/Profile.h"
@@ -39,6 +40,15 @@ TEST_F(MainMenu, EachNewHeadlineFadesIn) {
     EXPECT_LT(headline.opacity(), 0.8);
     Wait(0.5f);
     EXPECT_EQ(headline.opacity(), 1);
+
+    // Under a modal the headline keeps still, and goes on once it closes.
+    const QString second = headline.Text();
+    Click("Button_Energy");
+    ASSERT_EQ(CurrentModal(), "Energy");
+    Wait(20);
+    EXPECT_EQ(headline.Text(), second);
+    Menu::Reference->CloseModals();
+    EXPECT_TRUE(WaitUntil([&] { return headline.Text() != second; }, 10));
 }
 
 TEST_F(MainMenu, ATabsButtonTogglesItAndSeenQuestsLoseTheirMark) {

@@ -50,7 +50,10 @@ void News::SetCycle(int entry) {
 }
 
 void News::OnFrame() {
-    if (!cycle || (changeTimer -= Clock::FrameTime()) > 0) return;
+    // Under a modal the headline stands behind its dimmer, and a change would redraw the whole window, modal and all,
+    // for a text that nobody reads there: the next one waits until the modal closes.
+    if (!cycle || !Menu::Reference->GetCurrentModalState().isEmpty()) return;
+    if ((changeTimer -= Clock::FrameTime()) > 0) return;
     changeIndex = (changeIndex + 1) % newsData.size();
     SetCycle(changeIndex);
 }
