@@ -18,6 +18,8 @@ public:
     static void RunInRealTime();
     /// Back to the full rate at once: input has arrived.
     static void Wake();
+    /// A frame now, at whatever rate: something has arrived for the frame hooks, such as a server's message.
+    static void RunSoon();
     /// From now on time passes only through Step, for QML's animations and the UTC clock too.
     static void UseSteppedClock();
     static bool IsStepped();
