@@ -14,7 +14,7 @@ public:
     static inline VoidEvent onFrameEnd;
 
     /// Runs frames at 60 Hz from a timer, so that they go on while the window is minimised. After a second without
-    /// input or drawing they come at a quarter of that rate, until the next input or drawn frame.
+    /// input or drawing they come at an eighth of that rate, until the next input or drawn frame.
     static void RunInRealTime();
     /// Back to the full rate at once: input has arrived.
     static void Wake();
