@@ -4,7 +4,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/features/FeatureInfoManager.h"
-#include "foundation/shell/Menu.h"
 #include "journeys/JourneyTest.h"
 #include "lobby/news/News.h"
 #include "net/account/Profile.h"
@@ -41,14 +40,19 @@ TEST_F(MainMenu, EachNewHeadlineFadesIn) {
     Wait(0.5f);
     EXPECT_EQ(headline.opacity(), 1);
 
-    // Under a modal the headline keeps still, and goes on once it closes.
+    // Under a modal the headlines go on changing, each shown at once; the fade comes back with the menu.
     const QString second = headline.Text();
     Click("Button_Energy");
     ASSERT_EQ(CurrentModal(), "Energy");
-    Wait(20);
-    EXPECT_EQ(headline.Text(), second);
-    Menu::Reference->CloseModals();
-    EXPECT_TRUE(WaitUntil([&] { return headline.Text() != second; }, 10));
+    ASSERT_TRUE(WaitUntil([&] { return headline.Text() != second; }, 30));
+    const QString third = headline.Text();
+    Wait(0.1f);
+    EXPECT_EQ(headline.opacity(), 1);
+    Click("Button_Close");
+    ASSERT_EQ(CurrentModal(), "");
+    ASSERT_TRUE(WaitUntil([&] { return headline.Text() != third; }, 30));
+    Wait(0.1f);
+    EXPECT_LT(headline.opacity(), 0.8);
 }
 
 TEST_F(MainMenu, ATabsButtonTogglesItAndSeenQuestsLoseTheirMark) {

@@ -50,9 +50,7 @@ void News::SetCycle(int entry) {
 }
 
 void News::OnFrame() {
-    // Under a modal the headline stands behind its dimmer, and a change would redraw the whole window, modal and all,
-    // for a text that nobody reads there: the next one waits until the modal closes.
-    if (!cycle || !Menu::Reference->GetCurrentModalState().isEmpty()) return;
+    if (!cycle) return;
     if ((changeTimer -= Clock::FrameTime()) > 0) return;
     changeIndex = (changeIndex + 1) % newsData.size();
     SetCycle(changeIndex);
@@ -64,6 +62,10 @@ void News::SetHeadlineText(const QString& text) {
 
 void News::ShowHeadlineImage() {
     headlineImage->SetSprite(Cells()[headline_]->Find<NewsContent>()->image->CurrentSprite());
+}
+
+bool News::UnderModal() const {
+    return !Menu::Reference->GetCurrentModalState().isEmpty();
 }
 
 void News::PlayAnimation() {
