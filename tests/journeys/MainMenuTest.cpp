@@ -1,9 +1,11 @@
 #include "board/motion/AnimationManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/features/FeatureInfoManager.h"
 #include "journeys/JourneyTest.h"
+#include "lobby/news/News.h"
 #include "net/account/Profile.h"
 
 namespace {
@@ -25,6 +27,32 @@ TEST_F(MainMenu, ShowsTheProfileAndFollowsBalanceMessages) {
     EXPECT_TRUE(driver.Shows("915"));
     EXPECT_EQ(Profile::Data().gold, 915);
     EXPECT_EQ(Profile::Data().silver, 377);
+}
+
+TEST_F(MainMenu, EachNewHeadlineFadesIn) {
+    SignIn();
+    const Label& headline = *News::Reference->headlineText;
+    ASSERT_TRUE(WaitUntil([&] { return !headline.Text().isEmpty(); }));
+    const QString first = headline.Text();
+    ASSERT_TRUE(WaitUntil([&] { return headline.Text() != first; }, 30));
+    Wait(0.1f);
+    EXPECT_LT(headline.opacity(), 0.8);
+    Wait(0.5f);
+    EXPECT_EQ(headline.opacity(), 1);
+
+    // Under a modal the headlines go on changing, each shown at once; the fade comes back with the menu.
+    const QString second = headline.Text();
+    Click("Button_Energy");
+    ASSERT_EQ(CurrentModal(), "Energy");
+    ASSERT_TRUE(WaitUntil([&] { return headline.Text() != second; }, 30));
+    const QString third = headline.Text();
+    Wait(0.1f);
+    EXPECT_EQ(headline.opacity(), 1);
+    Click("Button_Close");
+    ASSERT_EQ(CurrentModal(), "");
+    ASSERT_TRUE(WaitUntil([&] { return headline.Text() != third; }, 30));
+    Wait(0.1f);
+    EXPECT_LT(headline.opacity(), 0.8);
 }
 
 TEST_F(MainMenu, ATabsButtonTogglesItAndSeenQuestsLoseTheirMark) {

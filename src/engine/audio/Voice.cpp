@@ -163,7 +163,10 @@ Voice::~Voice() {
 }
 
 void Voice::Adjust(float gain, float pitch) {
-    if (!source_ || !IsLive()) return;
+    // A changed property has the mixer work out the source's levels again at its next pass, and this comes every frame.
+    if (!source_ || !IsLive() || (gain == gain_ && pitch == pitch_)) return;
+    gain_ = gain;
+    pitch_ = pitch;
     alSourcef(source_, AL_GAIN, gain);
     alSourcef(source_, AL_PITCH, pitch);
 }

@@ -44,4 +44,6 @@ private:
     std::unique_ptr<Stream> stream_;
     unsigned source_ = 0;
     int madeIn_;
+    /// As last given to the source; none at first, so that the first adjustment is made.
+    float gain_ = -1, pitch_ = -1;
 };

@@ -16,9 +16,11 @@ namespace {
 /// A longer pause counts as this much, so that one hitch does not run out every timer.
 constexpr float kLongestFrameSeconds = 1.f / 3;
 constexpr int kFrameMilliseconds = static_cast<int>(FrameLoop::kFrameSeconds * 1000);
-/// A still screen, with nothing drawn and no input for this long, is looked after at the lower rate.
+/// A still screen, with nothing drawn and no input for this long, is looked after at the lower rate. Input and what
+/// the servers send are seen at once whatever the rate; the rest is the time by which a call or a routine that falls
+/// due on a still screen may come late.
 constexpr int kRestAfterMilliseconds = 1000;
-constexpr int kRestingFrameMilliseconds = 4 * kFrameMilliseconds;
+constexpr int kRestingFrameMilliseconds = 8 * kFrameMilliseconds;
 
 struct PendingCall {
     Ref<QObject> owner;
@@ -87,6 +89,11 @@ void FrameLoop::Wake() {
     if (!realTime) return;
     sinceActivity.restart();
     if (realTime->interval() != kFrameMilliseconds) realTime->start(kFrameMilliseconds);
+}
+
+void FrameLoop::RunSoon() {
+    // The timer's next round puts the resting rate back, as nothing has been drawn or touched since.
+    if (realTime && realTime->interval() == kRestingFrameMilliseconds) realTime->start(0);
 }
 
 void FrameLoop::UseSteppedClock() {

@@ -14,10 +14,12 @@ public:
     static inline VoidEvent onFrameEnd;
 
     /// Runs frames at 60 Hz from a timer, so that they go on while the window is minimised. After a second without
-    /// input or drawing they come at a quarter of that rate, until the next input or drawn frame.
+    /// input or drawing they come at an eighth of that rate, until the next input or drawn frame.
     static void RunInRealTime();
     /// Back to the full rate at once: input has arrived.
     static void Wake();
+    /// A frame now, at whatever rate: something has arrived for the frame hooks, such as a server's message.
+    static void RunSoon();
     /// From now on time passes only through Step, for QML's animations and the UTC clock too.
     static void UseSteppedClock();
     static bool IsStepped();

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include "engine/core/FrameLoop.h"
+
 namespace {
 
 SocketError CodeOf(QAbstractSocket::SocketError error) {
@@ -24,7 +26,11 @@ TcpSocket::TcpSocket(QObject* parent) : QObject(parent), socket_(new QTcpSocket(
         socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         emit Connected();
     });
-    connect(socket_, &QTcpSocket::readyRead, this, [this] { emit Received(decoder_(socket_->readAll())); });
+    // What arrives is handled in the next frame, which a resting frame loop would leave for a while.
+    connect(socket_, &QTcpSocket::readyRead, this, [this] {
+        emit Received(decoder_(socket_->readAll()));
+        FrameLoop::RunSoon();
+    });
     connect(socket_, &QTcpSocket::errorOccurred, this, &TcpSocket::ReportError);
 }
 

@@ -50,7 +50,8 @@ void News::SetCycle(int entry) {
 }
 
 void News::OnFrame() {
-    if (!cycle || (changeTimer -= Clock::FrameTime()) > 0) return;
+    if (!cycle) return;
+    if ((changeTimer -= Clock::FrameTime()) > 0) return;
     changeIndex = (changeIndex + 1) % newsData.size();
     SetCycle(changeIndex);
 }
@@ -61,6 +62,10 @@ void News::SetHeadlineText(const QString& text) {
 
 void News::ShowHeadlineImage() {
     headlineImage->SetSprite(Cells()[headline_]->Find<NewsContent>()->image->CurrentSprite());
+}
+
+bool News::UnderModal() const {
+    return !Menu::Reference->GetCurrentModalState().isEmpty();
 }
 
 void News::PlayAnimation() {
