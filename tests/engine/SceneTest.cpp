@@ -11,6 +11,7 @@
 
 #include <gtest/gtest-spi.h>
 #include <QQmlComponent>
+#include <functional>
 
 namespace {
 
@@ -53,6 +54,19 @@ protected:
         Step();
         Calls();
         return probe;
+    }
+
+    /// Spawns `qml` with its later parts built at once and again with them left until asked for, has `check` look at
+    /// each root, and destroys it.
+    void SpawnBothWays(const char* qml, const std::function<void(const Ref<SceneObject>&, LaterParts)>& check) {
+        QQmlComponent source(&QmlEngine());
+        source.setData(qml, QUrl("qrc:/Test.qml"));
+        for (const LaterParts later : {LaterParts::Build, LaterParts::Leave}) {
+            const auto root = Spawn(&source, nullptr, {}, later);
+            check(root, later);
+            root->DestroyNow();
+            Step();
+        }
     }
 };
 
@@ -174,8 +188,12 @@ TEST_F(Scene, OnlyTheTopmostObjectIsPickedAndAPanelInFrontKeepsThePointer) {
 }
 
 TEST_F(Scene, ALaterPartGoesWhereItIsDeclaredWhetherItIsBuiltAtOnceOrWhenAskedFor) {
-    QQmlComponent source(&QmlEngine());
-    source.setData(R"(import Tessaran
+    const auto names = [](const auto& list, auto name) {
+        QStringList found;
+        for (const auto& one : list) found << name(*one);
+        return found;
+    };
+    SpawnBothWays(R"(import Tessaran
         SceneObject {
             SceneObject {
                 name: "Pages"
@@ -187,39 +205,30 @@ TEST_F(Scene, ALaterPartGoesWhereItIsDeclaredWhetherItIsBuiltAtOnceOrWhenAskedFo
                 }
             }
         })",
-                   QUrl("qrc:/Test.qml"));
-    const auto names = [](const auto& list, auto name) {
-        QStringList found;
-        for (const auto& one : list) found << name(*one);
-        return found;
-    };
-    for (const LaterParts later : {LaterParts::Build, LaterParts::Leave}) {
-        const auto root = Spawn(&source, nullptr, {}, later);
-        const auto pages = root->Child("Pages");
-        const auto machine = pages->Find<States>();
-        if (later == LaterParts::Leave) {
-            EXPECT_TRUE(HasLaterParts(*root));
-            EXPECT_EQ(pages->ChildCount(), 1);
-            EXPECT_EQ(machine->stateList.size(), 1);
-            BuildLaterParts(*root);
-        }
-        EXPECT_FALSE(HasLaterParts(*root));
-        EXPECT_THAT(names(pages->Children(), [](auto& child) { return child.Name(); }),
-                    ElementsAre("First", "Second", "Third"));
-        EXPECT_THAT(names(machine->stateList, [](auto& state) { return state.sName; }),
-                    ElementsAre("First", "Second", "Third"));
-        EXPECT_TRUE(pages->Child("First")->IsLive());
-        EXPECT_FALSE(pages->Child("Second")->IsLive());
+                  [&](const Ref<SceneObject>& root, LaterParts later) {
+                      const auto pages = root->Child("Pages");
+                      const auto machine = pages->Find<States>();
+                      if (later == LaterParts::Leave) {
+                          EXPECT_TRUE(HasLaterParts(*root));
+                          EXPECT_EQ(pages->ChildCount(), 1);
+                          EXPECT_EQ(machine->stateList.size(), 1);
+                          BuildLaterParts(*root);
+                      }
+                      EXPECT_FALSE(HasLaterParts(*root));
+                      EXPECT_THAT(names(pages->Children(), [](auto& child) { return child.Name(); }),
+                                  ElementsAre("First", "Second", "Third"));
+                      EXPECT_THAT(names(machine->stateList, [](auto& state) { return state.sName; }),
+                                  ElementsAre("First", "Second", "Third"));
+                      EXPECT_TRUE(pages->Child("First")->IsLive());
+                      EXPECT_FALSE(pages->Child("Second")->IsLive());
 
-        machine->OpenState("Second");
-        Step();
-        const auto returner = pages->Child("Second")->Find<ReturnToState>();
-        EXPECT_TRUE(returner->IsRunning());
-        EXPECT_EQ(returner->state, machine);
-        EXPECT_FALSE(pages->Child("First")->IsLive());
-        root->DestroyNow();
-        Step();
-    }
+                      machine->OpenState("Second");
+                      Step();
+                      const auto returner = pages->Child("Second")->Find<ReturnToState>();
+                      EXPECT_TRUE(returner->IsRunning());
+                      EXPECT_EQ(returner->state, machine);
+                      EXPECT_FALSE(pages->Child("First")->IsLive());
+                  });
 }
 
 class DebugOnlyPart : public Scene, public testing::WithParamInterface<bool> {
@@ -228,8 +237,8 @@ protected:
 };
 
 TEST_P(DebugOnlyPart, IsBuiltInADebugBuildOnlyWhetherAtOnceOrWhenAskedFor) {
-    QQmlComponent source(&QmlEngine());
-    source.setData(R"(import Tessaran
+    const QStringList expected = GetParam() ? QStringList{"Cheats", "Shared"} : QStringList{"Shared"};
+    SpawnBothWays(R"(import Tessaran
         SceneObject {
             SceneObject {
                 name: "Tools"
@@ -237,18 +246,13 @@ TEST_P(DebugOnlyPart, IsBuiltInADebugBuildOnlyWhetherAtOnceOrWhenAskedFor) {
                 Later { SceneObject { name: "Shared" } }
             }
         })",
-                   QUrl("qrc:/Test.qml"));
-    const QStringList expected = GetParam() ? QStringList{"Cheats", "Shared"} : QStringList{"Shared"};
-    for (const LaterParts later : {LaterParts::Build, LaterParts::Leave}) {
-        const auto root = Spawn(&source, nullptr, {}, later);
-        if (later == LaterParts::Leave) BuildLaterParts(*root);
-        EXPECT_FALSE(HasLaterParts(*root));
-        QStringList built;
-        for (const auto& child : root->Child("Tools")->Children()) built << child->Name();
-        EXPECT_EQ(built, expected);
-        root->DestroyNow();
-        Step();
-    }
+                  [&](const Ref<SceneObject>& root, LaterParts later) {
+                      if (later == LaterParts::Leave) BuildLaterParts(*root);
+                      EXPECT_FALSE(HasLaterParts(*root));
+                      QStringList built;
+                      for (const auto& child : root->Child("Tools")->Children()) built << child->Name();
+                      EXPECT_EQ(built, expected);
+                  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, DebugOnlyPart, testing::Bool());
