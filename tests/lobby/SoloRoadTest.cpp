@@ -42,6 +42,12 @@ protected:
     }
     static PrivateMatchSettings& Options() { return *PrivateMatchSettings::Reference; }
     static ChooseHeroesVillains& Picker() { return *ChooseHeroesVillains::Reference; }
+    /// The heroes listed in the picker, made or not.
+    static int ListedHeroes() {
+        int listed = 0;
+        for (const auto& cell : Picker().heroContentParent->Children()) listed += cell->IsActive();
+        return listed;
+    }
     static QStringList Slots(const Ref<SceneObject>& row) {
         QStringList names;
         for (const auto& slot : row->Children()) {
@@ -151,6 +157,26 @@ TEST_F(SoloRoadTest, ThePickerKeepsItsLimitsAndTheGroupsThatTheFoeBrings) {
     Click("Button_Back");
     OpenOptions(true);
     EXPECT_THAT(Picker().selectedHenchmenNames, IsEmpty()) << "alone, the mastermind brings nobody";
+}
+
+TEST_F(SoloRoadTest, ThePickersListsAreMadeOnTheWayToItAndAtOnceWhileItShows) {
+    SignIn();
+    EXPECT_EQ(ListedHeroes(), 0) << "the main menu holds no lists";
+    Click("ButtonManager_MainMenu.playButton");
+    Wait(1);
+    ASSERT_EQ(CurrentMenu(), "Play");
+    const int heroes = ListedHeroes();
+    EXPECT_GT(heroes, 10) << "made while the play menu is up";
+
+    // A profile that changes what is owned makes them again: ahead once more, and at once on the picker.
+    Click("Button_Back");
+    CardDataBase::SetOwnedCards(Profile::Data());
+    Driver::Call("Menu.OpenMenu", {"MatchOptions"});
+    EXPECT_EQ(ListedHeroes(), heroes) << "the picker never shows without them";
+    CardDataBase::SetOwnedCards(Profile::Data());
+    EXPECT_EQ(ListedHeroes(), heroes);
+    Wait(0.3f);
+    EXPECT_TRUE(driver.CanClick("Cell_Tuvasko"));
 }
 
 TEST_F(SoloRoadTest, ContentThatIsNotOwnedIsLockedUntilAProfileBringsIt) {

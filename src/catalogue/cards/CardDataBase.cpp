@@ -73,12 +73,7 @@ void CardDataBase::SetOwnedCards(const profileStruct& data) {
     UIMasterMindManager::Reference->SetActiveMasterminds();
     UISchemeManager::Reference->SetActiveSchemes();
     if (PrivateMatchSettings::Reference) PrivateMatchSettings::Reference->FollowOwnership();
-    if (const Ref<ChooseHeroesVillains> picker = ChooseHeroesVillains::Reference) {
-        picker->SetUpHeroes();
-        picker->SetUpVillains();
-        picker->SetUpHenchmen();
-        picker->SetUpAllies();
-    }
+    if (const Ref<ChooseHeroesVillains> picker = ChooseHeroesVillains::Reference) picker->FollowProfile();
 }
 
 QStringList CardDataBase::OrderedNames() const {

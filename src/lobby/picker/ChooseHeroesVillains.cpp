@@ -15,6 +15,9 @@
 #include "lobby/play/PlayClick.h"
 #include "net/account/Profile.h"
 
+#include <QElapsedTimer>
+#include <optional>
+
 using MyExtensionMethods::DestroyAndClear;
 
 namespace {
@@ -39,54 +42,85 @@ QString NameOn(const Ref<SceneObject>& cell) {
 
 }  // namespace
 
-void ChooseHeroesVillains::SetUpHeroes() {
-    DestroyAndClear(heroes.cells);
+void ChooseHeroesVillains::FollowProfile() {
+    listSteps_ = ListSteps();
+    if (IsRunning()) MakeLists();
+}
+
+void ChooseHeroesVillains::MakeListsAhead() {
+    if (listSteps_.empty() || IsRunning()) return;
+    if (!aheadTimer_) {
+        aheadTimer_ = new QTimer(this);
+        aheadTimer_->setInterval(0);
+        // A slice short enough that the frames of the screen on show keep their pace.
+        connect(aheadTimer_, &QTimer::timeout, this, [this] { MakeLists(4); });
+    }
+    aheadTimer_->start();
+}
+
+void ChooseHeroesVillains::MakeLists(int budgetMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!listSteps_.empty() && (budgetMs < 0 || clock.elapsed() < budgetMs)) {
+        const auto step = std::move(listSteps_.front());
+        listSteps_.pop_front();
+        step();
+    }
+    if (listSteps_.empty() && aheadTimer_) aheadTimer_->stop();
+}
+
+std::deque<std::function<void()>> ChooseHeroesVillains::ListSteps() {
+    std::deque<std::function<void()>> steps;
+    const auto begin = [&](Group& group) { steps.push_back([&group] { DestroyAndClear(group.cells); }); };
+    const auto add = [&](Group& group, kzrCharacter member, const QString& name, const Offer& offer,
+                         std::optional<bool> interactable = {}) {
+        steps.push_back([this, &group, member, name, offer, interactable] {
+            AddToList(group, member, name, offer);
+            if (interactable) group.cells.back().As<Button>()->SetInteractable(*interactable);
+        });
+    };
+    const auto end = [&](Group& group) { steps.push_back([this, &group] { Refresh(group); }); };
+
+    begin(heroes);
     for (Character* hero : CardDataBase::GetHeroes()) {
         if (!hero->availableForPurchase) continue;
         const Offer offer = [hero] { PieceMealManager::Reference->BuyHero(hero); };
-        AddToList(heroes, hero->kzrCharacterName, hero->name, IsUsable(*hero) ? Offer() : offer);
+        add(heroes, hero->kzrCharacterName, hero->name, IsUsable(*hero) ? Offer() : offer);
     }
-    Refresh(heroes);
-}
+    end(heroes);
 
-void ChooseHeroesVillains::SetUpVillains() {
-    DestroyAndClear(villains.cells);
+    begin(villains);
     for (Character* group : CardDataBase::GetVillains()) {
         if (!group->availableForPurchase) continue;
         const Offer offer = [group] {
             PieceMealManager::Reference->BuyMastermindUsingCampaignWorld(group->campaignWorld);
         };
-        AddToList(villains, group->kzrCharacterName, group->name, IsUsable(*group) ? Offer() : offer);
+        add(villains, group->kzrCharacterName, group->name, IsUsable(*group) ? Offer() : offer);
     }
-    Refresh(villains);
-}
+    end(villains);
 
-void ChooseHeroesVillains::SetUpHenchmen() {
-    DestroyAndClear(henchmen.cells);
-    const Offer offer = [] {
+    begin(henchmen);
+    const Offer buy3D = [] {
         PieceMealManager::Reference->Buy3DExpansion(CardDataBase::GetCharacter(kzrCharacter::Mirelle, false));
     };
     for (const kzrCharacter member : CardDataBase::GetHenchMenNames(expansion::All)) {
         const expansion set = CardDataBase::GetExpansionOfCharacter(member);
         if (set == expansion::Amberfell && Profile::Data().amberfell != 1) continue;
         const bool locked = set == expansion::ThreeD && !Profile::Reference->Is3DOwned();
-        AddToList(henchmen, member, CardDataBase::GetNameOfCharacter(member), locked ? offer : Offer());
         const bool sold = set == expansion::Core || set == expansion::Amberfell || set == expansion::ThreeD;
-        henchmen.cells.back().As<Button>()->SetInteractable(sold);
+        add(henchmen, member, CardDataBase::GetNameOfCharacter(member), locked ? buy3D : Offer(), sold);
     }
-    Refresh(henchmen);
-}
+    end(henchmen);
 
-void ChooseHeroesVillains::SetUpAllies() {
-    DestroyAndClear(allies.cells);
-    const Offer offer = [] { Menu::Reference->OpenModal(Strings::modal_BuySquireMuster); };
+    begin(allies);
+    const Offer buySquires = [] { Menu::Reference->OpenModal(Strings::modal_BuySquireMuster); };
     for (const kzrCharacter member : CardDataBase::GetAlliesNames(expansion::All)) {
         const bool sold = CardDataBase::GetExpansionOfCharacter(member) == expansion::SquireMuster;
         const bool locked = sold && !Profile::Reference->IsSquireMusterOwned();
-        AddToList(allies, member, CardDataBase::GetNameOfCharacter(member), locked ? offer : Offer());
-        allies.cells.back().As<Button>()->SetInteractable(sold);
+        add(allies, member, CardDataBase::GetNameOfCharacter(member), locked ? buySquires : Offer(), sold);
     }
-    Refresh(allies);
+    end(allies);
+    return steps;
 }
 
 Ref<SceneObject> ChooseHeroesVillains::SpawnCell(SceneObject* parent, const QString& name, const QString& portrait) {

@@ -3,6 +3,10 @@
 #include "catalogue/cards/CatalogueEnums.h"
 #include "engine/core/Component.h"
 
+#include <QTimer>
+#include <deque>
+#include <functional>
+
 class PrivateMatchSettings;
 class QQmlComponent;
 class States;
@@ -41,11 +45,11 @@ public:
     /// Without them the rows are not built.
     Ref<PrivateMatchSettings> matchSettings;
 
-    // These list what the profile allows.
-    void SetUpHeroes();
-    void SetUpVillains();
-    void SetUpHenchmen();
-    void SetUpAllies();
+    /// The lists of what the profile allows hold some hundreds of cells, which take a fifth of a second to make and
+    /// are of no use to a player who never opens the picker. They are made again at once while the picker is on
+    /// screen; otherwise a little at a time once the way to it opens (MakeListsAhead), and what is left when it shows.
+    void FollowProfile();
+    void MakeListsAhead();
 
     Q_INVOKABLE void _SetPrivateMatchSettings(SceneObject* obj);
     /// Resets the villains and henchmen if they were chosen for another match.
@@ -61,6 +65,7 @@ public:
 
 protected:
     void OnCreated() override { Reference = this; }
+    void OnEnabled() override { MakeLists(); }
 
 private:
     using Cells = List<Ref<SceneObject>>;
@@ -74,6 +79,10 @@ private:
         Cells cells{}, row{};
     };
 
+    /// The steps that make the four lists again, in order.
+    std::deque<std::function<void()>> ListSteps();
+    /// Takes the steps left, or as many as fit in `budgetMs`.
+    void MakeLists(int budgetMs = -1);
     Ref<SceneObject> SpawnCell(SceneObject* parent, const QString& name, const QString& portrait);
     /// With an `offer`, the cell is locked and a tap leads to the store.
     void AddToList(Group& group, kzrCharacter member, const QString& name, const std::function<void()>& offer = {});
@@ -90,4 +99,6 @@ private:
     /// The match for which villains and henchmen were chosen.
     QString currentMastermind, currentScheme;
     bool currentSolo = false;
+    std::deque<std::function<void()>> listSteps_;
+    QTimer* aheadTimer_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "foundation/shell/BackButton.h"
 #include "foundation/shell/Menu.h"
 #include "lobby/options/PrivateMatchSettings.h"
+#include "lobby/picker/ChooseHeroesVillains.h"
 #include "lobby/play/PlayClick.h"
 #include "lobby/play/UpdateUI_Play.h"
 #include "lobby/tournament/TournamentManager.h"
@@ -27,6 +28,11 @@ void ButtonManager_Play::OnStarted() {
     energyBarButton->onClick.AddListener(this, &ButtonManager_Play::OpenEnergyModal);
     viewExpansionsButton->onClick.AddListener(this, &ButtonManager_Play::GoToExpansions);
     tournamentButton->onClick.AddListener(this, [] { TournamentManager::Reference->GetTournamentStatus(); });
+}
+
+void ButtonManager_Play::OnEnabled() {
+    // Two of the modes lead on to the picker.
+    if (ChooseHeroesVillains::Reference) ChooseHeroesVillains::Reference->MakeListsAhead();
 }
 
 void ButtonManager_Play::WireMode(Button& card, const QString& state, Button& playButton,

@@ -48,6 +48,7 @@ public:
 protected:
     void OnCreated() override { Reference = this; }
     void OnStarted() override;
+    void OnEnabled() override;
 
 private:
     void WireMode(Button& card, const QString& state, Button& playButton, const std::function<void()>& start);
