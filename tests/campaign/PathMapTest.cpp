@@ -46,6 +46,16 @@ protected:
     }
 };
 
+TEST_F(PathMapTest, TheMapIsBuiltOnTheWayToTheCampaignAndNotBefore) {
+    SignIn();
+    EXPECT_FALSE(UpdateUI_Campaign::Reference->pathMap) << "the main menu holds no path map";
+    Click("ButtonManager_MainMenu.playButton");
+    Wait(1);
+    ASSERT_EQ(CurrentMenu(), "Play");
+    EXPECT_TRUE(UpdateUI_Campaign::Reference->pathMap) << "built once the play menu has eased in";
+    EXPECT_EQ(CampaignManager::Reference->mastermindPaths.size(), 9);
+}
+
 TEST_F(PathMapTest, TheRoadShowsProgressPansZoomsAndLeadsToALevel) {
     AccountOf().campaign = {{"1-1-1", 20, 3, true}, {"1-1-2", 20, 1, true}};
     SignIn();

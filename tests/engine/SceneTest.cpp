@@ -1,4 +1,5 @@
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Later.h"
 #include "engine/core/Maths.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
@@ -185,6 +186,35 @@ TEST_F(Scene, OnlyTheTopmostObjectIsPickedAndAPanelInFrontKeepsThePointer) {
     driver.Click("50,50");
     driver.Click("50,175");
     EXPECT_THAT(Calls(), ElementsAre("over1", "over2", "under1"));
+}
+
+TEST_F(Scene, APartBuiltWhenAskedWaitsThroughEveryStageAndThenLinksIntoItsScene) {
+    SpawnBothWays(R"(import Tessaran
+        SceneObject {
+            SceneObject {
+                name: "Screen"
+                States { id: machine; initial: "" }
+                Later {
+                    whenAsked: true
+                    SceneObject { name: "Map"; ReturnToState { machine: machine } }
+                }
+            }
+        })",
+                  [&](const Ref<SceneObject>& root, LaterParts later) {
+                      const auto screen = root->Child("Screen");
+                      if (later == LaterParts::Leave) BuildLaterParts(*root);
+                      EXPECT_FALSE(HasLaterParts(*root)) << "a part that waits to be asked leaves no stage undone";
+                      EXPECT_EQ(screen->ChildCount(), 0);
+
+                      Later& part = *screen->findChild<Later*>();
+                      BuildAskedPart(part);
+                      BuildAskedPart(part);
+                      ASSERT_EQ(screen->ChildCount(), 1) << "built once";
+                      const auto returner = screen->Child("Map")->Find<ReturnToState>();
+                      ASSERT_TRUE(returner);
+                      EXPECT_EQ(returner->state, screen->Find<States>());
+                      EXPECT_TRUE(returner->Object()->IsLive());
+                  });
 }
 
 TEST_F(Scene, ALaterPartGoesWhereItIsDeclaredWhetherItIsBuiltAtOnceOrWhenAskedFor) {

@@ -13,9 +13,6 @@ MenuScreen {
 
     CampaignManager {
         loading: loadingMap
-        mastermindPaths: pathMap.paths
-        currentLevelArt: pathMap.marker
-        currentLevelArtParent: pathMap.markerLayer
     }
     HeroManager {}
     ButtonManager_Campaign { id: buttons; stageTabSelection: stageTabs.selection }
@@ -34,8 +31,7 @@ MenuScreen {
         mmPageArrowStates: pageArrows
         mastermindKZRNames: ["None", "YsmayMindtwist", "ZurmMirebane", "ZelvaneExilebrand", "CindraxStormmaw", "Jowlsy", "Quessa", "Kalthis", "Xandrel"]
         stageSelectionWindow: [stageWindow]
-        pathMap: pathMap
-        pathLevelText: pathMap.levelText
+        pathMapPart: pathMapPart
         stageSelectionTabs: [stageTabs.selection]
         currentStageText: [stageTitle]
     }
@@ -309,7 +305,11 @@ MenuScreen {
         Button { name: "Button_CloseStages"; anchors { right: parent.right; top: parent.top; margins: 20 } width: 64; icon: "cross-mark"; Listener { call: "UpdateUI_Campaign.ToggleStageSelectionWindow"; argument: false } }
         TabBar { id: stageTabs; x: 32; y: 120 }
     }
-    PathMap { id: pathMap; anchors { fill: parent; topMargin: Theme.headerHeight - 10 } }
+    Later {
+        id: pathMapPart
+        whenAsked: true
+        PathMap { anchors { fill: parent; topMargin: Theme.headerHeight - 10 } }
+    }
     SceneObject {
         id: loadingMap
         name: "Loading_Map"

@@ -11,7 +11,8 @@ SceneObject {
     readonly property alias levelText: chosen
     readonly property alias marker: marker
     readonly property alias markerLayer: markerLayer
-    readonly property var paths: [roads, ysmayRoad, zurmRoad, zelvaneRoad, cindraxRoad, jowlsyRoad, quessaRoad, kalthisRoad, xandrelRoad]
+    // The roads container, then each world's road.
+    readonly property list<SceneObject> paths: [roads, ysmayRoad, zurmRoad, zelvaneRoad, cindraxRoad, jowlsyRoad, quessaRoad, kalthisRoad, xandrelRoad]
 
     name: "PathMap"
     active: false

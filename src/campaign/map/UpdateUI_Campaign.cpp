@@ -1,10 +1,14 @@
 #include "campaign/map/UpdateUI_Campaign.h"
 
+#include <QQmlListReference>
+
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/levels/HeroManager.h"
 #include "campaign/map/EpicCampaignManager.h"
 #include "campaign/map/MapWidgets.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "engine/core/Later.h"
+#include "engine/core/Templates.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -348,7 +352,27 @@ void UpdateUI_Campaign::SetPathStates() {
     }
 }
 
+void UpdateUI_Campaign::BuildPathMap() {
+    if (pathMap || !pathMapPart) return;
+    BuildAskedPart(*pathMapPart);
+    pathMap = Object()->Descendant("PathMap");
+    if (!pathMap) return ReportError("The campaign's path map has no object named PathMap");
+    const auto part = [this](const char* name) {
+        return qobject_cast<SceneObject*>(pathMap->property(name).value<QObject*>());
+    };
+    pathLevelText = qobject_cast<Label*>(pathMap->property("levelText").value<QObject*>());
+    CampaignManager& campaign = Campaign();
+    campaign.currentLevelArt = part("marker");
+    campaign.currentLevelArtParent = part("markerLayer");
+    campaign.mastermindPaths.clear();
+    const QQmlListReference roads(pathMap.Get(), "paths");
+    for (qsizetype i = 0; i < roads.count(); ++i)
+        campaign.mastermindPaths.push_back(qobject_cast<SceneObject*>(roads.at(i)));
+    if (campaign.receivedCampaignSetup) SetPathStates();
+}
+
 void UpdateUI_Campaign::TogglePathMap(bool open) {
+    BuildPathMap();
     if (!pathMap) return;
     pathMap->SetActive(open);
     if (open && MapMover::Reference && Campaign().mastermindPaths.HasIndex(Campaign().currentSetup.highestWorld)) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 class Input_TabSelection;
+class Later;
 class Label;
 class Picture;
 class States;
@@ -47,9 +48,11 @@ public:
     LINKS(SceneObject, stageSelectionWindow);
     LINKS(Input_TabSelection, stageSelectionTabs);
     LINKS(Label, currentStageText);
-    /// The path map, and the title of the level chosen on it.
-    OPTIONAL_LINK(SceneObject, pathMap);
-    OPTIONAL_LINK(Label, pathLevelText);
+    /// The path map, some four thousand objects that few players open: the campaign builds it when it first shows.
+    OPTIONAL_LINK(Later, pathMapPart);
+    /// The path map, once built, and the title of the level chosen on it.
+    Ref<SceneObject> pathMap;
+    Ref<Label> pathLevelText;
 
     SETTING(int, mastermindIndex) = 0;
     SETTING(bool, isBoss) = false;
@@ -85,6 +88,8 @@ public:
     /// Draws the roads of the path map from the campaign's progress.
     void SetPathStates();
     Q_INVOKABLE void TogglePathMap(bool open);
+    /// Builds the path map, if it is not built, and hands its roads and its marker to CampaignManager.
+    void BuildPathMap();
     /// From the path map to the level list of the level chosen there.
     Q_INVOKABLE void OpenChosenLevel();
 
@@ -94,6 +99,7 @@ public:
 
 protected:
     void OnCreated() override { Reference = this; }
+    void OnEnabled() override { BuildPathMap(); }
     void OnStarted() override;
 
 private:

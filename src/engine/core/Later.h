@@ -20,11 +20,15 @@
 ///
 /// A part marked `debugOnly` is made only in a debug build: the players' client never builds the developer tools that
 /// it holds, so that they take no memory there and no road can reach them.
+///
+/// A part marked `whenAsked` is left out of every stage and built by BuildAskedPart, for a large view that few players
+/// open: the code that asks for it fills the managers' links into it.
 class Later : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QObject> parts READ Parts)
     Q_PROPERTY(bool debugOnly MEMBER debugOnly_)
+    Q_PROPERTY(bool whenAsked MEMBER whenAsked_)
     Q_CLASSINFO("DefaultProperty", "parts")
     Q_CLASSINFO("DeferredPropertyNames", "parts")
 public:
@@ -32,6 +36,9 @@ public:
 
     QQmlListProperty<QObject> Parts();
     bool IsBuilt() const { return built_; }
+    /// Whether it is to be built only when asked, and has not been.
+    bool IsWaiting() const { return whenAsked_ && !asked_; }
+    void Ask() { asked_ = true; }
     /// Makes what it holds, once, and returns it; nothing when the part is for a debug build and this is none.
     List<QObject*> Build();
 
@@ -39,5 +46,5 @@ private:
     static void Append(QQmlListProperty<QObject>* list, QObject* part);
 
     List<QObject*> made_;
-    bool built_ = false, building_ = false, debugOnly_ = false;
+    bool built_ = false, building_ = false, debugOnly_ = false, whenAsked_ = false, asked_ = false;
 };

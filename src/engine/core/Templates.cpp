@@ -94,7 +94,7 @@ private:
         for (bool more = true; more;) {
             more = false;
             for (Later* part : root.findChildren<Later*>()) {
-                if (part->IsBuilt()) continue;
+                if (part->IsBuilt() || part->IsWaiting()) continue;
                 more = true;
                 SceneObject& owner = OwnerOf(*part);
                 for (QObject* made : part->Build()) ReadLater(*made, owner);
@@ -272,7 +272,20 @@ void BuildLaterParts(SceneObject& root) {
 }
 
 bool HasLaterParts(const SceneObject& root) {
-    return std::ranges::any_of(root.findChildren<Later*>(), [](const Later* part) { return !part->IsBuilt(); });
+    return std::ranges::any_of(root.findChildren<Later*>(),
+                               [](const Later* part) { return !part->IsBuilt() && !part->IsWaiting(); });
+}
+
+void BuildAskedPart(Later& part) {
+    if (part.IsBuilt()) return;
+    part.Ask();
+    // Read from the root of its scene, so that what it holds links into the managers of the whole scene.
+    SceneObject* root = nullptr;
+    for (auto* item = qobject_cast<QQuickItem*>(part.parent()); item; item = item->parentItem()) {
+        if (auto* object = qobject_cast<SceneObject*>(item)) root = object;
+    }
+    if (!root) throw StepError("a Later part must be declared in an item of a scene object");
+    BuildLaterParts(*root);
 }
 
 QString ClassOf(const QObject* object) {

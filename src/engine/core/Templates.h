@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 
+class Later;
 class QQmlComponent;
 class QQmlEngine;
 
@@ -25,6 +26,8 @@ Ref<SceneObject> Spawn(QQmlComponent* source, SceneObject* parent = nullptr, con
 /// set, links checked, and the new components created and enabled. Throws like Spawn.
 void BuildLaterParts(SceneObject& root);
 bool HasLaterParts(const SceneObject& root);
+/// Builds a Later part marked `whenAsked`, and any parts inside it; nothing if it is built.
+void BuildAskedPart(Later& part);
 bool HasTemplate(const QString& path);
 
 QQmlEngine& QmlEngine();

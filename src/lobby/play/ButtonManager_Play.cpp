@@ -1,5 +1,6 @@
 #include "lobby/play/ButtonManager_Play.h"
 
+#include "campaign/map/UpdateUI_Campaign.h"
 #include "campaign/raids/UpdateUI_Raids.h"
 #include "catalogue/lists/UIMasterMindManager.h"
 #include "catalogue/lists/UISchemeManager.h"
@@ -31,8 +32,12 @@ void ButtonManager_Play::OnStarted() {
 }
 
 void ButtonManager_Play::OnEnabled() {
-    // Two of the modes lead on to the picker.
+    // Two of the modes lead on to the picker, and one to the campaign, whose path map is built once the menu has eased
+    // in: a still screen hides the frame that it takes.
     if (ChooseHeroesVillains::Reference) ChooseHeroesVillains::Reference->MakeListsAhead();
+    After(0.5f, [] {
+        if (UpdateUI_Campaign::Reference) UpdateUI_Campaign::Reference->BuildPathMap();
+    });
 }
 
 void ButtonManager_Play::WireMode(Button& card, const QString& state, Button& playButton,
