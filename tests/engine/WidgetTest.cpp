@@ -61,6 +61,21 @@ TEST_F(Widgets, AFingerPressesAButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, APressedButtonEasesDownAndBack) {
+    const auto button = Show(R"(Button { x: 100; y: 100; text: "Go" })").As<Button>();
+    EXPECT_EQ(button->scale(), 1) << "its first scale is taken at once";
+    const QPointF go = driver.Locate("Go");
+    driver.Press(go);
+    Step();
+    EXPECT_LT(button->scale(), 1);
+    EXPECT_GT(button->scale(), 0.97) << "on its way";
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(button->scale(), 0.97f);
+    driver.Release(go);
+    Wait(0.3f);
+    EXPECT_FLOAT_EQ(button->scale(), 1);
+}
+
 TEST_F(Widgets, AListScrollsByDragAndWheelWithoutClickingItsCells) {
     const auto list = Show(R"(ScrollView {
         width: 400; height: 300

@@ -7,9 +7,8 @@ ButtonBase {
 
     width: height * 0.706
     height: 390
-    scale: !interactable ? 1 : pressed ? 0.98 : hovered || activeFocus ? 1.025 : 1
+    easedScale: !interactable ? 1 : pressed ? 0.98 : hovered || activeFocus ? 1.025 : 1
     onLiveChanged: if (live) appear.restart()
-    Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
     NumberAnimation { id: appear; target: slot; property: "opacity"; from: 0.05; to: 1; duration: Theme.ease }
     Rectangle {

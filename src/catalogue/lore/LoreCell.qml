@@ -9,8 +9,7 @@ ButtonBase {
     readonly property bool lit: selected || activeFocus || hovered && interactable
 
     name: "characterCell"
-    scale: pressed ? 0.96 : 1
-    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+    easedScale: pressed ? 0.96 : 1
 
     Label {
         id: caption

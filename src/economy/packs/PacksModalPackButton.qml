@@ -10,8 +10,7 @@ ButtonBase {
 
     width: 360
     height: 520
-    scale: pressed ? 0.96 : hovered ? 1.03 : 1
-    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+    easedScale: pressed ? 0.96 : hovered ? 1.03 : 1
 
     Picture { id: packArt; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 420 }
     Heading { id: captionLabel; y: 430; width: parent.width; centered: true; fontSize: 32 }

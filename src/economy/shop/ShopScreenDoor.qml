@@ -9,8 +9,7 @@ ButtonBase {
 
     width: 410
     height: 720
-    scale: pressed ? 0.97 : hovered ? 1.02 : 1
-    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+    easedScale: pressed ? 0.97 : hovered ? 1.02 : 1
 
     Plate { anchors.fill: parent }
     Picture { id: art; x: 20; y: 20; width: parent.width - 40; height: 478; fit: "cover"; radius: Theme.radius }

@@ -2,9 +2,16 @@
 
 #include "engine/widgets/Control.h"
 
+#include <QPointer>
+
+class QPropertyAnimation;
+
 class Button : public Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(ButtonBase)
+    /// The scale that it eases to over the theme's `quick` milliseconds, such as `pressed ? 0.97 : 1`; its first
+    /// value is taken at once. One animation serves every button and lives only while it runs.
+    Q_PROPERTY(qreal easedScale READ EasedScale WRITE SetEasedScale)
 public:
     EVENT(VoidEvent, onClick);
     EVENT(VoidEvent, onPress);
@@ -18,6 +25,9 @@ public:
     /// A scene handles `activated` itself, besides or instead of the listeners of `onClick`.
     bool HasActivatedHandler() const { return isSignalConnected(QMetaMethod::fromSignal(&Button::activated)); }
 
+    qreal EasedScale() const { return easedScale_; }
+    void SetEasedScale(qreal scale);
+
 signals:
     /// For skins; scenes bind `onClick` with a Listener.
     void activated();
@@ -28,4 +38,9 @@ protected:
         onClick.Invoke();
     }
     void OnPressChanged() override { (IsPressed() ? onPress : onRelease).Invoke(); }
+
+private:
+    qreal easedScale_ = 1;
+    bool easedScaleSet_ = false;
+    QPointer<QPropertyAnimation> easing_;
 };

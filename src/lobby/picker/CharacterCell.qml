@@ -9,9 +9,8 @@ ButtonBase {
 
     width: 134
     height: 186
-    scale: pressed ? 0.96 : 1
+    easedScale: pressed ? 0.96 : 1
 
-    Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
     Label {
         id: caption

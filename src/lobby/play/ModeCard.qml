@@ -13,10 +13,9 @@ ButtonBase {
     width: 290
     height: 470
     opacity: interactable ? 1 : 0.55
-    scale: pressed ? 0.98 : 1
+    easedScale: pressed ? 0.98 : 1
     onSelectedChanged: look.ToggleState(selected)
 
-    Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
     SimpleState { id: off }
     SimpleState { id: on }

@@ -7,8 +7,7 @@ CaptionButtonBase {
 
     implicitWidth: text ? Math.max(220, textWidth + (icon ? iconWidth + 12 : 0) + 64) : implicitHeight
     opacity: interactable ? 1 : 0.45
-    scale: pressed ? 0.97 : 1
-    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+    easedScale: pressed ? 0.97 : 1
 
     ButtonFace { button: button; primary: button.primary; selected: button.selected; visible: !button.bare }
     // The caption of a button without an icon; the base gives it its text, font, colour and width.

@@ -11,8 +11,7 @@ ButtonBase {
     implicitWidth: 206
     implicitHeight: 142
     opacity: interactable ? 1 : 0.45
-    scale: pressed ? 0.97 : 1
-    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+    easedScale: pressed ? 0.97 : 1
 
     ButtonFace { button: tile; selected: tile.selected }
     Glyph {
