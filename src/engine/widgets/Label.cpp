@@ -128,6 +128,9 @@ void Label::itemChange(ItemChange change, const ItemChangeData& value) {
     color_ = ThemeValue(this, "paper").value<QColor>();
     connect(drawn_, &QQuickItem::implicitWidthChanged, this, &Label::OnDrawnSizeChanged);
     connect(drawn_, &QQuickItem::implicitHeightChanged, this, &Label::OnDrawnSizeChanged);
+    connect(this, &SceneObject::liveChanged, this, [this] {
+        if (IsLive() && textWaits_) Draw(kText);
+    });
     Draw(kAll);
     FitDrawn();
 }
@@ -151,7 +154,10 @@ void Label::FitDrawn() {
 void Label::Draw(unsigned parts) {
     if (!drawn_) return;
     QQuickItem& drawn = *drawn_;
-    if (parts & kText) {
+    // A laid-out text holds some kilobytes, and most labels stand in screens that a player may never open: a hidden
+    // label passes its text on when it is next shown, in time for that frame.
+    if (parts & kText) textWaits_ = !IsLive();
+    if ((parts & kText) && !textWaits_) {
         drawn.setProperty("textFormat", rich_ || visibleCharacters_ >= 0 ? kStyledText : kPlainText);
         drawn.setProperty("text", Markup());
     }

@@ -104,5 +104,5 @@ private:
     QColor color_ = Qt::white;
     int fontSize_ = 26, visibleCharacters_ = -1, maxLines_ = 0, align_ = -1, valign_ = -1;
     bool rich_ = false, joinsLastWords_ = false, titled_ = false, bold_ = false, centered_ = false, fit_ = false,
-         outlined_ = false;
+         outlined_ = false, textWaits_ = false;
 };
