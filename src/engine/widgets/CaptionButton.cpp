@@ -12,6 +12,10 @@
 CaptionButton::CaptionButton() {
     setImplicitHeight(72);
     connect(this, &Control::lookChanged, this, [this] { Changed(kInk); });
+    connect(this, &SceneObject::liveChanged, this, [this] {
+        if (!IsLive() || std::exchange(shown_, true)) return;
+        Changed(kText);
+    });
 }
 
 #define CAPTION_BUTTON_OPTION(Setter, member, parts)     \
@@ -103,12 +107,13 @@ void CaptionButton::Changed(unsigned parts) {
     if (parts & kTextWidth) emit textWidthChanged();
     if (parts & kIconWidth) emit iconWidthChanged();
     if (parts & kWidth) emit captionWidthChanged();
+    if (parts & kText) emit shownTextChanged();
     if (!caption_) return;
     QQuickItem& caption = *caption_;
     // With an icon, the row shows the caption beside it.
     if (parts & kText) {
         const bool alone = icon_.isEmpty() && !Text().isEmpty();
-        caption.setProperty("text", alone ? Text() : QString());
+        caption.setProperty("text", alone ? ShownText() : QString());
         caption.setVisible(alone);
     }
     if (parts & kInk) caption.setProperty("color", Ink());

@@ -30,6 +30,9 @@ class CaptionButton : public Button {
     Q_PROPERTY(qreal iconWidth READ IconWidth NOTIFY iconWidthChanged)
     /// The most the caption may take.
     Q_PROPERTY(qreal captionWidth READ CaptionWidth NOTIFY captionWidthChanged)
+    /// The caption, once the button has first been shown: a laid-out text holds some kilobytes, and most buttons
+    /// stand in screens that a player may never open.
+    Q_PROPERTY(QString shownText READ ShownText NOTIFY shownTextChanged)
 public:
     CaptionButton();
 
@@ -49,6 +52,7 @@ public:
     qreal IconWidth() const;
     qreal CaptionWidth() const;
     void SetText(const QString& text) override;
+    QString ShownText() const { return shown_ ? Text() : QString(); }
 
 signals:
     void styleChanged();
@@ -56,6 +60,7 @@ signals:
     void textWidthChanged();
     void iconWidthChanged();
     void captionWidthChanged();
+    void shownTextChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -73,5 +78,5 @@ private:
     QString icon_;
     mutable qreal textWidth_ = -1;
     int fontSize_ = 28;
-    bool primary_ = false, selected_ = false, bare_ = false;
+    bool primary_ = false, selected_ = false, bare_ = false, shown_ = false;
 };

@@ -19,7 +19,7 @@ Row {
         visible: button.text !== ""
         anchors.verticalCenter: parent.verticalCenter
         width: button.captionWidth
-        text: button.text
+        text: button.shownText
         textFormat: Text.PlainText
         color: button.ink
         font: button.font
