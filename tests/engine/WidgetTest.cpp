@@ -152,6 +152,36 @@ TEST_F(Widgets, ALabelSetsUpItsTextAsItsOptionsChange) {
     EXPECT_TRUE(font.bold());
 }
 
+TEST_F(Widgets, TextsOffScreenWaitToBeLaidOutUntilTheyAreShown) {
+    const auto root = Show(R"(SceneObject {
+        SceneObject {
+            name: "Hidden"
+            active: false
+            Label { name: "Far"; text: "Far away" }
+            Button { name: "Go"; text: "Go on" }
+        }
+        Row { Label { name: "Near"; text: "Near by" } }
+    })");
+    const auto far = root->Descendant("Far").As<Label>();
+    const auto go = root->Descendant("Go").As<CaptionButton>();
+    const auto near = Ref<Label>(root->findChild<Label*>("Near"));
+    ASSERT_TRUE(far && go && near);
+    EXPECT_EQ(Drawn(near)->property("text").toString(), QString("Near by"))
+        << "on screen, even outside the scene's own objects";
+    EXPECT_EQ(Drawn(far)->property("text").toString(), QString("")) << "hidden";
+    EXPECT_EQ(Drawn(go)->property("text").toString(), QString(""));
+    EXPECT_EQ(far->PlainText(), "Far away");
+
+    far->SetText("Further");
+    root->Descendant("Hidden")->SetActive(true);
+    EXPECT_EQ(Drawn(far)->property("text").toString(), QString("Further")) << "in time for the frame that shows it";
+    EXPECT_GT(far->implicitWidth(), 0);
+    EXPECT_EQ(Drawn(go)->property("text").toString(), QString("Go on"));
+    Step();
+    EXPECT_TRUE(driver.Shows("Further"));
+    EXPECT_TRUE(driver.Shows("Go on"));
+}
+
 TEST_F(Widgets, ALabelWithoutAWidthTakesItsTextsSize) {
     const auto label = Show(R"(Label { text: "Short" })").As<Label>();
     QQuickItem* text = Drawn(label);

@@ -12,10 +12,6 @@
 CaptionButton::CaptionButton() {
     setImplicitHeight(72);
     connect(this, &Control::lookChanged, this, [this] { Changed(kInk); });
-    connect(this, &SceneObject::liveChanged, this, [this] {
-        if (!IsLive() || std::exchange(shown_, true)) return;
-        Changed(kText);
-    });
 }
 
 #define CAPTION_BUTTON_OPTION(Setter, member, parts)     \
@@ -82,6 +78,11 @@ qreal CaptionButton::CaptionWidth() const {
 
 void CaptionButton::itemChange(ItemChange change, const ItemChangeData& value) {
     Button::itemChange(change, value);
+    const bool placed = change == ItemVisibleHasChanged || change == ItemParentHasChanged;
+    if (placed && !shown_ && parentItem() && isVisible()) {
+        shown_ = true;
+        Changed(kText);
+    }
     // The skin's caption is its first text; what the button's file and its users set arrives after it.
     if (change != ItemChildAddedChange || caption_ || !value.item->inherits("QQuickText")) return;
     caption_ = value.item;

@@ -120,6 +120,7 @@ void Label::SetVAlign(int align) {
 
 void Label::itemChange(ItemChange change, const ItemChangeData& value) {
     SceneObject::itemChange(change, value);
+    if ((change == ItemVisibleHasChanged || change == ItemParentHasChanged) && textWaits_ && IsOnScreen()) Draw(kText);
     // The skin's text is the first child; the label's own options are set after it arrives.
     if (change != ItemChildAddedChange || drawn_ || !value.item->inherits("QQuickText")) return;
     drawn_ = value.item;
@@ -128,9 +129,6 @@ void Label::itemChange(ItemChange change, const ItemChangeData& value) {
     color_ = ThemeValue(this, "paper").value<QColor>();
     connect(drawn_, &QQuickItem::implicitWidthChanged, this, &Label::OnDrawnSizeChanged);
     connect(drawn_, &QQuickItem::implicitHeightChanged, this, &Label::OnDrawnSizeChanged);
-    connect(this, &SceneObject::liveChanged, this, [this] {
-        if (IsLive() && textWaits_) Draw(kText);
-    });
     Draw(kAll);
     FitDrawn();
 }
@@ -154,9 +152,9 @@ void Label::FitDrawn() {
 void Label::Draw(unsigned parts) {
     if (!drawn_) return;
     QQuickItem& drawn = *drawn_;
-    // A laid-out text holds some kilobytes, and most labels stand in screens that a player may never open: a hidden
-    // label passes its text on when it is next shown, in time for that frame.
-    if (parts & kText) textWaits_ = !IsLive();
+    // A laid-out text holds some kilobytes, and most labels stand in screens that a player may never open: a label
+    // that is not on screen passes its text on when it is next shown, in time for that frame.
+    if (parts & kText) textWaits_ = !IsOnScreen();
     if ((parts & kText) && !textWaits_) {
         drawn.setProperty("textFormat", rich_ || visibleCharacters_ >= 0 ? kStyledText : kPlainText);
         drawn.setProperty("text", Markup());
