@@ -60,6 +60,9 @@ public:
     Q_INVOKABLE void SetActive(bool active);
     /// Active, as are all its ancestors.
     bool IsLive() const { return live_; }
+    /// Placed in a tree that is shown. Unlike IsLive, this holds for an item that is not one of its scene's own
+    /// objects, and not for one that is still being built and has no parent yet.
+    bool IsOnScreen() const { return parentItem() && isVisible(); }
     bool IsPickable() const { return pickable_; }
     Q_INVOKABLE void SetPickable(bool pickable);
     bool IsBlocking() const { return blocking_; }

@@ -10,7 +10,7 @@ void Button::SetEasedScale(qreal scale) {
     easedScale_ = scale;
     if (first || !isComponentComplete()) return setScale(scale);
 
-    // A Behavior with its animation took some eight kilobytes on every button, pressed or not.
+    // Made for this change and deleted when it ends, so that a button at rest holds no animation.
     if (easing_) easing_->stop();
     easing_ = new QPropertyAnimation(this, "scale", this);
     easing_->setDuration(ThemeValue(this, "quick").toInt());

@@ -10,7 +10,7 @@ class Button : public Control {
     Q_OBJECT
     QML_NAMED_ELEMENT(ButtonBase)
     /// The scale that it eases to over the theme's `quick` milliseconds, such as `pressed ? 0.97 : 1`; its first
-    /// value is taken at once. One animation serves every button and lives only while it runs.
+    /// value is taken at once. Each change has an animation of its own, which goes when it ends.
     Q_PROPERTY(qreal easedScale READ EasedScale WRITE SetEasedScale)
 public:
     EVENT(VoidEvent, onClick);

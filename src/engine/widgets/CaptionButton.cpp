@@ -79,7 +79,7 @@ qreal CaptionButton::CaptionWidth() const {
 void CaptionButton::itemChange(ItemChange change, const ItemChangeData& value) {
     Button::itemChange(change, value);
     const bool placed = change == ItemVisibleHasChanged || change == ItemParentHasChanged;
-    if (placed && !shown_ && parentItem() && isVisible()) {
+    if (placed && !shown_ && IsOnScreen()) {
         shown_ = true;
         Changed(kText);
     }

@@ -52,7 +52,7 @@ public:
     qreal IconWidth() const;
     qreal CaptionWidth() const;
     void SetText(const QString& text) override;
-    QString ShownText() const { return shown_ || (parentItem() && isVisible()) ? Text() : QString(); }
+    QString ShownText() const { return shown_ || IsOnScreen() ? Text() : QString(); }
 
 signals:
     void styleChanged();

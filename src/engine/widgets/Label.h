@@ -97,8 +97,6 @@ private:
     void Draw(unsigned parts);
     void OnDrawnSizeChanged();
     void FitDrawn();
-    /// In a shown tree; one still being built has no parent yet.
-    bool IsOnScreen() const { return parentItem() && isVisible(); }
 
     QQuickItem* drawn_ = nullptr;
     QFont baseFont_;
