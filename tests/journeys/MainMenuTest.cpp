@@ -1,5 +1,6 @@
 #include "board/motion/AnimationManager.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/picture/Picture.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -29,30 +30,28 @@ TEST_F(MainMenu, ShowsTheProfileAndFollowsBalanceMessages) {
     EXPECT_EQ(Profile::Data().silver, 377);
 }
 
-TEST_F(MainMenu, EachNewHeadlineFadesIn) {
+// The headline changes every few seconds for as long as the menu is up, so each new one is shown whole in its first
+// frame: a fade would redraw the whole window for some thirty frames each time.
+TEST_F(MainMenu, EachNewHeadlineIsShownWholeAtOnceOverTheMenuAndUnderAModal) {
     SignIn();
     const Label& headline = *News::Reference->headlineText;
+    const QQuickItem& picture = *News::Reference->headlineImage;
     ASSERT_TRUE(WaitUntil([&] { return !headline.Text().isEmpty(); }));
-    const QString first = headline.Text();
-    ASSERT_TRUE(WaitUntil([&] { return headline.Text() != first; }, 30));
-    Wait(0.1f);
-    EXPECT_LT(headline.opacity(), 0.8);
-    Wait(0.5f);
-    EXPECT_EQ(headline.opacity(), 1);
-
-    // Under a modal the headlines go on changing, each shown at once; the fade comes back with the menu.
-    const QString second = headline.Text();
+    const auto expectShownWhole = [&](const char* where) {
+        const QString before = headline.Text();
+        ASSERT_TRUE(WaitUntil([&] { return headline.Text() != before; }, 30)) << where;
+        Wait(0);
+        EXPECT_EQ(headline.opacity(), 1) << where;
+        EXPECT_EQ(picture.opacity(), 1) << where;
+        EXPECT_TRUE(headline.isVisible()) << where;
+    };
+    expectShownWhole("over the menu");
     Click("Button_Energy");
     ASSERT_EQ(CurrentModal(), "Energy");
-    ASSERT_TRUE(WaitUntil([&] { return headline.Text() != second; }, 30));
-    const QString third = headline.Text();
-    Wait(0.1f);
-    EXPECT_EQ(headline.opacity(), 1);
+    expectShownWhole("under a modal");
     Click("Button_Close");
     ASSERT_EQ(CurrentModal(), "");
-    ASSERT_TRUE(WaitUntil([&] { return headline.Text() != third; }, 30));
-    Wait(0.1f);
-    EXPECT_LT(headline.opacity(), 0.8);
+    expectShownWhole("over the menu again");
 }
 
 TEST_F(MainMenu, ATabsButtonTogglesItAndSeenQuestsLoseTheirMark) {

@@ -64,10 +64,6 @@ void News::ShowHeadlineImage() {
     headlineImage->SetSprite(Cells()[headline_]->Find<NewsContent>()->image->CurrentSprite());
 }
 
-bool News::UnderModal() const {
-    return !Menu::Reference->GetCurrentModalState().isEmpty();
-}
-
 void News::PlayAnimation() {
     headlineText->SetActive(false);
     headlineText->SetActive(true);

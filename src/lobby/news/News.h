@@ -45,8 +45,6 @@ public:
     void SetHeadlineText(const QString& text);
     void ShowHeadlineImage();
     void PlayAnimation();
-    /// Whether a modal stands over the menus, and so over the headline.
-    Q_INVOKABLE bool UnderModal() const;
     /// Opens the modal at the entry that the headline shows.
     Q_INVOKABLE void OpenHeadline();
     Q_INVOKABLE void GoToMenu(int entry);

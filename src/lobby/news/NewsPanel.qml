@@ -26,11 +26,7 @@ Button {
         width: panel.width - 52
         fontSize: 22
         maxLines: 3
-        // The feed hides and shows the headline to fade it in. Its own `live` is brought up to date after this
-        // signal, so the panel's says whether it is on screen. Behind a modal's dimmer the new headline is shown at
-        // once: a fade there would redraw the whole window, modal and all, for some thirty frames.
-        onActiveChanged: if (active && panel.live && !feed.UnderModal()) fadeIn.restart()
-
-        NumberAnimation { id: fadeIn; targets: [headline, picture]; property: "opacity"; from: 0.2; to: 1; duration: 450 }
+        // Each new headline is shown at once, with no fade: it changes every few seconds for as long as the menu
+        // is up, and each frame of a fade redraws the whole window.
     }
 }
