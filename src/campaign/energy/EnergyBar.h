@@ -3,16 +3,22 @@
 #include "engine/core/Component.h"
 
 class Label;
+class QQmlComponent;
 class States;
 
 /// One row of energy slots, each "ready", "willbeused", "countdown", "used" or "purchaseable". The row's child "tube"
-/// holds the slots; a counting slot holds a "timer".
+/// holds the slots, made from `slot` as the player's most energy asks for them: one more than that, so that the next
+/// slot to buy shows. A counting slot holds a "timer".
 class EnergyBar : public Component {
     Q_OBJECT
     QML_ELEMENT
 public:
     /// Every bar of the scene, which the energy manager keeps up to date.
     static inline List<Ref<EnergyBar>> All;
+    /// The most slots a bar shows: the stand-in sells them up to fifteen.
+    static constexpr int kMostSlots = 16;
+
+    LINK(QQmlComponent, slot);
 
     List<Ref<States>> energySlots;
     int energyAvailable = 0, energyTotal = 0;
