@@ -59,6 +59,22 @@ TEST_F(EnergyBarTest, SlotsAreMadeAsTheMostEnergyGrowsAndHiddenAsItShrinks) {
         << "a slot made earlier shows again as it is now";
 }
 
+TEST_F(EnergyBarTest, AHiddenBarMakesAndDrawsItsSlotsWhenItIsShown) {
+    bar->Object()->SetActive(false);
+    bar->SetEnergy(1, 3, 0, 0);
+    bar->SetCost(1);
+    EXPECT_TRUE(bar->energySlots.empty());
+    bar->Object()->SetActive(true);
+    EXPECT_EQ(Looks(5), QStringList({"willbeused", "countdown", "used", "purchaseable", "-"}))
+        << "drawn with the last energy and cost it was given";
+
+    bar->Object()->SetActive(false);
+    bar->SetEnergy(3, 3, 0, 0);
+    EXPECT_EQ(bar->energySlots[1]->currentState, "countdown") << "its slots are kept as they were while it is hidden";
+    bar->Object()->SetActive(true);
+    EXPECT_EQ(Looks(4), QStringList({"ready", "ready", "ready", "purchaseable"}));
+}
+
 TEST_F(EnergyBarTest, TheSlotsOfAPairFaceEachOther) {
     bar->SetEnergy(1, 4, 0, 0);
     bar->SetEnergy(1, 4, 0, 0);

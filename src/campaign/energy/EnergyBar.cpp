@@ -22,6 +22,17 @@ void EnergyBar::Initialize() {
 }
 
 void EnergyBar::SetEnergy(int availableEnergy, int maxEnergy, qint64 refillTime, int cost) {
+    energyAvailable = availableEnergy;
+    energyTotal = maxEnergy;
+    nextRefillTime = refillTime;
+    energyCost = cost;
+    known_ = true;
+    if (IsRunning()) Draw();
+}
+
+void EnergyBar::Draw() {
+    const int availableEnergy = energyAvailable, maxEnergy = energyTotal, cost = energyCost;
+    const qint64 refillTime = nextRefillTime;
     Initialize();
     // Slots are made as the most energy grows, and kept, hidden, if it shrinks.
     const int wanted = std::clamp(maxEnergy + 1, 0, kMostSlots);
@@ -31,9 +42,6 @@ void EnergyBar::SetEnergy(int availableEnergy, int maxEnergy, qint64 refillTime,
         if (!states) throw StepError("an energy slot has no states");
         energySlots.push_back(states);
     }
-    energyAvailable = availableEnergy;
-    energyTotal = maxEnergy;
-    nextRefillTime = refillTime;
     const Ref<States> own = Object()->Find<States>();
     if (availableEnergy > 0 && own && own->Object() == Object()) own->OpenState("energy");
 
