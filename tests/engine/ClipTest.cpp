@@ -185,6 +185,36 @@ TEST_F(DrawnPictureTest, APictureToldToForgetWhenHiddenLetsGoOfItsTextureAtOnceA
     EXPECT_TRUE(forgotten.HasTexture());
 }
 
+TEST_F(DrawnPictureTest, AChangeOfSceneLetsGoOfTheLargeTexturesThatNothingDrawsAndKeepsTheRest) {
+    Sprite::keptMilliseconds = 20000;
+    const Sprite large = Sprite::Load("Backdrops/Menu");
+    const Sprite small = Sprite::Load("Icons/padlock");
+    const Sprite drawn = Sprite::Load("Backdrops/Town");
+    const auto root = Show(R"(SceneObject {
+        anchors.fill: parent
+        SceneObject {
+            name: "hidden"
+            anchors.fill: parent
+            Picture { anchors.fill: parent; source: "Backdrops/Menu" }
+            Picture { width: 48; height: 48; source: "Icons/padlock" }
+        }
+        Picture { name: "drawn"; anchors.fill: parent; source: "Backdrops/Town"; color: "#80ffffff" }
+    })");
+    const QRgb shown = Middle();
+    if (!large.HasTexture()) GTEST_SKIP() << "drawn without textures";
+    ASSERT_TRUE(small.HasTexture());
+
+    root->Descendant("hidden")->SetActive(false);
+    Sprite::LetGoOfHiddenTextures(Screen::Window());
+    Middle();
+    EXPECT_FALSE(large.HasTexture());
+    EXPECT_TRUE(small.HasTexture()) << "a small one waits as long as textures are kept";
+    EXPECT_TRUE(drawn.HasTexture()) << "a large one that is drawn stays";
+
+    root->Descendant("hidden")->SetActive(true);
+    EXPECT_EQ(Middle(), shown) << "read again when it is shown again";
+}
+
 TEST_F(DrawnPictureTest, PixelsReadAheadForAPictureHiddenBeforeItsDrawingGoSoonerThanAKeptTexture) {
     Sprite::keptMilliseconds = 20000;
     Sprite::readKeptMilliseconds = 200;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/picture/Mipmaps.h"
+#include "engine/platform/Allocator.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,9 +20,6 @@
 #include <map>
 #include <mutex>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -44,12 +42,6 @@ QByteArray ReadFile(const QString& file) {
     return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
 }
 
-/// Freed pixels stay with the process in the allocator's pools, most of them those of the threads that read pictures.
-void GiveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 }  // namespace
 
@@ -177,6 +169,20 @@ public:
         if (waiting) AskForSweep();
     }
 
+    /// Lets go at once of the textures that nothing holds and that hold at least so many bytes.
+    void LetGoOfIdle(qint64 bytes) {
+        bool released = false;
+        for (auto picture = entries.begin(); picture != entries.end();) {
+            Entries& held = picture->second;
+            const auto before = held.size();
+            std::erase_if(held, [&](const Entry& entry) { return entry.holders == 0 && Bytes(entry.detail) >= bytes; });
+            Forget(picture->first, int(before - held.size()));
+            released |= held.size() != before;
+            picture = held.empty() ? entries.erase(picture) : std::next(picture);
+        }
+        if (released) GiveBackFreedMemory();
+    }
+
     /// Lets go at once of the texture at `index` of those of `picture`.
     void Drop(const std::shared_ptr<Data>& picture, size_t index) {
         const auto found = entries.find(picture);
@@ -211,6 +217,12 @@ public:
     std::map<std::weak_ptr<Data>, Entries, std::owner_less<>> entries;
 
 private:
+    /// What the levels of a texture hold, a third more than the first for the smaller copies.
+    static qint64 Bytes(const Detail& detail) {
+        const qint64 first = 4 * qint64(detail.top.width()) * detail.top.height();
+        return detail.mipmapped ? first * 4 / 3 : first;
+    }
+
     static void Forget(const std::weak_ptr<Data>& picture, int count) {
         if (count == 0) return;
         if (const auto data = picture.lock()) {
@@ -336,6 +348,19 @@ void Sprite::ReadAhead(const Detail& wanted) const {
     QTimer::singleShot(ReadKept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(data_)] {
         if (const auto data = picture.lock()) data->ForgetStaleRead();
     });
+}
+
+void Sprite::LetGoOfHiddenTextures(QQuickWindow* window) {
+    // After the synchronisation in which the hidden pictures let go of their nodes, and so of their textures.
+    window->scheduleRenderJob(QRunnable::create([window] {
+                                  if (Textures* textures = Textures::Of(window, false))
+                                      textures->LetGoOfIdle(kLargeTextureBytes);
+                              }),
+                              QQuickWindow::AfterSynchronizingStage);
+    window->update();
+    // Drawing what is shown instead compiles the driver's shaders for it, whose scratch memory is freed but stays with
+    // the process.
+    QTimer::singleShot(kNewSceneDrawnMilliseconds, window, [] { GiveBackFreedMemory(); });
 }
 
 Sprite::Held Sprite::HoldTexture(QQuickWindow* window, Detail wanted) const {

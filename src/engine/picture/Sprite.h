@@ -70,6 +70,16 @@ public:
     /// window holds of the picture covers it, else after a while.
     void LetGoOfTexture(QQuickWindow* window, QSGTexture* texture) const;
 
+    /// Has the window let go, once it has next synchronised, of every texture of at least `kLargeTextureBytes` that
+    /// nothing draws then, rather than keep it for a while: for a change of scene or the end of the start, after which
+    /// what was shown before stays hidden for long.
+    static void LetGoOfHiddenTextures(QQuickWindow* window);
+    /// Large enough that its pixels are mapped on their own, so that letting it go gives them all back, and few enough
+    /// that reading them again costs little: backdrops, boards and logos, not icons or cards.
+    static constexpr qint64 kLargeTextureBytes = 1'000'000;
+    /// By then what is shown instead has been drawn, and the memory that drawing it first took and freed is given back.
+    static constexpr int kNewSceneDrawnMilliseconds = 5000;
+
     /// How long a texture that nothing holds is kept, in case it is shown again: longer than the main menu's news take
     /// to come round, so that a still menu reads no file again. Tests shorten it.
     static inline int keptMilliseconds = 20000;
