@@ -20,7 +20,8 @@ protected:
         return looks;
     }
     int ShownSlots() {
-        return int(std::ranges::count_if(bar->energySlots, [](const auto& slot) { return slot->Object()->IsActive(); }));
+        return int(
+            std::ranges::count_if(bar->energySlots, [](const auto& slot) { return slot->Object()->IsActive(); }));
     }
 
     Ref<EnergyBar> bar;

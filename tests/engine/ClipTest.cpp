@@ -322,13 +322,13 @@ TEST(Mipmaps, ACopyDrawnAloneIsMadeAtItsDrawnSizeRoundedUpAndNoLargerThanThePict
         bool mipmapped;
         Detail detail;
     } cases[] = {
-        {{1280, 720}, false, {{1300, 732}, false}},    // four fifths, rounded up to thirteen sixteenths
-        {{800, 450}, false, {{800, 450}, false}},      // exactly eight sixteenths
-        {{801, 100}, false, {{900, 507}, false}},      // the wider way decides, and the picture keeps its shape
-        {{1920, 1080}, false, {{1600, 900}, false}},   // drawn larger than the picture
-        {{}, false, {{1600, 900}, false}},             // a size not known
-        {{0.5, 0.5}, false, {{100, 57}, false}},       // at least a sixteenth
-        {{286, 161}, true, {{400, 225}, true}},        // levels from the finest drawn
+        {{1280, 720}, false, {{1300, 732}, false}},   // four fifths, rounded up to thirteen sixteenths
+        {{800, 450}, false, {{800, 450}, false}},     // exactly eight sixteenths
+        {{801, 100}, false, {{900, 507}, false}},     // the wider way decides, and the picture keeps its shape
+        {{1920, 1080}, false, {{1600, 900}, false}},  // drawn larger than the picture
+        {{}, false, {{1600, 900}, false}},            // a size not known
+        {{0.5, 0.5}, false, {{100, 57}, false}},      // at least a sixteenth
+        {{286, 161}, true, {{400, 225}, true}},       // levels from the finest drawn
         {{3200, 1800}, true, {{1600, 900}, true}},
     };
     for (const auto& each : cases) {
@@ -344,8 +344,8 @@ TEST(Mipmaps, ACopyDrawnAloneIsMadeAtItsDrawnSizeRoundedUpAndNoLargerThanThePict
         return sizes;
     };
     const std::vector<QImage> levels = MipLevels(image);
-    EXPECT_THAT(sizes(LevelsOf(levels, {{16, 8}, true})), testing::ElementsAre(QSize(16, 8), QSize(8, 4), QSize(4, 2),
-                                                                                QSize(2, 1), QSize(1, 1)));
+    EXPECT_THAT(sizes(LevelsOf(levels, {{16, 8}, true})),
+                testing::ElementsAre(QSize(16, 8), QSize(8, 4), QSize(4, 2), QSize(2, 1), QSize(1, 1)));
     EXPECT_THAT(sizes(LevelsOf(levels, {{20, 10}, false})), testing::ElementsAre(QSize(20, 10)))
         << "one copy, scaled down from the smallest level that covers it";
     EXPECT_EQ(LevelsOf(levels, {{20, 10}, false}).front().pixelColor(3, 3), QColor(Qt::white));

@@ -20,7 +20,6 @@
 #include <map>
 #include <mutex>
 
-
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -41,7 +40,6 @@ QByteArray ReadFile(const QString& file) {
     QFile read(file);
     return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
 }
-
 
 }  // namespace
 
