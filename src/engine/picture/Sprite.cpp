@@ -383,7 +383,12 @@ Sprite::Held Sprite::HoldTexture(QQuickWindow* window, Detail wanted) const {
     }
 
     std::vector<QImage> levels = LevelsOf(data_->TakeRead(), wanted);
-    if (levels.empty()) levels = LevelsOf(Image(), wanted);
+    if (levels.empty()) {
+        const QImage image = Image();
+        levels = LevelsOf(image, wanted);
+        // A file with fewer pixels than its header gave is drawn with those it has.
+        if (levels.empty()) levels = LevelsOf(image, {image.size(), wanted.mipmapped});
+    }
     // A file that holds no picture any more is drawn as nothing, at any detail.
     if (levels.empty()) levels = MipLevels(Blank().Image());
     // Qt would have the driver make the smaller copies, where OpenGL lets us hand them over.
