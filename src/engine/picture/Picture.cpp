@@ -145,8 +145,8 @@ QSizeF Picture::WholeInWindow(const Layout& layout) const {
 }
 
 Detail Picture::DetailRead() const {
-    // The levels of a picture read from them all: its first drawing may be smaller than those after, as a screen's that
-    // eases in is.
+    // A picture read from its levels has them all read ahead: its first drawing may be smaller than those that follow,
+    // as that of a screen easing in is.
     if (mipmap_) return {};
     return DetailDrawn(sprite_.Size(), WholeInWindow(LayOut()), false);
 }
