@@ -10,14 +10,18 @@ protected:
         ClientTest::SetUp();
         bar = Show("EnergyTube {}")->Find<EnergyBar>();
     }
-    /// The look of each slot, "-" for a hidden one, up to the count asked.
+    /// The look of each slot, "-" for a hidden one or one not made, up to the count asked.
     QStringList Looks(int count) {
         QStringList looks;
         for (int i = 0; i < count; ++i) {
-            const States& slot = *bar->energySlots[i];
-            looks << (slot.Object()->IsActive() ? slot.currentState : "-");
+            const bool shown = i < bar->energySlots.size() && bar->energySlots[i]->Object()->IsActive();
+            looks << (shown ? bar->energySlots[i]->currentState : "-");
         }
         return looks;
+    }
+    int ShownSlots() {
+        return int(
+            std::ranges::count_if(bar->energySlots, [](const auto& slot) { return slot->Object()->IsActive(); }));
     }
 
     Ref<EnergyBar> bar;
@@ -39,6 +43,37 @@ TEST_F(EnergyBarTest, EachSlotShowsWhetherItIsHeldSpentComingOrForSale) {
     }
     bar->SetCost(1);
     EXPECT_EQ(Looks(3), QStringList({"ready", "willbeused", "countdown"})) << "the last energy drawn is kept";
+}
+
+TEST_F(EnergyBarTest, SlotsAreMadeAsTheMostEnergyGrowsAndHiddenAsItShrinks) {
+    EXPECT_TRUE(bar->energySlots.empty()) << "none before the energy is known";
+    const struct {
+        int most, made, shown;
+    } cases[] = {{5, 6, 6}, {9, 10, 10}, {4, 10, 5}, {40, EnergyBar::kMostSlots, EnergyBar::kMostSlots}, {-3, 16, 0}};
+    for (const auto& each : cases) {
+        bar->SetEnergy(2, each.most, 0, 0);
+        EXPECT_EQ(bar->energySlots.size(), each.made) << "most " << each.most;
+        EXPECT_EQ(ShownSlots(), each.shown) << "most " << each.most;
+    }
+    bar->SetEnergy(2, 4, 0, 0);
+    EXPECT_EQ(Looks(6), QStringList({"ready", "ready", "countdown", "used", "purchaseable", "-"}))
+        << "a slot made earlier shows again as it is now";
+}
+
+TEST_F(EnergyBarTest, AHiddenBarMakesAndDrawsItsSlotsWhenItIsShown) {
+    bar->Object()->SetActive(false);
+    bar->SetEnergy(1, 3, 0, 0);
+    bar->SetCost(1);
+    EXPECT_TRUE(bar->energySlots.empty());
+    bar->Object()->SetActive(true);
+    EXPECT_EQ(Looks(5), QStringList({"willbeused", "countdown", "used", "purchaseable", "-"}))
+        << "drawn with the last energy and cost it was given";
+
+    bar->Object()->SetActive(false);
+    bar->SetEnergy(3, 3, 0, 0);
+    EXPECT_EQ(bar->energySlots[1]->currentState, "countdown") << "its slots are kept as they were while it is hidden";
+    bar->Object()->SetActive(true);
+    EXPECT_EQ(Looks(4), QStringList({"ready", "ready", "ready", "purchaseable"}));
 }
 
 TEST_F(EnergyBarTest, TheSlotsOfAPairFaceEachOther) {

@@ -185,6 +185,36 @@ TEST_F(DrawnPictureTest, APictureToldToForgetWhenHiddenLetsGoOfItsTextureAtOnceA
     EXPECT_TRUE(forgotten.HasTexture());
 }
 
+TEST_F(DrawnPictureTest, AChangeOfSceneLetsGoOfTheLargeTexturesThatNothingDrawsAndKeepsTheRest) {
+    Sprite::keptMilliseconds = 20000;
+    const Sprite large = Sprite::Load("Backdrops/Menu");
+    const Sprite small = Sprite::Load("Icons/padlock");
+    const Sprite drawn = Sprite::Load("Backdrops/Town");
+    const auto root = Show(R"(SceneObject {
+        anchors.fill: parent
+        SceneObject {
+            name: "hidden"
+            anchors.fill: parent
+            Picture { anchors.fill: parent; source: "Backdrops/Menu" }
+            Picture { width: 48; height: 48; source: "Icons/padlock" }
+        }
+        Picture { name: "drawn"; anchors.fill: parent; source: "Backdrops/Town"; color: "#80ffffff" }
+    })");
+    const QRgb shown = Middle();
+    if (!large.HasTexture()) GTEST_SKIP() << "drawn without textures";
+    ASSERT_TRUE(small.HasTexture());
+
+    root->Descendant("hidden")->SetActive(false);
+    Sprite::LetGoOfHiddenTextures(Screen::Window());
+    Middle();
+    EXPECT_FALSE(large.HasTexture());
+    EXPECT_TRUE(small.HasTexture()) << "a small one waits as long as textures are kept";
+    EXPECT_TRUE(drawn.HasTexture()) << "a large one that is drawn stays";
+
+    root->Descendant("hidden")->SetActive(true);
+    EXPECT_EQ(Middle(), shown) << "read again when it is shown again";
+}
+
 TEST_F(DrawnPictureTest, PixelsReadAheadForAPictureHiddenBeforeItsDrawingGoSoonerThanAKeptTexture) {
     Sprite::keptMilliseconds = 20000;
     Sprite::readKeptMilliseconds = 200;
@@ -244,15 +274,19 @@ TEST_F(DrawnPictureTest, APictureDrawnSmallThenLargeEndsSharp) {
                                                 [&](qreal scale) {
                                                     picture->setSize({256 * scale, 256 * scale});
                                                 }};
-    for (const auto& grow : grows) {
-        const Sprite sprite = Sprite::FromImage(checks, "checks");
-        picture->SetSprite(sprite);
-        grow(0.2);
-        const int greyWhenSmall = greyPixels();
-        if (!sprite.HasTexture()) GTEST_SKIP() << "drawn without textures";
-        EXPECT_GT(greyWhenSmall, 0) << "drawn small, from a smaller level";
-        grow(1);
-        EXPECT_EQ(greyPixels(), 0) << "drawn at its full size again";
+    // Read from its levels, and from a copy made at the size it is drawn at.
+    for (const bool mipmapped : {true, false}) {
+        picture->setProperty("mipmap", mipmapped);
+        for (const auto& grow : grows) {
+            const Sprite sprite = Sprite::FromImage(checks, "checks");
+            picture->SetSprite(sprite);
+            grow(0.2);
+            const int greyWhenSmall = greyPixels();
+            if (!sprite.HasTexture()) GTEST_SKIP() << "drawn without textures";
+            EXPECT_GT(greyWhenSmall, 0) << "drawn small, from a smaller copy; mipmapped " << mipmapped;
+            grow(1);
+            EXPECT_EQ(greyPixels(), 0) << "drawn at its full size again; mipmapped " << mipmapped;
+        }
     }
 }
 
@@ -279,6 +313,47 @@ TEST(Mipmaps, TheFinestLevelDrawnIsTheSmallestAtLeastTheDrawnSize) {
         EXPECT_EQ(FinestLevelDrawn(each.picture, each.drawn, each.mipmapped), each.level)
             << each.picture.width() << "x" << each.picture.height() << " drawn " << each.drawn.width() << "x"
             << each.drawn.height();
+    }
+}
+
+TEST(Mipmaps, ACopyDrawnAloneIsMadeAtItsDrawnSizeRoundedUpAndNoLargerThanThePicture) {
+    const struct {
+        QSizeF drawn;
+        bool mipmapped;
+        Detail detail;
+    } cases[] = {
+        {{1280, 720}, false, {{1300, 732}, false}},   // four fifths, rounded up to thirteen sixteenths
+        {{800, 450}, false, {{800, 450}, false}},     // exactly eight sixteenths
+        {{801, 100}, false, {{900, 507}, false}},     // the wider way decides, and the picture keeps its shape
+        {{1920, 1080}, false, {{1600, 900}, false}},  // drawn larger than the picture
+        {{}, false, {{1600, 900}, false}},            // a size not known
+        {{0.5, 0.5}, false, {{100, 57}, false}},      // at least a sixteenth
+        {{286, 161}, true, {{400, 225}, true}},       // levels from the finest drawn
+        {{3200, 1800}, true, {{1600, 900}, true}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(DetailDrawn({1600, 900}, each.drawn, each.mipmapped), each.detail)
+            << each.drawn.width() << "x" << each.drawn.height() << " mipmapped " << each.mipmapped;
+    }
+
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const auto sizes = [](const std::vector<QImage>& levels) {
+        std::vector<QSize> sizes;
+        for (const QImage& level : levels) sizes.push_back(level.size());
+        return sizes;
+    };
+    const std::vector<QImage> levels = MipLevels(image);
+    EXPECT_THAT(sizes(LevelsOf(levels, {{16, 8}, true})),
+                testing::ElementsAre(QSize(16, 8), QSize(8, 4), QSize(4, 2), QSize(2, 1), QSize(1, 1)));
+    EXPECT_THAT(sizes(LevelsOf(levels, {{20, 10}, false})), testing::ElementsAre(QSize(20, 10)))
+        << "one copy, scaled down from the smallest level that covers it";
+    EXPECT_EQ(LevelsOf(levels, {{20, 10}, false}).front().pixelColor(3, 3), QColor(Qt::white));
+    EXPECT_THAT(sizes(LevelsOf(levels, {{32, 16}, false})), testing::ElementsAre(QSize(32, 16))) << "a level as it is";
+    const std::vector<QImage> copy = LevelsOf(image, {{40, 20}, false});
+    EXPECT_THAT(sizes(copy), testing::ElementsAre(QSize(40, 20)));
+    for (const Detail& more : {Detail{{48, 24}, false}, Detail{{20, 10}, true}, Detail{{128, 64}, true}}) {
+        EXPECT_TRUE(LevelsOf(copy, more).empty()) << "a copy has no finer pixels and no smaller levels to give";
     }
 }
 

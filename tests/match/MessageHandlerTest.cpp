@@ -3,6 +3,7 @@
 #include "campaign/energy/EnergyBar.h"
 #include "campaign/raids/UpdateUI_Raids.h"
 #include "engine/widgets/Label.h"
+#include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "journeys/JourneyTest.h"
 #include "lobby/profile/UpdateUI_Profile.h"
@@ -93,6 +94,7 @@ TEST_F(MessageHandlerTest, NumbersAtTheEndsOfTheirRangeMakeSenseOnScreen) {
 
     // A raid that costs less than nothing takes none of the energy.
     Push(R"({"messageId":"raidInfo","raidInfo":{"energy":-2147483648}})");
+    Menu::Reference->OpenMenu("Raids");
     const EnergyBar& bar = *UpdateUI_Raids::Reference->raidEnergyBar;
     ASSERT_FALSE(bar.energySlots.empty());
     EXPECT_EQ(bar.energySlots[0]->currentState, "ready");

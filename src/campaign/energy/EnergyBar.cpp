@@ -1,6 +1,7 @@
 #include "campaign/energy/EnergyBar.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Templates.h"
 #include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
 #include "foundation/text/Countdowns.h"
@@ -21,10 +22,26 @@ void EnergyBar::Initialize() {
 }
 
 void EnergyBar::SetEnergy(int availableEnergy, int maxEnergy, qint64 refillTime, int cost) {
-    Initialize();
     energyAvailable = availableEnergy;
     energyTotal = maxEnergy;
     nextRefillTime = refillTime;
+    energyCost = cost;
+    known_ = true;
+    if (IsRunning()) Draw();
+}
+
+void EnergyBar::Draw() {
+    const int availableEnergy = energyAvailable, maxEnergy = energyTotal, cost = energyCost;
+    const qint64 refillTime = nextRefillTime;
+    Initialize();
+    // Slots are made as the most energy grows, and kept, hidden, if it shrinks.
+    const int wanted = std::clamp(maxEnergy + 1, 0, kMostSlots);
+    for (int made = int(energySlots.size()); made < wanted; ++made) {
+        const Ref<SceneObject> object = Spawn(slot, Object()->Child("tube").Get());
+        const Ref<States> states = object->Find<States>();
+        if (!states) throw StepError("an energy slot has no states");
+        energySlots.push_back(states);
+    }
     const Ref<States> own = Object()->Find<States>();
     if (availableEnergy > 0 && own && own->Object() == Object()) own->OpenState("energy");
 

@@ -3,30 +3,45 @@
 #include "engine/core/Component.h"
 
 class Label;
+class QQmlComponent;
 class States;
 
 /// One row of energy slots, each "ready", "willbeused", "countdown", "used" or "purchaseable". The row's child "tube"
-/// holds the slots; a counting slot holds a "timer".
+/// holds the slots, made from `slot` as the player's most energy asks for them: one more than that, so that the next
+/// slot to buy shows. A hidden bar only notes the energy, and makes and draws its slots when it is shown, keeping them
+/// afterwards. A counting slot holds a "timer".
 class EnergyBar : public Component {
     Q_OBJECT
     QML_ELEMENT
 public:
     /// Every bar of the scene, which the energy manager keeps up to date.
     static inline List<Ref<EnergyBar>> All;
+    /// The most slots a bar shows: the stand-in sells them up to fifteen.
+    static constexpr int kMostSlots = 16;
+
+    LINK(QQmlComponent, slot);
 
     List<Ref<States>> energySlots;
-    int energyAvailable = 0, energyTotal = 0;
+    int energyAvailable = 0, energyTotal = 0, energyCost = 0;
     /// Unix seconds.
     qint64 nextRefillTime = 0;
 
     void Initialize();
     void SetEnergy(int availableEnergy, int maxEnergy, qint64 refillTime, int cost);
-    /// Redraws with the last energy drawn.
+    /// Redraws with the last energy set.
     Q_INVOKABLE void SetCost(int cost) { SetEnergy(energyAvailable, energyTotal, nextRefillTime, cost); }
 
 protected:
     void OnCreated() override { All.push_back(this); }
+    void OnEnabled() override {
+        if (known_) Draw();
+    }
     void OnDestroyed() override { std::erase(All, Ref<EnergyBar>(this)); }
+
+private:
+    void Draw();
+
+    bool known_ = false;
 };
 
 /// The text that counts down to the next point of energy, and asks for the energy when it gets there.

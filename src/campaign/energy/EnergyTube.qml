@@ -1,7 +1,8 @@
 import QtQuick
 import Tessaran
 
-// A bar of energy slots, one more than the most that a player can hold, so that the next slot to buy shows.
+// A bar of energy slots, one more than the most that a player can hold, so that the next slot to buy shows. The bar
+// makes them as the player's energy asks for them.
 SceneObject {
     id: bar
 
@@ -12,35 +13,22 @@ SceneObject {
     width: tube.width
     height: 84
 
-    EnergyBar { id: energyBar }
+    EnergyBar {
+        id: energyBar
+        slot: Component { EnergySlot {} }
+    }
 
     SceneObject {
         id: tube
 
         name: "tube"
+        holder: row
         width: row.width
         height: 54
 
         Row {
             id: row
             spacing: 6
-            // The stand-in sells slots up to fifteen.
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
-            EnergySlot {}
         }
     }
 }

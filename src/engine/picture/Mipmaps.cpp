@@ -82,12 +82,15 @@ void Upload(QOpenGLContext* context, GLuint name, const std::vector<QImage>& lev
 /// are handed over when the texture is first drawn, which is after the scene graph has let the program's thread go.
 class LevelsTexture final : public QSGTexture {
 public:
-    LevelsTexture(QQuickWindow* window, std::vector<QImage> levels, GLuint name)
+    LevelsTexture(QQuickWindow* window, std::vector<QImage> levels, GLuint name, bool mipmapped)
         : context_(QOpenGLContext::currentContext()),
           name_(name),
           alpha_(levels.front().hasAlphaChannel()),
+          mipmapped_(mipmapped),
           levels_(std::move(levels)) {
-        QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureHasMipmaps;
+        if (!mipmapped_) levels_.resize(1);
+        QQuickWindow::CreateTextureOptions options;
+        if (mipmapped_) options |= QQuickWindow::TextureHasMipmaps;
         if (alpha_) options |= QQuickWindow::TextureHasAlphaChannel;
         wrapped_ = QNativeInterface::QSGOpenGLTexture::fromNative(name, window, levels_.front().size(), options);
     }
@@ -103,7 +106,7 @@ public:
     QRhiTexture* rhiTexture() const override { return wrapped_->rhiTexture(); }
     QSize textureSize() const override { return wrapped_->textureSize(); }
     bool hasAlphaChannel() const override { return alpha_; }
-    bool hasMipmaps() const override { return true; }
+    bool hasMipmaps() const override { return mipmapped_; }
 
     void commitTextureOperations(QRhi*, QRhiResourceUpdateBatch*) override {
         if (levels_.empty() || !context_ || QOpenGLContext::currentContext() != context_) return;
@@ -115,17 +118,22 @@ private:
     QSGTexture* wrapped_ = nullptr;
     QPointer<QOpenGLContext> context_;
     GLuint name_;
-    bool alpha_;
+    bool alpha_, mipmapped_;
     std::vector<QImage> levels_;
 };
+
+/// The picture as a texture takes it.
+QImage Stored(const QImage& image) {
+    // Both keep their bytes in the order red, green, blue, alpha; the second says that every pixel is opaque.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
+                                                         : QImage::Format_RGBX8888);
+}
 
 }  // namespace
 
 std::vector<QImage> MipLevels(const QImage& image) {
     if (image.isNull()) return {};
-    // Both keep their bytes in the order red, green, blue, alpha; the second says that every pixel is opaque.
-    std::vector<QImage> levels{image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
-                                                                             : QImage::Format_RGBX8888)};
+    std::vector<QImage> levels{Stored(image)};
     while (levels.back().width() > 1 || levels.back().height() > 1) levels.push_back(Half(levels.back()));
     return levels;
 }
@@ -142,7 +150,51 @@ int FinestLevelDrawn(QSize picture, QSizeF drawn, bool mipmapped) {
     return level;
 }
 
-QSGTexture* MipmappedTexture(QQuickWindow* window, const std::vector<QImage>& levels) {
+Detail DetailDrawn(QSize picture, QSizeF drawn, bool mipmapped) {
+    picture = picture.expandedTo({1, 1});
+    if (mipmapped) {
+        QSize top = picture;
+        for (int level = FinestLevelDrawn(picture, drawn, true); level > 0; --level)
+            top = QSize(std::max(1, top.width() / 2), std::max(1, top.height() / 2));
+        return {top, true};
+    }
+    const auto known = [](qreal extent) { return std::isfinite(extent) && extent > 0; };
+    if (!known(drawn.width()) || !known(drawn.height())) return {picture, false};
+    constexpr double kSteps = 16;
+    // Less a hair, so that a share of exactly so many sixteenths is not rounded up to the next.
+    const double share = std::max(drawn.width() / picture.width(), drawn.height() / picture.height());
+    const double rounded = std::ceil(share * kSteps - 1e-6) / kSteps;
+    if (rounded >= 1) return {picture, false};
+    return {QSize(std::max(1, int(std::ceil(picture.width() * rounded))),
+                  std::max(1, int(std::ceil(picture.height() * rounded)))),
+            false};
+}
+
+std::vector<QImage> LevelsOf(std::vector<QImage> levels, const Detail& wanted) {
+    const auto covers = [&](const QImage& level) {
+        return level.width() >= wanted.top.width() && level.height() >= wanted.top.height();
+    };
+    if (levels.empty() || !covers(levels.front())) return {};
+    // The smallest level that still covers the size wanted.
+    size_t first = 0;
+    while (first + 1 < levels.size() && covers(levels[first + 1])) ++first;
+    if (wanted.mipmapped) {
+        // Only a picture's levels end at one pixel; a copy alone has no smaller ones to give.
+        if (levels.back().size() != QSize(1, 1)) return {};
+        levels.erase(levels.begin(), levels.begin() + ptrdiff_t(first));
+        return levels;
+    }
+    const QImage& from = levels[first];
+    if (from.size() == wanted.top) return {from};
+    return {Stored(from.scaled(wanted.top, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))};
+}
+
+std::vector<QImage> LevelsOf(const QImage& image, const Detail& wanted) {
+    if (image.isNull()) return {};
+    return LevelsOf(wanted.mipmapped ? MipLevels(image) : std::vector<QImage>{Stored(image)}, wanted);
+}
+
+QSGTexture* MipmappedTexture(QQuickWindow* window, const std::vector<QImage>& levels, bool mipmapped) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (levels.empty() || !context || window->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
         return nullptr;
@@ -154,5 +206,5 @@ QSGTexture* MipmappedTexture(QQuickWindow* window, const std::vector<QImage>& le
 
     GLuint name = 0;
     gl->glGenTextures(1, &name);
-    return new LevelsTexture(window, levels, name);
+    return new LevelsTexture(window, levels, name, mipmapped);
 }

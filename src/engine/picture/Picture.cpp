@@ -78,7 +78,7 @@ void Picture::ShowSprite(const Sprite& sprite, const QString& source) {
     if (sprite == sprite_ && source == source_) return;
     sprite_ = sprite;
     source_ = source;
-    if (WillDraw()) sprite_.ReadAhead();
+    if (WillDraw()) sprite_.ReadAhead(DetailRead());
     emit spriteChanged();
     update();
 }
@@ -133,10 +133,22 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     // Hidden, it lets go of its node, and so of its textures.
     if (!data.boolValue) return update();
     if (WillDraw()) {
-        sprite_.ReadAhead();
+        sprite_.ReadAhead(DetailRead());
         second_.ReadAhead();
     }
     update();
+}
+
+QSizeF Picture::WholeInWindow(const Layout& layout) const {
+    const QSizeF scene = mapRectToScene(layout.area).size() * window()->effectiveDevicePixelRatio();
+    return {scene.width() / std::abs(layout.region.width()), scene.height() / std::abs(layout.region.height())};
+}
+
+Detail Picture::DetailRead() const {
+    // A picture read from its levels has them all read ahead: its first drawing may be smaller than those that follow,
+    // as that of a screen easing in is.
+    if (mipmap_) return {};
+    return DetailDrawn(sprite_.Size(), WholeInWindow(LayOut()), false);
 }
 
 bool Picture::WillDraw() const {
@@ -196,11 +208,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
 
     auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
-    // The window's pixels that the whole picture would cover, as its parents draw it now.
-    const QSizeF scene = mapRectToScene(layout.area).size() * window()->effectiveDevicePixelRatio();
-    const QSizeF whole(scene.width() / std::abs(layout.region.width()),
-                       scene.height() / std::abs(layout.region.height()));
-    node->SetLook(look, window(), whole);
+    node->SetLook(look, window(), WholeInWindow(layout));
     node->SetTriangles(vertices);
     return node;
 }

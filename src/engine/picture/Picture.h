@@ -116,6 +116,10 @@ private:
     void ShowSprite(const Sprite& sprite, const QString& source);
     /// Shown, and with room to draw in.
     bool WillDraw() const;
+    /// The window's pixels that the whole sprite would cover, as the parents draw the picture now.
+    QSizeF WholeInWindow(const Layout& layout) const;
+    /// What a drawing that is about to come samples of the sprite.
+    Detail DetailRead() const;
     Layout LayOut() const;
     QSGNode* DrawWithoutShaders(QSGNode* node, const Sprite& shown);
 

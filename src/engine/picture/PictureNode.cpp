@@ -36,10 +36,10 @@ public:
     LookMaterial() { setFlag(RequiresFullMatrixExceptTranslate); }
     ~LookMaterial() override { LetGo(); }
 
-    /// Holds the textures of `shown` in `window`, letting go of those it held before. The first has the levels that a
-    /// drawing of its whole over `drawn` pixels samples.
+    /// Holds the textures of `shown` in `window`, letting go of those it held before. The first has what a drawing of
+    /// its whole over `drawn` pixels samples.
     void Show(const PictureNode::Look& shown, QQuickWindow* window, QSizeF drawn) {
-        const Sprite::Held firstHeld = shown.first.HoldTexture(window, FinestLevel(shown, drawn));
+        const Sprite::Held firstHeld = shown.first.HoldTexture(window, Wanted(shown, drawn));
         const Sprite::Held secondHeld = shown.second.HoldTexture(window);
         LetGo();
         look = shown;
@@ -48,12 +48,13 @@ public:
         second = secondHeld;
     }
 
-    /// Holds the first texture again with finer levels if a drawing of its whole over `drawn` pixels samples them;
-    /// false if it has them.
+    /// Holds the first texture again in finer detail if a drawing of its whole over `drawn` pixels samples more than
+    /// it holds; false if it holds enough, or the size is not known.
     bool Sharpen(QSizeF drawn) {
-        const int finest = FinestLevel(look, drawn);
-        if (!first.texture || finest >= first.finest) return false;
-        const Sprite::Held finer = look.first.HoldTexture(window_, finest);
+        if (!first.texture || !(drawn.width() > 0 && drawn.height() > 0)) return false;
+        const Detail wanted = Wanted(look, drawn);
+        if (first.detail.Covers(wanted)) return false;
+        const Sprite::Held finer = look.first.HoldTexture(window_, wanted);
         look.first.LetGoOfTexture(window_, first.texture);
         first = finer;
         return true;
@@ -85,9 +86,9 @@ public:
     }
 
 private:
-    int FinestLevel(const PictureNode::Look& shown, QSizeF drawn) const {
-        return FinestLevelDrawn(first.texture && shown.first == look.first ? first.size : shown.first.Size(), drawn,
-                                shown.mipmapped);
+    Detail Wanted(const PictureNode::Look& shown, QSizeF drawn) const {
+        return DetailDrawn(first.texture && shown.first == look.first ? first.size : shown.first.Size(), drawn,
+                           shown.mipmapped);
     }
 
     void LetGo() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/picture/Mipmaps.h"
+#include "engine/platform/Allocator.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,10 +19,6 @@
 #include <future>
 #include <map>
 #include <mutex>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -42,13 +39,6 @@ QImage OnePixel(QImage::Format format, Qt::GlobalColor color) {
 QByteArray ReadFile(const QString& file) {
     QFile read(file);
     return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
-}
-
-/// Freed pixels stay with the process in the allocator's pools, most of them those of the threads that read pictures.
-void GiveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace
@@ -111,7 +101,7 @@ class Sprite::Textures : public QObject {
 public:
     struct Entry {
         std::unique_ptr<QSGTexture> texture;
-        int finest = 0;
+        Detail detail;
         QSize size;
         int holders = 0;
         SteadyClock::time_point idleSince;
@@ -136,11 +126,15 @@ public:
         return &made;
     }
 
-    /// Whether `entry` is not drawn and some other texture of the picture holds finer levels.
-    static bool Replaced(const Entries& held, const Entry& entry) {
-        return entry.holders == 0 &&
-               std::any_of(held.begin(), held.end(), [&](const Entry& other) { return other.finest < entry.finest; });
+    /// Whether some other texture of the picture covers `entry`. Of two that hold the same, the later one is.
+    static bool Covered(const Entries& held, const Entry& entry) {
+        return std::any_of(held.begin(), held.end(), [&](const Entry& other) {
+            return &other != &entry && other.detail.Covers(entry.detail) &&
+                   (other.detail != entry.detail || &other < &entry);
+        });
     }
+    /// Whether `entry` is not drawn and some other texture of the picture covers it.
+    static bool Replaced(const Entries& held, const Entry& entry) { return entry.holders == 0 && Covered(held, entry); }
 
     /// Lets go of the textures that nothing has held for a while, and of those whose pictures are gone.
     void Sweep() {
@@ -156,21 +150,35 @@ public:
             }
             const bool gone = picture->first.expired();
             const auto before = held.size();
-            const int finest = std::min_element(held.begin(), held.end(), [](const Entry& a, const Entry& b) {
-                                   return a.finest < b.finest;
-                               })->finest;
-            std::erase_if(held, [&](const Entry& entry) {
-                if (entry.holders > 0) return false;
-                if (gone || now - entry.idleSince >= Kept() || entry.finest > finest) return true;
-                waiting = true;
-                return false;
-            });
+            std::vector<bool> drop;
+            for (const Entry& entry : held) {
+                const bool idle = entry.holders == 0;
+                drop.push_back(idle && (gone || now - entry.idleSince >= Kept() || Covered(held, entry)));
+                waiting |= idle && !drop.back();
+            }
+            for (size_t i = held.size(); i-- > 0;) {
+                if (drop[i]) held.erase(held.begin() + ptrdiff_t(i));
+            }
             Forget(picture->first, int(before - held.size()));
             released |= held.size() != before;
             picture = held.empty() ? entries.erase(picture) : std::next(picture);
         }
         if (released) GiveBackFreedMemory();
         if (waiting) AskForSweep();
+    }
+
+    /// Lets go at once of the textures that nothing holds and that hold at least so many bytes.
+    void LetGoOfIdle(qint64 bytes) {
+        bool released = false;
+        for (auto picture = entries.begin(); picture != entries.end();) {
+            Entries& held = picture->second;
+            const auto before = held.size();
+            std::erase_if(held, [&](const Entry& entry) { return entry.holders == 0 && Bytes(entry.detail) >= bytes; });
+            Forget(picture->first, int(before - held.size()));
+            released |= held.size() != before;
+            picture = held.empty() ? entries.erase(picture) : std::next(picture);
+        }
+        if (released) GiveBackFreedMemory();
     }
 
     /// Lets go at once of the texture at `index` of those of `picture`.
@@ -207,6 +215,12 @@ public:
     std::map<std::weak_ptr<Data>, Entries, std::owner_less<>> entries;
 
 private:
+    /// What the levels of a texture hold, a third more than the first for the smaller copies.
+    static qint64 Bytes(const Detail& detail) {
+        const qint64 first = 4 * qint64(detail.top.width()) * detail.top.height();
+        return detail.mipmapped ? first * 4 / 3 : first;
+    }
+
     static void Forget(const std::weak_ptr<Data>& picture, int count) {
         if (count == 0) return;
         if (const auto data = picture.lock()) {
@@ -316,7 +330,7 @@ QImage Sprite::Image() const {
     return data_->image.isNull() ? data_->Decode() : data_->image;
 }
 
-void Sprite::ReadAhead() const {
+void Sprite::ReadAhead(const Detail& wanted) const {
     if (!data_ || !data_->CanReadAgain()) return;
     {
         const std::lock_guard lock(data_->reading);
@@ -324,8 +338,9 @@ void Sprite::ReadAhead() const {
         auto promise = std::make_shared<std::promise<std::vector<QImage>>>();
         data_->read = promise->get_future().share();
         data_->readSince = SteadyClock::now();
-        QThreadPool::globalInstance()->start([promise, data = data_, image = data_->image] {
-            promise->set_value(MipLevels(image.isNull() ? data->Decode() : image));
+        QThreadPool::globalInstance()->start([promise, data = data_, image = data_->image, wanted] {
+            const QImage read = image.isNull() ? data->Decode() : image;
+            promise->set_value(wanted.top.isEmpty() ? MipLevels(read) : LevelsOf(read, wanted));
         });
     }
     QTimer::singleShot(ReadKept(), Qt::PreciseTimer, qApp, [picture = std::weak_ptr<Data>(data_)] {
@@ -333,40 +348,64 @@ void Sprite::ReadAhead() const {
     });
 }
 
-Sprite::Held Sprite::HoldTexture(QQuickWindow* window, int finest) const {
+void Sprite::LetGoOfHiddenTextures(QQuickWindow* window) {
+    // After the synchronisation in which the hidden pictures let go of their nodes, and so of their textures.
+    window->scheduleRenderJob(QRunnable::create([window] {
+                                  if (Textures* textures = Textures::Of(window, false))
+                                      textures->LetGoOfIdle(kLargeTextureBytes);
+                              }),
+                              QQuickWindow::AfterSynchronizingStage);
+    window->update();
+    // Drawing what is shown instead compiles the driver's shaders for it, whose scratch memory is freed but stays with
+    // the process.
+    QTimer::singleShot(kNewSceneDrawnMilliseconds, window, [] { GiveBackFreedMemory(); });
+}
+
+Sprite::Held Sprite::HoldTexture(QQuickWindow* window, Detail wanted) const {
     if (!data_) return Blank().HoldTexture(window);
 
     Textures& textures = *Textures::Of(window, true);
     textures.SweepIfDue();
     Textures::Entries& held = textures.entries[data_];
-    // The coarsest that has the level asked for.
+    const QSize size = Size();
+    if (wanted.top.isEmpty()) wanted.top = size;
+    // The smallest that covers what is asked for.
+    const auto area = [](const Textures::Entry& entry) {
+        return qint64(entry.detail.top.width()) * entry.detail.top.height();
+    };
     Textures::Entry* shared = nullptr;
     for (Textures::Entry& entry : held) {
-        if (entry.finest <= finest && (!shared || entry.finest > shared->finest)) shared = &entry;
+        if (entry.detail.Covers(wanted) && (!shared || area(entry) < area(*shared))) shared = &entry;
     }
     if (shared) {
         ++shared->holders;
-        return {shared->texture.get(), shared->finest, shared->size};
+        return {shared->texture.get(), shared->detail, shared->size};
     }
 
-    std::vector<QImage> levels = data_->TakeRead();
-    if (levels.empty()) levels = MipLevels(Image());
+    std::vector<QImage> levels = LevelsOf(data_->TakeRead(), wanted);
+    if (levels.empty()) {
+        const QImage image = Image();
+        levels = LevelsOf(image, wanted);
+        // A file with fewer pixels than its header gave is drawn with those it has.
+        if (levels.empty()) levels = LevelsOf(image, {image.size(), wanted.mipmapped});
+    }
+    // A file that holds no picture any more is drawn as nothing, at any detail.
     if (levels.empty()) levels = MipLevels(Blank().Image());
-    const QSize size = levels.front().size();
-    finest = std::clamp(finest, 0, int(levels.size()) - 1);
-    levels.erase(levels.begin(), levels.begin() + finest);
     // Qt would have the driver make the smaller copies, where OpenGL lets us hand them over.
-    QSGTexture* texture = MipmappedTexture(window, levels);
-    if (!texture) texture = window->createTextureFromImage(levels.front(), QQuickWindow::TextureHasMipmaps);
+    QSGTexture* texture = MipmappedTexture(window, levels, wanted.mipmapped);
+    if (!texture) {
+        texture = window->createTextureFromImage(
+            levels.front(), wanted.mipmapped ? QQuickWindow::TextureHasMipmaps : QQuickWindow::CreateTextureOptions());
+    }
     texture->setFiltering(QSGTexture::Linear);
-    texture->setMipmapFiltering(QSGTexture::Nearest);
+    texture->setMipmapFiltering(wanted.mipmapped ? QSGTexture::Nearest : QSGTexture::None);
     {
         const std::lock_guard lock(data_->reading);
         ++data_->textures;
         if (data_->CanReadAgain()) data_->image = {};
     }
-    held.push_back({std::unique_ptr<QSGTexture>(texture), finest, size, 1, {}});
-    return {texture, finest, size};
+    held.push_back({std::unique_ptr<QSGTexture>(texture), wanted, size, 1, {}});
+    return {texture, wanted, size};
 }
 
 void Sprite::LetGoOfTexture(QQuickWindow* window, QSGTexture* texture) const {

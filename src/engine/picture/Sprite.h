@@ -4,6 +4,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include "engine/picture/Mipmaps.h"
+
 #include <memory>
 
 class QQuickWindow;
@@ -49,24 +51,34 @@ public:
     /// Whether pixels of a file or download wait for a drawing beside any texture. For tools and tests.
     bool HoldsPixels() const;
 
-    /// Starts reading the file, and making its smaller copies, on another thread, for a picture that is about to be
-    /// drawn and has no texture, so that the pictures of a screen that appears are read side by side rather than one
-    /// after the other while it is drawn.
-    void ReadAhead() const;
-    /// A texture of the picture held in a window: it has the picture's levels from `finest` down to one pixel, the
-    /// picture's own size being `size`.
+    /// Starts reading the file, and making what a drawing of `wanted` detail samples, on another thread, for a picture
+    /// that is about to be drawn and has no texture, so that the pictures of a screen that appears are read side by
+    /// side rather than one after the other while it is drawn. An empty `top` reads all the picture's levels.
+    void ReadAhead(const Detail& wanted = {}) const;
+    /// A texture of the picture held in a window, with the detail it holds, the picture's own size being `size`.
     struct Held {
         QSGTexture* texture = nullptr;
-        int finest = 0;
+        Detail detail;
         QSize size;
     };
-    /// For the scene graph only, in its own thread: a texture of the picture in that window with at least its levels
-    /// from `finest` down, held until it is let go as often as it was held. One that holds finer levels than asked is
-    /// shared; a finer one is made when none is held. No picture gives a transparent texture.
-    Held HoldTexture(QQuickWindow* window, int finest = 0) const;
-    /// For the scene graph only, in its own thread. A texture that nothing holds goes at once when the window holds a
-    /// finer one of the picture, else after a while.
+    /// For the scene graph only, in its own thread: a texture of the picture in that window that covers `wanted`
+    /// (an empty `top` asks for the picture's own size), held until it is let go as often as it was held. The smallest
+    /// one held that covers it is shared; one of just that detail is made when none is held. No picture gives a
+    /// transparent texture.
+    Held HoldTexture(QQuickWindow* window, Detail wanted = {}) const;
+    /// For the scene graph only, in its own thread. A texture that nothing holds goes at once when another that the
+    /// window holds of the picture covers it, else after a while.
     void LetGoOfTexture(QQuickWindow* window, QSGTexture* texture) const;
+
+    /// Has the window let go, once it has next synchronised, of every texture of at least `kLargeTextureBytes` that
+    /// nothing draws then, rather than keep it for a while: for a change of scene or the end of the start, after which
+    /// what was shown before stays hidden for long.
+    static void LetGoOfHiddenTextures(QQuickWindow* window);
+    /// Large enough that its pixels are mapped on their own, so that letting it go gives them all back, and few enough
+    /// that reading them again costs little: backdrops, boards and logos, not icons or cards.
+    static constexpr qint64 kLargeTextureBytes = 1'000'000;
+    /// By then what is shown instead has been drawn, and the memory that drawing it first took and freed is given back.
+    static constexpr int kNewSceneDrawnMilliseconds = 5000;
 
     /// How long a texture that nothing holds is kept, in case it is shown again: longer than the main menu's news take
     /// to come round, so that a still menu reads no file again. Tests shorten it.

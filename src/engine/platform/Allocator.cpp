@@ -20,3 +20,9 @@ void SetUpAllocator() {
     mallopt(M_MMAP_THRESHOLD, kMappedBytes);
 #endif
 }
+
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}

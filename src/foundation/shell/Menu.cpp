@@ -1,6 +1,8 @@
 #include "foundation/shell/Menu.h"
 
 #include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
+#include "engine/picture/Sprite.h"
 
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/raids/RaidManager.h"
@@ -117,6 +119,8 @@ void Menu::OpenMainMenuOnLogin() {
     FeatureInfoManager::Reference->StartShowFeatures("Registration");
     OpenMenu(menu_Main);
     MusicController::Reference->MenuMusic();
+    // The start's screens, such as the sign-in's with its logo, are not shown again before the next sign-in.
+    if (QQuickWindow* window = Screen::Window()) Sprite::LetGoOfHiddenTextures(window);
 }
 
 void Menu::OnFrame() {

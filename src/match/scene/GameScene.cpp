@@ -3,6 +3,8 @@
 #include "board/model/Gameboard.h"
 #include "board/overlays/CardCounters.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
+#include "engine/picture/Sprite.h"
 #include "foundation/audio/MusicController.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/message/MessageWindow.h"
@@ -169,6 +171,9 @@ void GameScene::ShowMenuObjects(bool shown) {
     for (const auto& object : menuSceneObjects) {
         if (object) object->SetActive(shown);
     }
+    // A match hides the menus for its length, and its own pictures go with its scene: the large textures of either
+    // would otherwise wait the usual while in case they came back at once.
+    if (QQuickWindow* window = Screen::Window()) Sprite::LetGoOfHiddenTextures(window);
 }
 
 Routine GameScene::LoadGameScene() {
