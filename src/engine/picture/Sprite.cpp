@@ -141,43 +141,28 @@ public:
         sweepAsked_ = false;
         const auto now = SteadyClock::now();
         nextSweep_ = now + Kept();
-        bool waiting = false, released = false;
-        for (auto picture = entries.begin(); picture != entries.end();) {
-            Entries& held = picture->second;
-            if (held.empty()) {
-                picture = entries.erase(picture);
-                continue;
-            }
-            const bool gone = picture->first.expired();
-            const auto before = held.size();
+        bool waiting = false;
+        const bool released = DropWhere([&](const std::weak_ptr<Data>& picture, const Entries& held) {
+            const bool gone = picture.expired();
             std::vector<bool> drop;
             for (const Entry& entry : held) {
                 const bool idle = entry.holders == 0;
                 drop.push_back(idle && (gone || now - entry.idleSince >= Kept() || Covered(held, entry)));
                 waiting |= idle && !drop.back();
             }
-            for (size_t i = held.size(); i-- > 0;) {
-                if (drop[i]) held.erase(held.begin() + ptrdiff_t(i));
-            }
-            Forget(picture->first, int(before - held.size()));
-            released |= held.size() != before;
-            picture = held.empty() ? entries.erase(picture) : std::next(picture);
-        }
+            return drop;
+        });
         if (released) GiveBackFreedMemory();
         if (waiting) AskForSweep();
     }
 
     /// Lets go at once of the textures that nothing holds and that hold at least so many bytes.
     void LetGoOfIdle(qint64 bytes) {
-        bool released = false;
-        for (auto picture = entries.begin(); picture != entries.end();) {
-            Entries& held = picture->second;
-            const auto before = held.size();
-            std::erase_if(held, [&](const Entry& entry) { return entry.holders == 0 && Bytes(entry.detail) >= bytes; });
-            Forget(picture->first, int(before - held.size()));
-            released |= held.size() != before;
-            picture = held.empty() ? entries.erase(picture) : std::next(picture);
-        }
+        const bool released = DropWhere([&](const std::weak_ptr<Data>&, const Entries& held) {
+            std::vector<bool> drop;
+            for (const Entry& entry : held) drop.push_back(entry.holders == 0 && Bytes(entry.detail) >= bytes);
+            return drop;
+        });
         if (released) GiveBackFreedMemory();
     }
 
@@ -215,6 +200,25 @@ public:
     std::map<std::weak_ptr<Data>, Entries, std::owner_less<>> entries;
 
 private:
+    /// Lets go of the textures that `chosen` marks, given a picture and its textures, and of the pictures left with
+    /// none. Whether any texture went.
+    template <typename Choose>
+    bool DropWhere(Choose chosen) {
+        bool released = false;
+        for (auto picture = entries.begin(); picture != entries.end();) {
+            Entries& held = picture->second;
+            const std::vector<bool> drop = chosen(picture->first, std::as_const(held));
+            const auto before = held.size();
+            for (size_t i = held.size(); i-- > 0;) {
+                if (drop[i]) held.erase(held.begin() + ptrdiff_t(i));
+            }
+            Forget(picture->first, int(before - held.size()));
+            released |= held.size() != before;
+            picture = held.empty() ? entries.erase(picture) : std::next(picture);
+        }
+        return released;
+    }
+
     /// What the levels of a texture hold, a third more than the first for the smaller copies.
     static qint64 Bytes(const Detail& detail) {
         const qint64 first = 4 * qint64(detail.top.width()) * detail.top.height();
