@@ -11,7 +11,6 @@ ButtonBase {
     height: 186
     easedScale: pressed ? 0.96 : 1
 
-
     Label {
         id: caption
 
