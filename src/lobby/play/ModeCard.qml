@@ -16,7 +16,6 @@ ButtonBase {
     easedScale: pressed ? 0.98 : 1
     onSelectedChanged: look.ToggleState(selected)
 
-
     SimpleState { id: off }
     SimpleState { id: on }
     SimpleStateMachine { id: look; toggleStates: [off, on] }
