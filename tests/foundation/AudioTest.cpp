@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QtEndian>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -66,6 +67,34 @@ TEST_F(Audio, TheStoredLevelAndTheMixerBothReachTheOutput) {
     EXPECT_NEAR(PeakOfAClick() / full, 0.05, 0.01);
     Preferences::SetFloat("EffectsVolume", -60);
     EXPECT_LE(PeakOfAClick(), 2);
+}
+
+TEST_F(Audio, SoundsTogetherStayWithinFullScaleAndALoneOneKeepsItsLevel) {
+    const auto loudest = [](const std::vector<qint16>& samples) {
+        int peak = 0;
+        for (const qint16 sample : samples) peak = std::max(peak, std::abs(int(sample)));
+        return peak;
+    };
+    SoundOutput::OpenCapture();
+    Preferences::SetFloat("EffectsVolume", 10);
+    const QByteArray click = SoundClip::Find("Audio/SFX/buttonClick")->ReadSamples();
+    int own = 0;
+    for (qsizetype i = 0; i + 1 < click.size(); i += 2)
+        own = std::max(own, std::abs(int(qFromLittleEndian<qint16>(click.constData() + i))));
+    SoundController::Play("buttonClick", Mixers::ui());
+    const float expected = own * Mixers::ui()->Gain();
+    ASSERT_LT(expected, 32000);
+    EXPECT_NEAR(loudest(SoundOutput::Capture(0.3f)), expected, 0.02 * expected) << "a lone click, at its own level";
+
+    Preferences::SetFloat("MusicVolume", 10);
+    MusicController::Reference->MenuMusic();
+    Mixers::Reference->mixer->SetParameter("sfxVol", 12);
+    for (const QString& path : Resources::PathsIn("Audio/SFX", ResourceKind::Sound).mid(0, 12)) {
+        SoundController::Play(path.section('/', -1), Mixers::cardFX());
+    }
+    const int together = loudest(SoundOutput::Capture(0.5f));
+    EXPECT_LT(together, 32767) << "nothing clips";
+    EXPECT_GT(together, 4000) << "still heard";
 }
 
 TEST_F(Audio, MusicLoopsFollowsItsSliderAndFadesBetweenMixings) {

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+#include <cstdlib>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -28,6 +31,10 @@ ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 /// Counts the openings, so that a voice never touches an output that came after its own.
 int opening = 0;
+/// OpenAL's limiter works on every sample for as long as the device is open, sounding or not, and took as much of the
+/// processor as all the rest of the mixing. It is left off: the voices share the output's headroom instead
+/// (Voice::Balance).
+constexpr ALCint kNoLimiter[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
 
 void Attach(ALCdevice* opened, const ALCint* attributes) {
     context = opened ? alcCreateContext(opened, attributes) : nullptr;
@@ -37,6 +44,14 @@ void Attach(ALCdevice* opened, const ALCint* attributes) {
     SoundOutput::Close();
 }
 
+/// The loudest sample among `samples`, as a share of full scale.
+float PeakOf(const char* samples, qint64 bytes) {
+    int loudest = 0;
+    const auto* sample = reinterpret_cast<const qint16*>(samples);
+    for (qint64 i = 0; i < bytes / kBytesPerSample; ++i) loudest = std::max(loudest, std::abs(int(sample[i])));
+    return float(loudest) / 32768;
+}
+
 }  // namespace
 
 void SoundOutput::OpenDevice() {
@@ -44,7 +59,8 @@ void SoundOutput::OpenDevice() {
     if (std::exchange(tried, true)) return;
     Close();
     qAddPostRoutine(Close);
-    Attach(alcOpenDevice(nullptr), nullptr);
+    const ALCint attributes[] = {kNoLimiter[0], kNoLimiter[1], 0};
+    Attach(alcOpenDevice(nullptr), attributes);
 }
 
 void SoundOutput::OpenCapture() {
@@ -55,6 +71,8 @@ void SoundOutput::OpenCapture() {
                              ALC_SHORT_SOFT,
                              ALC_FREQUENCY,
                              kCaptureRate,
+                             kNoLimiter[0],
+                             kNoLimiter[1],
                              0};
     Attach(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }
@@ -82,6 +100,7 @@ struct Voice::Buffer {
     bool Usable() const { return madeIn == opening; }
 
     ALuint id = 0;
+    float peak = 0;
     int madeIn = opening;
 };
 
@@ -105,11 +124,20 @@ struct Voice::Stream {
 
     /// Reads the next piece into `piece`; false once a clip that does not loop has run out.
     bool Fill(ALuint piece) {
+        peaks.remove(piece);
         if (file.pos() >= end && (!loop || !file.seek(begin))) return false;
         const QByteArray samples = file.read(std::min(pieceBytes, end - file.pos()));
         if (samples.isEmpty()) return false;
         alBufferData(piece, format, samples.constData(), ALsizei(samples.size()), rate);
+        peaks[piece] = PeakOf(samples.constData(), samples.size());
         return true;
+    }
+
+    /// The loudest of the pieces queued, which are all that can sound before the next are read.
+    float Peak() const {
+        float loudest = 0;
+        for (const float peak : peaks) loudest = std::max(loudest, peak);
+        return loudest;
     }
 
     QFile file;
@@ -118,6 +146,7 @@ struct Voice::Stream {
     const qint64 pieceBytes, begin, end;
     const bool loop;
     std::vector<ALuint> pieces;
+    QHash<ALuint, float> peaks;
     const int madeIn = opening;
 };
 
@@ -128,6 +157,7 @@ std::shared_ptr<Voice::Buffer> Voice::Upload(const SoundClip& clip) {
 
     auto fresh = std::make_shared<Buffer>();
     const QByteArray samples = clip.ReadSamples();
+    fresh->peak = PeakOf(samples.constData(), samples.size());
     alGenBuffers(1, &fresh->id);
     alBufferData(fresh->id, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.constData(),
                  static_cast<ALsizei>(samples.size()), clip.sampleRate);
@@ -153,33 +183,69 @@ Voice::Voice(const SoundClip& clip, bool loop, float gain, float pitch) : madeIn
         alSourcei(source_, AL_LOOPING, loop);
     }
     alSourcef(source_, AL_MAX_GAIN, kMaxGain);
+    // Each channel of a stereo clip goes to its own side as it stands, so that no sample adds to both.
+    if (clip.channels == 2) alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    Sounding().push_back(this);
     Adjust(gain, pitch);
     alSourcePlay(source_);
 }
 
 Voice::~Voice() {
+    std::erase(Sounding(), this);
     // Before the stream's buffers, which OpenAL keeps while a source holds them.
-    if (source_ && IsLive()) alDeleteSources(1, &source_);
+    if (source_ && IsLive()) {
+        alDeleteSources(1, &source_);
+        Balance();
+    }
+}
+
+std::vector<Voice*>& Voice::Sounding() {
+    static std::vector<Voice*> voices;
+    return voices;
+}
+
+float Voice::Peak() const {
+    return stream_ ? stream_->Peak() : buffer_ ? buffer_->peak : 0;
+}
+
+void Voice::Balance() {
+    // Together the voices can at most reach the sum of their loudest samples, each at its gain: the whole output is
+    // turned down by as much as that sum passes full scale, before the voice that would pass it sounds.
+    float reach = 0;
+    for (const Voice* voice : Sounding()) {
+        if (voice->IsLive()) reach += voice->Peak() * voice->gain_;
+    }
+    const float master = reach > 1 ? 1 / reach : 1;
+    static float given = 1;
+    static int givenIn = 0;
+    if (master == given && givenIn == opening) return;
+    given = master;
+    givenIn = opening;
+    alListenerf(AL_GAIN, master);
 }
 
 void Voice::Adjust(float gain, float pitch) {
     // A changed property has the mixer work out the source's levels again at its next pass, and this comes every frame.
     if (!source_ || !IsLive() || (gain == gain_ && pitch == pitch_)) return;
+    const bool gainChanged = gain != gain_;
     gain_ = gain;
     pitch_ = pitch;
     alSourcef(source_, AL_GAIN, gain);
     alSourcef(source_, AL_PITCH, pitch);
+    if (gainChanged) Balance();
 }
 
 void Voice::Feed() {
     if (!stream_ || !source_ || !IsLive()) return;
     ALint played = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &played);
+    const bool read = played > 0;
     for (; played > 0; --played) {
         ALuint piece = 0;
         alSourceUnqueueBuffers(source_, 1, &piece);
         if (stream_->Fill(piece)) alSourceQueueBuffers(source_, 1, &piece);
     }
+    if (read) Balance();
     // A frame long enough to play the whole queue stopped the source: it goes on from where it was.
     ALint state = AL_STOPPED, queued = 0;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);

@@ -39,6 +39,11 @@ private:
     static std::shared_ptr<Buffer> Upload(const SoundClip& clip);
     /// Made for the output that is open.
     bool IsLive() const;
+    /// The loudest sample that can sound next, as a share of full scale, before the gain.
+    float Peak() const;
+    /// Keeps what all the voices can add up to within full scale.
+    static void Balance();
+    static std::vector<Voice*>& Sounding();
 
     std::shared_ptr<Buffer> buffer_;
     std::unique_ptr<Stream> stream_;
