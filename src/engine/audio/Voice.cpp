@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,8 +48,9 @@ void Attach(ALCdevice* opened, const ALCint* attributes) {
 /// The loudest sample among `samples`, as a share of full scale.
 float PeakOf(const char* samples, qint64 bytes) {
     int loudest = 0;
-    const auto* sample = reinterpret_cast<const qint16*>(samples);
-    for (qint64 i = 0; i < bytes / kBytesPerSample; ++i) loudest = std::max(loudest, std::abs(int(sample[i])));
+    for (qint64 at = 0; at + kBytesPerSample <= bytes; at += kBytesPerSample) {
+        loudest = std::max(loudest, std::abs(int(qFromLittleEndian<qint16>(samples + at))));
+    }
     return float(loudest) / 32768;
 }
 
