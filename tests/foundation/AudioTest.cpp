@@ -78,11 +78,10 @@ TEST_F(Audio, SoundsTogetherStayWithinFullScaleAndALoneOneKeepsItsLevel) {
     SoundOutput::OpenCapture();
     Preferences::SetFloat("EffectsVolume", 10);
     const QByteArray click = SoundClip::Find("Audio/SFX/buttonClick")->ReadSamples();
-    int own = 0;
-    for (qsizetype i = 0; i + 1 < click.size(); i += 2)
-        own = std::max(own, std::abs(int(qFromLittleEndian<qint16>(click.constData() + i))));
+    std::vector<qint16> clickSamples(click.size() / 2);
+    qFromLittleEndian<qint16>(click.constData(), qsizetype(clickSamples.size()), clickSamples.data());
     SoundController::Play("buttonClick", Mixers::ui());
-    const float expected = own * Mixers::ui()->Gain();
+    const float expected = loudest(clickSamples) * Mixers::ui()->Gain();
     ASSERT_LT(expected, 32000);
     EXPECT_NEAR(loudest(SoundOutput::Capture(0.3f)), expected, 0.02 * expected) << "a lone click, at its own level";
 
