@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/picture/Mipmaps.h"
 #include "engine/picture/Particles.h"
+#include "engine/picture/PictureNode.h"
 #include "engine/picture/Video.h"
 #include "support/ClientTest.h"
 
@@ -244,6 +245,36 @@ TEST_F(DrawnPictureTest, PixelsReadAheadForAPictureHiddenBeforeItsDrawingGoSoone
     for (const Sprite& picture : pictures) {
         hidden->SetSprite(picture);
         EXPECT_NE(Middle(), before) << picture.Name().toStdString();
+    }
+}
+
+TEST_F(DrawnPictureTest, ABoxsMiddleHidesWhatLiesBehindItOnlyWhenNothingShowsThrough) {
+    struct Case {
+        const char* color;
+        double opacity;
+        int red, blue;
+    };
+    // Red behind, blue in front; an opaque middle leaves what is behind it undrawn.
+    const Case cases[] = {{"#0000ff", 1, 0, 255}, {"#800000ff", 1, 127, 128}, {"#0000ff", 0.5, 127, 128}};
+    QString boxes;
+    for (const Case& drawn : cases) {
+        boxes += QString(R"(Box { width: parent.width / 3; height: parent.height; radius: 12; color: "%1"; opacity: %2
+                                  border { width: 2; color: "white" } })")
+                     .arg(drawn.color)
+                     .arg(drawn.opacity);
+    }
+    Show(R"(SceneObject {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#ff0000" }
+        Row { anchors.fill: parent; )" +
+         boxes + "} }");
+    if (!PictureNode::WorksIn(Screen::Window())) GTEST_SKIP() << "drawn without shaders";
+    Step();
+    const QImage shot = Screen::Window()->grabWindow();
+    for (int i = 0; i < 3; ++i) {
+        const QRgb middle = shot.pixel(shot.width() * (2 * i + 1) / 6, shot.height() / 2);
+        EXPECT_NEAR(qRed(middle), cases[i].red, 2) << cases[i].color << " at " << cases[i].opacity;
+        EXPECT_NEAR(qBlue(middle), cases[i].blue, 2) << cases[i].color << " at " << cases[i].opacity;
     }
 }
 

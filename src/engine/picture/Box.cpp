@@ -179,6 +179,13 @@ private:
         set(points[1], area.topRight(), upper);
         set(points[2], area.bottomLeft(), lower);
         set(points[3], area.bottomRight(), lower);
+        // An opaque middle hides what lies behind it, which is then left undrawn.
+        const bool opaque = qAlpha(upper) == 255 && qAlpha(lower) == 255;
+        QSGMaterial& fill = *middle_->material();
+        if (fill.flags().testFlag(QSGMaterial::Blending) == opaque) {
+            fill.setFlag(QSGMaterial::Blending, !opaque);
+            middle_->markDirty(DirtyMaterial);
+        }
         middle_->markDirty(DirtyGeometry);
     }
 
