@@ -17,7 +17,9 @@ namespace {
 class CatalogueContent : public testing::Test {
 protected:
     const Character& Entry(kzrCharacter member) const {
-        return *OrEmpty(First(characters, Has(&Character::kzrCharacterName, member)));
+        const Character* found = First(characters, Has(&Character::kzrCharacterName, member));
+        if (!found) throw std::runtime_error("The catalogue lacks " + ToText(member).toStdString());
+        return *found;
     }
 
     const TessaranCards content;

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(CatalogueQueries, AMissHasItsFixedAnswerAndLeavesNoTrace) {
     for (const QString name : {"", "No Such Card"}) {
-        EXPECT_EQ(Cards::GetCard(name)->cardName, "");
+        EXPECT_EQ(Cards::GetCard(name), nullptr);
         EXPECT_EQ(Cards::GetCardAttack(name), -1);
         EXPECT_EQ(Cards::GetRareCardId(name), -1);
         EXPECT_EQ(Cards::GetRareCardName(name), "");
@@ -48,9 +48,39 @@ TEST_F(CatalogueQueries, AMissHasItsFixedAnswerAndLeavesNoTrace) {
         EXPECT_EQ(Cards::GetSchemeNumber(name), -1);
         EXPECT_EQ(UIMasterMindManager::GetMasterMindByName(name), nullptr);
     }
-    Cards::GetCharacter(1, false)->goldCost = 5;
-    EXPECT_EQ(Cards::GetCharacter(2, false)->goldCost, 0);
     EXPECT_EQ(Cards::GetMastermindByCampaignWorld(9), "");
+}
+
+// A caller must be able to tell a name or number from outside that the catalogue lacks; no two misses share a record.
+TEST_F(CatalogueQueries, ARecordLookUpMissesWithNull) {
+    Menu::Reference->menuStates->currentState = "SoloMatch";
+    Cards::SetOwnedCards(profile);
+    const struct {
+        const char* query;
+        const void* found;
+    } misses[] = {
+        {"card by title", Cards::GetCard("No Such Card")},
+        {"card by empty title", Cards::GetCard("")},
+        {"character's card", Cards::GetCharacterCard("No Such Card")},
+        {"rare skin", Cards::GetCardWithRareId("59999")},
+        {"ultra-rare skin", Cards::GetCardWithUltraRareId("59999")},
+        {"epic hero", Cards::GetCharacter(kzrCharacter::Kiyora, true)},
+        {"roster name", Cards::GetCharacter("Nobody")},
+        {"item id", Cards::GetCharacter(110099, true)},
+        {"small item id", Cards::GetCharacter(7, false)},
+        {"display name", Cards::GetHero("Nobody")},
+        {"any scheme", UISchemeManager::GetMasterSchemeByIntValue(17)},
+        {"no scheme", UISchemeManager::GetMasterSchemeByIntValue(0)},
+        {"solo scheme", schemeList->GetActiveSchemeByIntValue(2)},
+    };
+    for (const auto& miss : misses) EXPECT_EQ(miss.found, nullptr) << miss.query;
+
+    // The answers made from those records keep their fixed misses.
+    EXPECT_EQ(Cards::GetUltraRareCardIdWithID("59999"), "");
+    EXPECT_EQ(Cards::GetRareTintColor("59999"), QColor::fromRgbF(0, 0, 0, 0));
+    EXPECT_EQ(Cards::GetNameOfCharacter("Nobody"), kzrCharacter::None);
+    EXPECT_EQ(Cards::GetFirstNameOfCharacter("Nobody"), "");
+    EXPECT_EQ(Cards::GetAsteriskCardAttack("No Such Card", 0, "city"), -1);
 }
 
 TEST_F(CatalogueQueries, AMastermindsTwoRecordsAreToldApart) {
@@ -124,7 +154,7 @@ TEST_F(CatalogueQueries, TheListsFollowOwnershipAndTheOpenScreen) {
     Menu::Reference->menuStates->currentState = "SoloMatch";
     Cards::SetOwnedCards(profile);
     EXPECT_EQ(schemeList->GetInt(false), 8);
-    EXPECT_EQ(schemeList->GetActiveSchemeByIntValue(2)->cardName, "");
+    EXPECT_EQ(schemeList->GetActiveSchemeByIntValue(2), nullptr);
 }
 
 TEST_F(CatalogueQueries, AsteriskAttacksFollowTheBoardAndTheScheme) {

@@ -385,7 +385,7 @@ TEST_F(ShopJourney, AHeroIsBoughtPieceByPieceAndIsOwnedAfterwards) {
     for (const auto& cell : PieceMealManager::Reference->expansionCells) {
         hero = cell->Descendant("Title").As<Label>()->Text();
         const Character* character = CardDataBase::GetHero(hero);
-        if (character->cardType == cardType::Hero && !character->owned) {
+        if (character && character->cardType == cardType::Hero && !character->owned) {
             offer = cell;
             break;
         }
@@ -416,7 +416,7 @@ TEST_F(ShopJourney, AHeroIsBoughtPieceByPieceAndIsOwnedAfterwards) {
     Push(R"({"messageId":"goldUpdate","goldUpdate":10})");
     for (const auto& cell : PieceMealManager::Reference->expansionCells) {
         const Character* character = CardDataBase::GetHero(cell->Descendant("Title").As<Label>()->Text());
-        if (character->cardType != cardType::Hero || character->owned) continue;
+        if (!character || character->cardType != cardType::Hero || character->owned) continue;
         driver.Click(Driver::CentreOf(cell->Descendant("BuyButtonGold")));
         Wait(0.3f);
         Click("MessageWindow.confirmButton");
@@ -437,7 +437,7 @@ TEST_F(ShopJourney, AMastermindOfferShowsItsSchemesAndTheVillainsItLeads) {
     Ref<SceneObject> offer;
     for (const auto& cell : PieceMealManager::Reference->expansionCells) {
         const Character* character = CardDataBase::GetHero(cell->Descendant("Title").As<Label>()->Text());
-        if (character->cardType == cardType::Mastermind) {
+        if (character && character->cardType == cardType::Mastermind) {
             offer = cell;
             break;
         }

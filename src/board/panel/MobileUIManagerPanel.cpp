@@ -348,7 +348,8 @@ void MobileUIManager::ActionButtonPressed() {
 }
 
 void MobileUIManager::SetTeleportButton(SelectionManager& selection) {
-    if (!CardDataBase::GetCard(NameOf(selection))->teleport) return;
+    const CardDB* card = CardDataBase::GetCard(NameOf(selection));
+    if (!card || !card->teleport) return;
     states->AddOpenState("teleport");
     if (selection.currentLocation != location::Hand) return;
 
@@ -382,10 +383,10 @@ void MobileUIManager::ResetTeleportButton(const QString& message) {
 }
 
 void MobileUIManager::SetFocusButton(SelectionManager& selection) {
-    const CardDB& card = *CardDataBase::GetCard(NameOf(selection));
-    if (!card.focus || Player::Reference->currentRecruit < card.focusCost || IsSpectator()) return;
+    const CardDB* card = CardDataBase::GetCard(NameOf(selection));
+    if (!card || !card->focus || Player::Reference->currentRecruit < card->focusCost || IsSpectator()) return;
 
-    Write("focusButton", "focusCountText", QString::number(card.focusCost));
+    Write("focusButton", "focusCountText", QString::number(card->focusCost));
     auto& onClick = PanelButton("focusButton")->onClick;
     onClick.RemoveAllListeners();
     onClick.AddListener(this, [this, played = Ref(&selection)] { FocusButtonPressed(played); });

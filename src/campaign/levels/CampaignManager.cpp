@@ -82,8 +82,8 @@ void CampaignManager::GetHeroLevelSetup(const QString& level, const Ref<SceneObj
     const QString hero = level.section('-', 0, 0);
     if (!HeroManager::Reference->IsHeroLegOwned(hero)) {
         currentLevel.heroWorld = hero;
-        if (tappedOnLevel && PieceMealManager::Reference)
-            PieceMealManager::Reference->BuyHero(CardDataBase::GetHero(hero));
+        Character* character = CardDataBase::GetHero(hero);
+        if (tappedOnLevel && character && PieceMealManager::Reference) PieceMealManager::Reference->BuyHero(character);
         levelUIStateTrigger->SetActive(false);
         return;
     }

@@ -90,13 +90,14 @@ void ButtonManager_Campaign::ShowMastermindDependency() {
 }
 
 void ButtonManager_Campaign::ShowBuyHeroScreen(const QString& member) {
-    if (PieceMealManager::Reference)
-        PieceMealManager::Reference->BuyHero(CardDataBase::GetCharacter(RosterMember(member), false));
+    Character* hero = CardDataBase::GetCharacter(RosterMember(member), false);
+    if (hero && PieceMealManager::Reference) PieceMealManager::Reference->BuyHero(hero);
 }
 
 void ButtonManager_Campaign::ShowBuy3DScreen(const QString& member) {
-    if (CampaignManager::Reference->epicCampaign || !PieceMealManager::Reference) return;
-    PieceMealManager::Reference->Buy3DExpansion(CardDataBase::GetCharacter(RosterMember(member), false));
+    Character* character = CardDataBase::GetCharacter(RosterMember(member), false);
+    if (CampaignManager::Reference->epicCampaign || !character || !PieceMealManager::Reference) return;
+    PieceMealManager::Reference->Buy3DExpansion(character);
 }
 
 void ButtonManager_Campaign::PlayLevel() {

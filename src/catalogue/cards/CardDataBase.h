@@ -12,9 +12,10 @@ struct profileStruct;
 
 /// The catalogue of cards and characters, and every look-up in it.
 ///
-/// The records live to the end of the program, so pointers to them may be kept. A query for one record never gives
-/// null: a miss is an empty record. A miss for a number is -1, for a text the empty text. Texts are compared exactly
-/// unless a query says otherwise.
+/// The records live to the end of the program, so pointers to them may be kept. A query for one record gives null
+/// where nothing matches, so that a caller sees a name or number from outside that the catalogue lacks; there is no
+/// stand-in record. A miss for a number is -1, for a text the empty text. Texts are compared exactly unless a query
+/// says otherwise.
 class CardDataBase : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -1,4 +1,5 @@
 #include "catalogue/cards/CardDataBase.h"
+#include "catalogue/cards/RecordSearch.h"
 #include "catalogue/cards/SchemeNumbers.h"
 #include "catalogue/lists/UISchemeManager.h"
 #include "foundation/log/Log.h"
@@ -39,7 +40,9 @@ QString CardDataBase::GetCapturedCardName(int index, const QString& location) {
 }
 
 int CardDataBase::GetAsteriskCardAttack(const QString& cardName, int index, const QString& location) {
-    const CardDB& villain = *GetCharacterCard(cardName);
+    const CardDB* found = GetCharacterCard(cardName);
+    if (!found) return -1;
+    const CardDB& villain = *found;
     const BoardSnapshot board = CurrentBoard();
     int attack = 0;
     if (villain.uid == "2013" || villain.uid == "2014") {
@@ -47,9 +50,10 @@ int CardDataBase::GetAsteriskCardAttack(const QString& cardName, int index, cons
         if (hostage.isEmpty()) return 0;
         attack = GetCardCost(hostage);
     } else if (villain.uid == "2029") {
-        const CardDB& below = *GetCharacterCard(board.hq.ValueOr(index));
-        if (below.cardType != cardType::Hero) return below.cardType == cardType::Villain ? 0 : -1;
-        attack = below.recruitCost;
+        const CardDB* below = GetCharacterCard(board.hq.ValueOr(index));
+        const cardType type = records::FieldOr(below, &CardDB::cardType, cardType::None);
+        if (type != cardType::Hero) return type == cardType::Villain ? 0 : -1;
+        attack = below->recruitCost;
     } else if (villain.uid == "2035") {
         attack = HighestHeroCost(board.hq);
     } else if (villain.uid == "2036") {

@@ -41,13 +41,13 @@ int ArtNumber(const QString& name, QString CardDB::*field) {
 }  // namespace
 
 CardDB* CardDataBase::GetCard(const QString& cardName) {
-    return OrEmpty(First(cards, [&](const CardDB& card) {
+    return First(cards, [&](const CardDB& card) {
         return card.cardName == cardName || SameIgnoringCase(ToText(card.kzrCharacterName), cardName);
-    }));
+    });
 }
 
 CardDB* CardDataBase::GetCharacterCard(const QString& characterName) {
-    return OrEmpty(Titled(characterName));
+    return Titled(characterName);
 }
 
 int CardDataBase::GetCardAttack(const QString& cardName) {
@@ -115,11 +115,11 @@ QString CardDataBase::TitleOfSpecialVillager(int number) {
 }
 
 CardDB* CardDataBase::GetCardWithRareId(const QString& id) {
-    return OrEmpty(WithId(&CardDB::rareCardId, id));
+    return WithId(&CardDB::rareCardId, id);
 }
 
 CardDB* CardDataBase::GetCardWithUltraRareId(const QString& id) {
-    return OrEmpty(WithId(&CardDB::ultraRareCardId, id));
+    return WithId(&CardDB::ultraRareCardId, id);
 }
 
 int CardDataBase::GetRareCardId(const QString& name) {
@@ -139,16 +139,16 @@ QString CardDataBase::GetUltraRareCardIdString(const QString& name) {
 }
 
 QString CardDataBase::GetUltraRareCardIdWithID(const QString& rareId) {
-    return GetCardWithRareId(rareId)->ultraRareCardId;
+    return FieldOr(GetCardWithRareId(rareId), &CardDB::ultraRareCardId);
 }
 
 QString CardDataBase::GetRareCardName(const QString& id) {
     const CardDB* card = WithId(&CardDB::rareCardId, id);
-    return (card ? card : GetCardWithUltraRareId(id))->cardName;
+    return FieldOr(card ? card : GetCardWithUltraRareId(id), &CardDB::cardName);
 }
 
 QColor CardDataBase::GetRareTintColor(const QString& id) {
-    switch (GetCardWithRareId(id)->skill) {
+    switch (FieldOr(GetCardWithRareId(id), &CardDB::skill, skill::None)) {
         case skill::strength: return QColor::fromRgbF(0, 1, 0, 0);
         case skill::intelligence: return QColor::fromRgbF(1, 0.75f, 0, 0);
         case skill::skill: return QColor::fromRgbF(1, 0, 0, 0);

@@ -19,7 +19,7 @@ auto HasMemberNamed(const QString& text) {
 /// A character that the catalogue lacks means that client and server disagree, which support wants to hear of.
 Character* ReportedIfMissing(Character* character, const QString& report) {
     if (!character) Log::SendToServer(report, false);
-    return OrEmpty(character);
+    return character;
 }
 
 }  // namespace
@@ -51,9 +51,9 @@ List<Character*> CardDataBase::GetAllMastermindCards() {
 }
 
 Character* CardDataBase::GetCharacter(kzrCharacter member, bool epic) {
-    return OrEmpty(Last(characterList, [=](const Character& character) {
+    return Last(characterList, [=](const Character& character) {
         return character.kzrCharacterName == member && character.epic == epic;
-    }));
+    });
 }
 
 Character* CardDataBase::GetCharacter(const QString& characterName) {
@@ -63,9 +63,8 @@ Character* CardDataBase::GetCharacter(const QString& characterName) {
 
 Character* CardDataBase::GetCharacter(int itemId, bool ignoreEpic) {
     const QString id = QString::number(itemId);
-    return OrEmpty(Last(characterList, [&](const Character& character) {
-        return character.itemId == id && !(ignoreEpic && character.epic);
-    }));
+    return Last(characterList,
+                [&](const Character& character) { return character.itemId == id && !(ignoreEpic && character.epic); });
 }
 
 Character* CardDataBase::GetHero(const QString& heroName) {
@@ -74,14 +73,15 @@ Character* CardDataBase::GetHero(const QString& heroName) {
 
 QString CardDataBase::GetNameOfCharacter(kzrCharacter member) {
     Character* found = First(characterList, Has(&Character::kzrCharacterName, member));
-    return ReportedIfMissing(found, "Didn't find character name: " + ToText(member))->name;
+    return FieldOr(ReportedIfMissing(found, "Didn't find character name: " + ToText(member)), &Character::name);
 }
 
 kzrCharacter CardDataBase::GetNameOfCharacter(const QString& name) {
     if (name.isEmpty()) Log::SendToServer("Name is empty: ", false);
     Character* found =
         First(characterList, [&](const Character& character) { return SameIgnoringCase(character.name, name); });
-    return ReportedIfMissing(found, "Name not found: " + name)->kzrCharacterName;
+    return FieldOr(ReportedIfMissing(found, "Name not found: " + name), &Character::kzrCharacterName,
+                   kzrCharacter::None);
 }
 
 kzrCharacter CardDataBase::GetKZRNameOfCharacter(const QString& name) {
@@ -100,7 +100,8 @@ characterSize CardDataBase::GetSize(const QString& character) {
 }
 
 QString CardDataBase::GetFirstNameOfCharacter(const QString& characterName) {
-    const Character* character = OrEmpty(First(characterList, HasMemberNamed(characterName)));
+    const Character* character = First(characterList, HasMemberNamed(characterName));
+    if (!character) return {};
     const bool earlyHero = character->cardType == cardType::Hero &&
                            (character->expansion == expansion::Core || character->expansion == expansion::Amberfell);
     return earlyHero || character->kzrCharacterName == kzrCharacter::YsmayMindtwist ? character->firstName : QString();

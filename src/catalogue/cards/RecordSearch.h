@@ -51,13 +51,6 @@ Field FieldOr(const Record* record, Field Record::*field, std::type_identity_t<F
     return record ? record->*field : miss;
 }
 
-/// The record, or an empty one outside the catalogue. What a caller writes there is forgotten at the next miss.
-template <class Record>
-Record* OrEmpty(Record* record) {
-    static Record empty;
-    return record ? record : &(empty = {});
-}
-
 inline bool SameIgnoringCase(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }

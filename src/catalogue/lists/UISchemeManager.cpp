@@ -26,12 +26,12 @@ void UISchemeManager::_SetActiveSchemes(bool solo) {
 }
 
 CardDB* UISchemeManager::GetActiveSchemeByIntValue(int value) const {
-    return OrEmpty(First(activeSchemes, Has(&CardDB::schemeIntValue, value)));
+    return First(activeSchemes, Has(&CardDB::schemeIntValue, value));
 }
 
 CardDB* UISchemeManager::GetMasterSchemeByIntValue(int value) {
     if (value <= 0) Log::SendToServer("Scheme is null: " + QString::number(value), false);
-    return OrEmpty(First(CardDataBase::GetAllSchemeCards(), Has(&CardDB::schemeIntValue, value)));
+    return First(CardDataBase::GetAllSchemeCards(), Has(&CardDB::schemeIntValue, value));
 }
 
 QString UISchemeManager::GetStringByVarName(int index, const QString& varName, bool) {

@@ -22,7 +22,7 @@ public:
     /// Lists the solo schemes while the solo screen is open, and otherwise all that are available.
     void SetActiveSchemes();
     void _SetActiveSchemes(bool solo);
-    /// A miss is an empty record, here and below.
+    /// Null for a number that no scheme has, here and below.
     CardDB* GetActiveSchemeByIntValue(int value) const;
     /// Any scheme, whatever the player owns.
     static CardDB* GetMasterSchemeByIntValue(int value);

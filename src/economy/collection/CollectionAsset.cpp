@@ -28,7 +28,9 @@ List<QString> CardArt(bool ultraRare) {
     List<QString> ids;
     if (!CardDataBase::Reference) return ids;
     for (const kzrCharacter member : CardDataBase::Reference->orderedCharacterNames) {
-        for (const CardDB* card : CardDataBase::GetCharacter(member, false)->cards) {
+        const Character* character = CardDataBase::GetCharacter(member, false);
+        if (!character) continue;
+        for (const CardDB* card : character->cards) {
             const int id = ultraRare ? CardDataBase::GetUltraRareCardId(card->cardName)
                                      : CardDataBase::GetRareCardId(card->cardName);
             if (!ultraRare || id != -1) ids.push_back(QString::number(id));

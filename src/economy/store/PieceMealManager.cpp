@@ -270,6 +270,7 @@ void PieceMealManager::SetExpansionUI(const List<expansionItem>& items) {
     expansionCells.clear();
     for (const auto& parent : expansionParents) {
         for (const expansionItem& item : items) {
+            // An entry that names no character offers nothing.
             Character* character = CardDataBase::GetCharacter(item.itemId, true);
             if (!character) continue;
             character->goldCost = item.gold;
@@ -290,7 +291,13 @@ void PieceMealManager::FillCell(SceneObject& cell, Character* character) {
     Write(cell, "goldCost", QString::number(character->goldCost));
     Write(cell, "silverCost", QString::number(character->silverCost));
 
-    Rewire(cell, "BuyButtonGold", this, [this, character, hero] {
+    // The record may have been priced since by a later list or an open modal: the question quotes what the cell shows.
+    const auto shownPrices = [character, gold = character->goldCost, silver = character->silverCost] {
+        character->goldCost = gold;
+        character->silverCost = silver;
+    };
+    Rewire(cell, "BuyButtonGold", this, [this, character, hero, shownPrices] {
+        shownPrices();
         if (IsSquireMuster(*character)) return BuySquireMusterButton(character, "gold");
         BuyButton(character, "gold", hero);
     });
@@ -298,7 +305,10 @@ void PieceMealManager::FillCell(SceneObject& cell, Character* character) {
         if (const auto silver = Part(cell, "BuyButtonSilver").As<Button>()) silver->SetInteractable(false);
         Write(cell, "silverCost", {});
     } else {
-        Rewire(cell, "BuyButtonSilver", this, [this, character, hero] { BuyButton(character, "silver", hero); });
+        Rewire(cell, "BuyButtonSilver", this, [this, character, hero, shownPrices] {
+            shownPrices();
+            BuyButton(character, "silver", hero);
+        });
     }
     ViewContents(cell, character);
     if (IsSquireMuster(*character)) ShowSquireMusterOffer(*character);

@@ -21,6 +21,9 @@
 
 namespace {
 
+/// The Squire Muster's own item, which its modal sells.
+constexpr int kSquireMusterItem = 110019;
+
 void Play(const QString& sound) {
     SoundController::Play(sound, Mixers::menuSFX());
 }
@@ -50,7 +53,8 @@ void ButtonManager_Modals::OnStarted() {
     dontShowAgainButton->onClick.AddListener(this, [] { FeatureInfoManager::Reference->DontShowAgainToggle(); });
     if (squireMusterPurchaseButton) {
         squireMusterPurchaseButton->onClick.AddListener(this, [] {
-            PieceMealManager::Reference->BuySquireMusterButton(CardDataBase::GetCharacter(110019, true), "gold");
+            if (Character* offer = CardDataBase::GetCharacter(kSquireMusterItem, true))
+                PieceMealManager::Reference->BuySquireMusterButton(offer, "gold");
         });
     }
 }

@@ -21,6 +21,12 @@ Record* WithNumber(const List<Record*>& records, int Record::*number, int wanted
     return found == records.end() ? nullptr : *found;
 }
 
+/// What a lobby's number shows: a random pick's face, the record's, or nothing for a number that the catalogue lacks.
+QString ShownFace(int n, const QString& title) {
+    if (n == kRandomPick) return "CardTextures/" + kRandom;
+    return title.isEmpty() ? QString() : "CardTextures/" + title;
+}
+
 }  // namespace
 
 void CustomMatchSettings::OnStarted() {
@@ -64,14 +70,14 @@ void CustomMatchSettings::SetScheme(int i) {
 
 void CustomMatchSettings::ChangeScheme(int n) {
     scheme = WithNumber(CardDataBase::GetAllSchemeCards(), &CardDB::schemeIntValue, n);
-    schemeImage->SetSource("CardTextures/" + (scheme ? scheme->cardName : kRandom));
+    schemeImage->SetSource(ShownFace(n, scheme ? scheme->cardName : QString()));
 }
 
 void CustomMatchSettings::ChangeMastermindByIntValue(int n) {
     mastermind = WithNumber(CardDataBase::GetAllMastermindCards(), &Character::mmServerValue, n);
-    const QString name = mastermind ? mastermind->name : kRandom;
+    const QString name = mastermind ? mastermind->name : n == kRandomPick ? kRandom : QString();
     if (nameText) nameText->SetText(name.toUpper());
-    if (mastermindImage) mastermindImage->SetSource("CardTextures/" + name);
+    if (mastermindImage) mastermindImage->SetSource(ShownFace(n, mastermind ? mastermind->name : QString()));
 }
 
 void CustomMatchSettings::StartCustomMatch() {

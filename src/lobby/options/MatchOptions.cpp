@@ -82,7 +82,8 @@ void ButtonManager_MatchOptions::ConfirmMatchOptions() {
 }
 
 void ButtonManager_MatchOptions::ShowBuy3DScreen(const QString& rosterMember) {
-    PieceMealManager::Reference->Buy3DExpansion(CardDataBase::GetCharacter(rosterMember));
+    if (Character* character = CardDataBase::GetCharacter(rosterMember))
+        PieceMealManager::Reference->Buy3DExpansion(character);
 }
 
 void ButtonManager_MatchOptions::ChangeHeroVillainState(int index) {

@@ -101,7 +101,8 @@ std::deque<std::function<void()>> ChooseHeroesVillains::ListSteps() {
 
     begin(henchmen);
     const Offer buy3D = [] {
-        PieceMealManager::Reference->Buy3DExpansion(CardDataBase::GetCharacter(kzrCharacter::Mirelle, false));
+        if (Character* offer = CardDataBase::GetCharacter(kzrCharacter::Mirelle, false))
+            PieceMealManager::Reference->Buy3DExpansion(offer);
     };
     for (const kzrCharacter member : CardDataBase::GetHenchMenNames(expansion::All)) {
         const expansion set = CardDataBase::GetExpansionOfCharacter(member);

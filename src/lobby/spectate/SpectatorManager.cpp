@@ -133,13 +133,14 @@ void Cell_SpectatorActiveGame::Initialize(const SpectatorActiveGameData& match) 
 void Cell_SpectatorActiveGame::ShowMastermind() {
     const Character* mastermind =
         UIMasterMindManager::GetMasterMindByName(CardDataBase::TitleOfMastermind(data.mastermind));
-    if (!mastermind) return;
+    // The cell's own picture is that of a random pick, which an unknown mastermind is not.
+    if (!mastermind) return mastermindImage->SetSource({});
     mastermindImage->SetSource(folder_HeroProfilePics + '/' + ToText(mastermind->kzrCharacterName).remove(' '));
     mastermindText->SetText(mastermind->name);
 }
 
 void Cell_SpectatorActiveGame::ShowScheme() {
-    const QString title = UISchemeManager::GetMasterSchemeByIntValue(data.scheme)->cardName;
-    schemeImage->SetSource(folder_Campaign + '/' + title);
-    schemeText->SetText(title);
+    const CardDB* scheme = UISchemeManager::GetMasterSchemeByIntValue(data.scheme);
+    schemeImage->SetSource(scheme ? folder_Campaign + '/' + scheme->cardName : QString());
+    schemeText->SetText(scheme ? scheme->cardName : QString());
 }

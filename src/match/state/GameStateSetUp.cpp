@@ -52,6 +52,12 @@ void ChooseMastermindAndScheme(const GSData& data) {
     UISchemeManager::Reference->currentScheme = UISchemeManager::GetMasterSchemeByIntValue(data.scheme);
 }
 
+/// Empty for a scheme number that the catalogue lacks.
+QString CurrentSchemeTitle() {
+    const CardDB* scheme = UISchemeManager::Reference->currentScheme;
+    return scheme ? scheme->cardName : QString();
+}
+
 Ref<SceneObject> PlaceFixedCard(const QString& name, const SceneObject& slot, float scale) {
     const auto card = Gameboard::Reference->MakeCard(name, slot.Position());
     SelectionOf(card)->Initialize(slot.Position(), Uniform(scale), board::kFaceUp, true);
@@ -82,7 +88,7 @@ void GameState::StartGame(const GSData& data, const QString& message) {
     } else {
         Prompt opening(step::StartAnimation);
         opening.fullServerMessage = message;
-        opening.cardNames = Names{data.mastermind, UISchemeManager::Reference->currentScheme->cardName};
+        opening.cardNames = Names{data.mastermind, CurrentSchemeTitle()};
         promptManager->AddPrompt(opening);
     }
     Prompt setUp(step::SetUp);
@@ -263,8 +269,7 @@ void GameState::SpawnMastermind() {
 
 void GameState::SpawnScheme() {
     if (gameBoard->scheme) return;
-    gameBoard->scheme = PlaceFixedCard(UISchemeManager::Reference->currentScheme->cardName, *gameBoard->schemeSlot,
-                                       board::kSmallCardScale);
+    gameBoard->scheme = PlaceFixedCard(CurrentSchemeTitle(), *gameBoard->schemeSlot, board::kSmallCardScale);
     gameBoard->scheme->Add<CardUISchemeTwist>()->Initialize();
     gameBoard->scheme->Add<CardUIEvilWins>()->Initialize();
 }

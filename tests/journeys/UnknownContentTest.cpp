@@ -1,0 +1,151 @@
+// Names and numbers from the servers that the catalogue lacks: each list shows nothing in their place, neither a live
+// control nor another record's looks.
+
+#include "campaign/levels/CampaignManager.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "economy/store/PieceMealManager.h"
+#include "engine/json/Json.h"
+#include "engine/picture/Picture.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "journeys/MatchJourney.h"
+#include "lobby/options/CustomMatchSettings.h"
+#include "lobby/private/UpdateUI_InviteFriends.h"
+#include "lobby/spectate/SpectatorManager.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class UnknownContent : public MatchJourney {
+public:
+    static QString TextOf(const Ref<SceneObject>& holder, const QString& part) {
+        return holder->Descendant(part).As<Label>()->Text();
+    }
+    /// Taps a cell's gold button and answers the question; returns the question.
+    QString AskAtGoldButton(const Ref<SceneObject>& cell, const QString& answer) {
+        driver.Click(Driver::CentreOf(cell->Descendant("BuyButtonGold")));
+        Wait(0.3f);
+        const QString question = WindowText();
+        Click("MessageWindow." + answer);
+        Wait(0.3f);
+        return question;
+    }
+
+    void Expansions() {
+        Click("Shop");
+        ASSERT_TRUE(WaitForMenu("Shop"));
+        Click("Button_ShopExpansions");
+        ASSERT_TRUE(WaitForMenu("Expansions"));
+        Wait(0.5f);
+        // Two ids that name no character, then the same hero at two prices.
+        Push(R"({"messageId":"shop","deal":[],"expansions":[{"itemId":110099,"silver":5,"gold":5,"owned":0},
+                {"itemId":7,"silver":5,"gold":5,"owned":0},{"itemId":110004,"silver":-1,"gold":200,"owned":0},
+                {"itemId":110004,"silver":-1,"gold":150,"owned":0}]})");
+        Wait(0.5f);
+        Shot("unknown-expansions");
+        const auto& cells = PieceMealManager::Reference->expansionCells;
+        ASSERT_EQ(cells.size() % 2, 0);
+        ASSERT_FALSE(cells.empty());
+        for (const auto& cell : cells) EXPECT_EQ(TextOf(cell, "Title"), "Sorrelin");
+
+        const Ref<SceneObject> dearer = cells[0], cheaper = cells[1];
+        EXPECT_EQ(TextOf(dearer, "goldCost"), "200");
+        EXPECT_EQ(TextOf(cheaper, "goldCost"), "150");
+        EXPECT_THAT(AskAtGoldButton(dearer, "denyButton").toStdString(), HasSubstr("for 200 gold?"));
+        EXPECT_THAT(AskAtGoldButton(cheaper, "denyButton").toStdString(), HasSubstr("for 150 gold?"));
+        const qsizetype asked = Sent("heroesExpansion").size();
+        EXPECT_THAT(AskAtGoldButton(dearer, "confirmButton").toStdString(),
+                    HasSubstr("Buy the Sorrelin expansion for 200 gold?"));
+        Step();
+        ASSERT_EQ(Sent("heroesExpansion").size(), asked + 1);
+        EXPECT_THAT(Sent("heroesExpansion").last().toStdString(), HasSubstr(R"("itemId":110004)"));
+        EXPECT_TRUE(requests.filter(R"("itemId":0)").isEmpty());
+    }
+
+    void LobbySettings() {
+        const auto& settings = *UpdateUI_InviteFriends::Reference->matchSettings;
+        const auto push = [this](int mastermind, int scheme) {
+            Push(QString(R"({"messageId":"privateMatchSettings","privateMatchSettings":{"mastermind":%1,"scheme":%2}})")
+                     .arg(mastermind)
+                     .arg(scheme),
+                 standin::Link::Game);
+        };
+        push(7, 5);
+        EXPECT_EQ(settings.mastermindImage->Source(), "CardTextures/" + CardDataBase::TitleOfMastermind(7));
+        EXPECT_EQ(settings.schemeImage->Source(), "CardTextures/" + CardDataBase::TitleOfScheme(5));
+        // Neither a random pick nor the last one.
+        push(99, 99);
+        EXPECT_EQ(settings.mastermindImage->Source(), "");
+        EXPECT_EQ(settings.schemeImage->Source(), "");
+        if (settings.nameText) EXPECT_EQ(settings.nameText->Text(), "");
+        EXPECT_EQ(settings.mastermind, nullptr);
+        EXPECT_EQ(settings.scheme, nullptr);
+        push(-1, -1);
+        EXPECT_EQ(settings.mastermindImage->Source(), "CardTextures/Random");
+        EXPECT_EQ(settings.schemeImage->Source(), "CardTextures/Random");
+    }
+
+    void SpectatedMatches() {
+        Click("Spectate");
+        Wait(0.5f);
+        Push(R"({"messageId":"spectatorGames","games":[
+                {"usernames":["Cy"],"matchId":41,"gameType":"coop","mastermind":99,"scheme":99,"spectators":0},
+                {"usernames":["Dee"],"matchId":42,"gameType":"coop","mastermind":7,"scheme":5,"spectators":0}]})",
+             standin::Link::Game);
+        Wait(0.5f);
+        Shot("unknown-spectated");
+        const auto& cells = SpectatorManager::Reference->activeGameCells;
+        ASSERT_EQ(cells.size(), 2);
+        const auto& unknown = *cells[0]->Find<Cell_SpectatorActiveGame>();
+        EXPECT_EQ(unknown.mastermindImage->Source(), "");
+        EXPECT_EQ(unknown.mastermindText->Text(), "Unknown mastermind");
+        EXPECT_EQ(unknown.schemeImage->Source(), "");
+        EXPECT_EQ(unknown.schemeText->Text(), "");
+        const auto& known = *cells[1]->Find<Cell_SpectatorActiveGame>();
+        EXPECT_EQ(known.mastermindText->Text(), CardDataBase::TitleOfMastermind(7));
+        EXPECT_EQ(known.schemeText->Text(), CardDataBase::TitleOfScheme(5));
+    }
+
+    void HeroLegs() {
+        Click("ButtonManager_MainMenu.playButton");
+        Click("Mode_Campaign");
+        Click("Button_PlayCampaign");
+        ASSERT_TRUE(WaitForMenu("Campaign"));
+        ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
+        CampaignManager& campaign = *CampaignManager::Reference;
+        CampaignSetup setup = campaign.currentSetup;
+        setup.campaignHeroes.insert(setup.campaignHeroes.begin(), HeroLeg{.name = "Nobody", .owned = 0});
+        Push(R"({"messageId":"campaignSetup",)" + json::Write(setup).mid(1));
+        Wait(0.5f);
+        // A level of a hero that the catalogue lacks offers nothing to buy.
+        campaign.GetHeroLevelSetup("Nobody-1-1", {}, true);
+        Wait(0.3f);
+        EXPECT_NE(CurrentModal(), "BuyHero");
+    }
+};
+
+struct Walk {
+    const char* list;
+    void (UnknownContent::*walk)();
+};
+
+void PrintTo(const Walk& walk, std::ostream* out) {
+    *out << walk.list;
+}
+
+class UnknownContentTable : public UnknownContent, public testing::WithParamInterface<Walk> {};
+
+TEST_P(UnknownContentTable, ShowsNothingForWhatTheCatalogueLacks) {
+    SignIn();
+    (this->*GetParam().walk)();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachListThatAServerFills, UnknownContentTable,
+                         testing::Values(Walk{"Expansions", &UnknownContent::Expansions},
+                                         Walk{"LobbySettings", &UnknownContent::LobbySettings},
+                                         Walk{"SpectatedMatches", &UnknownContent::SpectatedMatches},
+                                         Walk{"HeroLegs", &UnknownContent::HeroLegs}),
+                         [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.list); });
+
+}  // namespace
