@@ -7,6 +7,7 @@
 
 #include "engine/network/Http.h"
 #include "engine/widgets/Label.h"
+#include "foundation/main/UpdateUI.h"
 #include "foundation/states/States.h"
 #include "lobby/friends/FriendCell.h"
 #include "lobby/friends/Friends.h"
@@ -299,10 +300,14 @@ TEST_F(SocialTest, TheProfileShowsTheCareerAndTheLeague) {
     Look("profile");
     for (const char* text : {"Next: 8", "120/", "31", "408", "Rank: "}) EXPECT_TRUE(driver.Shows(text)) << text;
     const auto& profile = Profile::Data();
-    for (const QString& text : {QString("%1 / %2").arg(profile.xp).arg(profile.next_level_xp),
-                                "LEVELS COMPLETED: " + profile.campaignProgress}) {
-        EXPECT_TRUE(driver.Shows(text)) << text.toStdString();
-    }
+    EXPECT_TRUE(driver.Shows("LEVELS COMPLETED: " + profile.campaignProgress));
+    // The experience shows once, beneath its bar; the label that every profile fills still holds it.
+    const QString xp = QString::number(profile.xp), next = QString::number(profile.next_level_xp);
+    const auto figures = std::ranges::count_if(
+        driver.Items(), [&](const ScreenItem& item) { return item.text.contains(xp) && item.text.contains(next); });
+    EXPECT_EQ(figures, 1) << ScreenText().toStdString();
+    EXPECT_TRUE(driver.Shows(xp + "/" + next));
+    EXPECT_EQ(UpdateUI::Reference->xpText.ValueOr(0)->Text(), xp + " / " + next);
     Click("Button_League");
     Look("league-empty");
     EXPECT_TRUE(driver.Shows("XP 0"));

@@ -65,7 +65,8 @@ MenuScreen {
                 Heading { id: level; fontSize: 40 }
             }
             Label { id: nextLevel; anchors { right: bar.right; bottom: bar.top; bottomMargin: 14 } color: Theme.muted }
-            // The experience towards the next level, in the bar and beneath it.
+            // The experience towards the next level: the bar, and the figure beneath it. The bar's own label stays
+            // among the experience labels that every profile fills, but is not shown, so the figure shows once.
             ProgressBar {
                 id: bar
 
@@ -75,7 +76,7 @@ MenuScreen {
                 color: Theme.ranged
                 linkedTo: "UpdateUI.xpBar"
 
-                Label { name: "Text_Experience"; anchors.centerIn: parent; fontSize: Theme.small; bold: true; outlined: true; maxLines: 1; linkedTo: "UpdateUI.xpText" }
+                Label { name: "Text_Experience"; active: false; anchors.centerIn: parent; fontSize: Theme.small; bold: true; outlined: true; maxLines: 1; linkedTo: "UpdateUI.xpText" }
             }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom; topMargin: 12 }
