@@ -98,7 +98,7 @@ public:
         const auto& cells = SpectatorManager::Reference->activeGameCells;
         ASSERT_EQ(cells.size(), 2);
         const auto& unknown = *cells[0]->Find<Cell_SpectatorActiveGame>();
-        EXPECT_EQ(unknown.mastermindImage->Source(), "");
+        EXPECT_EQ(unknown.mastermindImage->Source(), "HeroProfilePics/None");
         EXPECT_EQ(unknown.mastermindText->Text(), "Unknown mastermind");
         EXPECT_EQ(unknown.schemeImage->Source(), "");
         EXPECT_EQ(unknown.schemeText->Text(), "");

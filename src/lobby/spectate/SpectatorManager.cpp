@@ -133,9 +133,10 @@ void Cell_SpectatorActiveGame::Initialize(const SpectatorActiveGameData& match) 
 void Cell_SpectatorActiveGame::ShowMastermind() {
     const Character* mastermind =
         UIMasterMindManager::GetMasterMindByName(CardDataBase::TitleOfMastermind(data.mastermind));
-    // The cell's own picture is that of a random pick, which an unknown mastermind is not.
-    if (!mastermind) return mastermindImage->SetSource({});
-    mastermindImage->SetSource(folder_HeroProfilePics + '/' + ToText(mastermind->kzrCharacterName).remove(' '));
+    // The cell's own picture is that of a random pick, which an unknown mastermind is not: it gets nobody's.
+    const kzrCharacter member = mastermind ? mastermind->kzrCharacterName : kzrCharacter::None;
+    mastermindImage->SetSource(folder_HeroProfilePics + '/' + ToText(member).remove(' '));
+    if (!mastermind) return;
     mastermindText->SetText(mastermind->name);
 }
 
