@@ -1,6 +1,10 @@
 #include "net/account/Profile.h"
 
+#include "campaign/energy/EnergyManager.h"
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/UpdateUI_Raids.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "economy/shop/Shop.h"
 #include "engine/json/Json.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/log/Log.h"
@@ -118,12 +122,17 @@ void Profile::EnergyDebugCallback(const QString& message) {
 
 void Profile::ExpansionsPurchaseSuccessful(const QString& message) {
     const auto purchase = json::Read<UpgradeExpansionSuccess>(message);
+    const bool heroLeg = purchase.expansionType == "heroesExpansion";
+    const bool expansion = purchase.expansionType == "expansion";
     const QString screen = Menu::Reference->GetCurrentMenuState();
+    if ((heroLeg || expansion) && screen == Strings::menu_Campaign && CampaignManager::Reference) {
+        // After a hero's leg, the map that answers only refreshes the hero legs.
+        CampaignManager::Reference->purchasedHero = heroLeg;
+        CampaignManager::Reference->GetCampaignSetup(0);
+    }
     const bool choosingHeroes = screen == Strings::menu_SoloMatch || screen == Strings::menu_PrivateMatch ||
                                 screen == Strings::menu_MatchOptions;
-    if (purchase.expansionType == "expansion" || (purchase.expansionType == "heroesExpansion" && choosingHeroes)) {
-        GetProfile();
-    }
+    if (expansion || (heroLeg && choosingHeroes)) GetProfile();
     Menu::Reference->CloseModals();
 
     const QString title = purchase.expansionName == "threeD" ? "The Curse Of Zembrith" : purchase.expansionName;
