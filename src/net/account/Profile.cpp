@@ -147,8 +147,10 @@ bool Profile::anyPowerUpsOwned() const {
 
 bool Profile::AreAnyQuestsClaimable() const {
     const auto isClaimable = [](const Quest& quest) { return quest.status == "completed"; };
-    return std::ranges::any_of(Data().dailyAchievements, isClaimable) ||
-           std::ranges::any_of(Data().lifeTimeAchievements, isClaimable);
+    const auto anyClaimable = [&](const std::optional<List<Quest>>& quests) {
+        return quests && std::ranges::any_of(*quests, isClaimable);
+    };
+    return anyClaimable(Data().dailyAchievements) || anyClaimable(Data().lifeTimeAchievements);
 }
 
 bool Profile::IsEquipped(int itemId) const {
