@@ -74,6 +74,11 @@ void Profile::GetEnergyTime() {
     Network::Reference->Send(R"({"shop": "true", "status": "useEnergy"})");
 }
 
+void Profile::EnergyRefillAccept() {
+    if (Shop::Reference) Shop::Reference->BuyItem("100", "gold", "bronze_pack");
+    MessageWindow::Dismiss();
+}
+
 void Profile::SetProfileData(const QString& message) {
     Login::Reference->UpdateLoginStates(LoginStatesEnum::HasProfile, true);
     profileDataStruct = json::Read<ProfileDataStruct>(message);
@@ -107,8 +112,14 @@ void Profile::OpenGauntletButton(const QString& state) {
 }
 
 void Profile::EnergyReset(const QString& message) {
+    const int full = Data().max_energy;
+    if (EnergyManager::Reference) EnergyManager::Reference->SetEnergy(full, full, 0);
+    // The level panel asks again, so that its play button no longer waits for energy.
+    if (Menu::Reference->GetCurrentMenuState() == Strings::menu_Campaign && CampaignManager::Reference)
+        CampaignManager::Reference->GetCurrentLevelSetup();
     OpenGauntletButton("Play");
     UpdateUI::Reference->SetGold(json::Read<EnergyResetData>(message).gold);
+    if (UpdateUI_Raids::Reference) UpdateUI_Raids::Reference->SetEnergyState(full);
     GetProfile();
     SoundController::Play(Strings::sound_RefreshEnergy, Mixers::menuSFX());
 }
