@@ -2,6 +2,7 @@
 
 #include "campaign/RoadJourney.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "foundation/shell/Menu.h"
 #include "net/account/Profile.h"
 
 namespace {
@@ -41,9 +42,28 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
          {R"({"campaign":true,"campaignLeaderboard":true,"tier":"self","stage":1})",
           R"({"campaign":true,"campaignLeaderboard":true,"tier":"gold","stage":1})"},
          {"Refresh in: "}},
-        {"the third stage's tab without the squires' set offers the set, and asks for no map",
+        {"a level that wants more energy than is held asks what a refill to play it costs",
          [&] {
              Click("Button_Close");
+             AccountOf().profile.energy_available = 0;
+             for (int page = 0; page < 4 && !driver.CanClick("Open_MM_Ysmay"); ++page) Click("Button_PageDown");
+             Click("Open_MM_Ysmay");
+             ASSERT_TRUE(WaitForText("Level: 1 - 1"));
+             Click("Button_NeedEnergy");
+         },
+         {R"({"newShop":true,"status":"campaignEnergy","campaignEnergy":"check","level":"1-1","os":"windows"})"},
+         {"Refill and play for 50 gold?"}},
+        {"taking the offer buys the refill, and the level's words begin",
+         [&] { Click("MessageWindow.confirmButton"); },
+         {R"({"newShop":true,"status":"campaignEnergy","campaignEnergy":"buy","level":"1-1","os":"windows"})"},
+         {},
+         {},
+         "story"},
+        {"the third stage's tab without the squires' set offers the set, and asks for no map",
+         [&] {
+             // Back to the map, leaving the level's words unread.
+             Menu::Reference->CloseModals();
+             Click("Button_Back");
              Settle();
              Click("Button_StageSelection");
              Click("Stage 3 - The Squire's Road");
