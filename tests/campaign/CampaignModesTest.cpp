@@ -10,6 +10,8 @@ namespace {
 
 class CampaignModesTest : public CampaignJourney {
 protected:
+    static constexpr int kSorrelinsLeg = 110004;
+
     /// Every mastermind level of the first stage won, with a star each.
     void WinAllWorlds() {
         for (int world = 1; world <= 8; ++world)
@@ -44,7 +46,7 @@ protected:
 };
 
 TEST_F(CampaignModesTest, AHeroLegIsLockedUntilBoughtAndThenPlaysWithoutEnergy) {
-    AccountOf().belongings.expansions.append(110004);
+    AccountOf().belongings.expansions.append(kSorrelinsLeg);
     SignIn();
     OpenMap();
     Click("Button_PageUp");
@@ -73,6 +75,30 @@ TEST_F(CampaignModesTest, AHeroLegIsLockedUntilBoughtAndThenPlaysWithoutEnergy) 
     EXPECT_EQ(Sent("levelSetup\":\"hero").size(), 1);
     EXPECT_THAT(Sent("create").last().toStdString(), testing::HasSubstr("Sorrelin-1-1"));
     EXPECT_EQ(AccountOf().profile.energy_available, energy);
+}
+
+TEST_F(CampaignModesTest, AHeroLegBoughtOnTheMapOpensWithoutLeavingIt) {
+    SignIn();
+    OpenMap();
+    Click("Button_PageUp");
+    ASSERT_TRUE(driver.CanClick("Locked_Character_Sorrelin"));
+
+    // The sale as a server may report it: the leg is the player's, and nothing but the success is said.
+    AccountOf().belongings.expansions.append(kSorrelinsLeg);
+    Push(
+        R"({"messageId":"upgradeExpansionSuccess","expansionName":"Sorrelin","level":1,"expansionType":"heroesExpansion"})");
+    EXPECT_EQ(WindowText(), "Purchase Successful! / Enjoy SORRELIN's Levels");
+    ASSERT_TRUE(WaitUntil([&] { return Sent(R"("setup":true)").size() == 2; }, 1)) << "the map is asked for again";
+    EXPECT_EQ(Sent(R"("setup":true)").last(), R"({"campaign":true,"setup":true,"level":"","stage":1})");
+    ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
+    EXPECT_FALSE(CampaignManager::Reference->purchasedHero);
+
+    Click("MessageWindow.oneButton");
+    EXPECT_FALSE(driver.CanClick("Locked_Character_Sorrelin"));
+    Click("Open_Character_Sorrelin");
+    ASSERT_TRUE(WaitForText("Sorrelin - 1"));
+    EXPECT_TRUE(driver.CanClick("Button_PlayUnlimited"));
+    Look("bought-leg");
 }
 
 TEST_F(CampaignModesTest, TheBossOpensAfterTheLastWorldAndShowsItsOwnFaces) {

@@ -100,8 +100,7 @@ void EnergyManager::SHowFullUpgrade() {
 }
 
 void EnergyManager::PurchaseEnergyRefill() {
-    if (Shop::Reference) Shop::Reference->BuyItem("100", "gold", "bronze_pack");
-    MessageWindow::Dismiss();
+    Profile::Reference->EnergyRefillAccept();
 }
 
 void EnergyManager::PurchaseEnergySlot() {

@@ -19,6 +19,7 @@ using namespace Strings;
 namespace {
 
 constexpr int kLastFreeWorld = 4;
+constexpr int kSquiresStage = 3;
 
 UpdateUI_Campaign& Map() {
     return *UpdateUI_Campaign::Reference;
@@ -71,6 +72,12 @@ void ButtonManager_Campaign::GetHeroLevelSetup(int node) {
 
 void ButtonManager_Campaign::SelectStage(int tab) {
     const int stage = tab + 1;
+    // The third stage is played with the squires' set: without it, the tab offers the set instead of the map.
+    if (stage == kSquiresStage && !Profile::Reference->IsSquireMusterOwned()) {
+        Menu::Reference->OpenModal(modal_BuySquireMuster);
+        Map().ToggleStageSelectionWindow(false);
+        return Click();
+    }
     Log::Test({feature_CampaignStages}, "SelectStage: " + QString::number(stage));
     CampaignManager::Reference->GetCampaignSetup(stage);
     Map().ToggleStageSelectionWindow(false);

@@ -45,13 +45,16 @@ void QuestManager::ClearQuests() {
     MyExtensionMethods::DestroyAndClear(cells);
 }
 
-void QuestManager::SetQuests(const List<Quest>& data, bool daily) {
+void QuestManager::SetQuests(const std::optional<List<Quest>>& data, bool daily) {
     if (!daily) cells.push_back(Spawn(lifetimeHeader, cellParent));
-    for (int i = 0; i < data.size(); ++i) {
+    // The server is told of either list missing in the same words.
+    if (!data) Log::SendToServer("Daily achievements is null: " + Object()->Name());
+    const List<Quest> quests = data.value_or(List<Quest>());
+    for (int i = 0; i < quests.size(); ++i) {
         const Ref<SceneObject> cell = Spawn(questCell, cellParent);
         cells.push_back(cell);
         // A reward that cannot be read leaves only its own cell unfinished.
-        Guard("Quest", [&] { FillCell(*cell, data[i], i, daily); });
+        Guard("Quest", [&] { FillCell(*cell, quests[i], i, daily); });
     }
     UpdateUI_Main::Reference->DailyQuestsNotificationCheck();
 }

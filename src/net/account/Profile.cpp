@@ -1,6 +1,10 @@
 #include "net/account/Profile.h"
 
+#include "campaign/energy/EnergyManager.h"
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/UpdateUI_Raids.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "economy/shop/Shop.h"
 #include "engine/json/Json.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/log/Log.h"
@@ -70,6 +74,11 @@ void Profile::GetEnergyTime() {
     Network::Reference->Send(R"({"shop": "true", "status": "useEnergy"})");
 }
 
+void Profile::EnergyRefillAccept() {
+    if (Shop::Reference) Shop::Reference->BuyItem("100", "gold", "bronze_pack");
+    MessageWindow::Dismiss();
+}
+
 void Profile::SetProfileData(const QString& message) {
     Login::Reference->UpdateLoginStates(LoginStatesEnum::HasProfile, true);
     profileDataStruct = json::Read<ProfileDataStruct>(message);
@@ -103,8 +112,14 @@ void Profile::OpenGauntletButton(const QString& state) {
 }
 
 void Profile::EnergyReset(const QString& message) {
+    const int full = Data().max_energy;
+    if (EnergyManager::Reference) EnergyManager::Reference->SetEnergy(full, full, 0);
+    // The level panel asks again, so that its play button no longer waits for energy.
+    if (Menu::Reference->GetCurrentMenuState() == Strings::menu_Campaign && CampaignManager::Reference)
+        CampaignManager::Reference->GetCurrentLevelSetup();
     OpenGauntletButton("Play");
     UpdateUI::Reference->SetGold(json::Read<EnergyResetData>(message).gold);
+    if (UpdateUI_Raids::Reference) UpdateUI_Raids::Reference->SetEnergyState(full);
     GetProfile();
     SoundController::Play(Strings::sound_RefreshEnergy, Mixers::menuSFX());
 }
@@ -118,12 +133,17 @@ void Profile::EnergyDebugCallback(const QString& message) {
 
 void Profile::ExpansionsPurchaseSuccessful(const QString& message) {
     const auto purchase = json::Read<UpgradeExpansionSuccess>(message);
+    const bool heroLeg = purchase.expansionType == "heroesExpansion";
+    const bool expansion = purchase.expansionType == "expansion";
     const QString screen = Menu::Reference->GetCurrentMenuState();
+    if ((heroLeg || expansion) && screen == Strings::menu_Campaign && CampaignManager::Reference) {
+        // After a hero's leg, the map that answers only refreshes the hero legs.
+        CampaignManager::Reference->purchasedHero = heroLeg;
+        CampaignManager::Reference->GetCampaignSetup(0);
+    }
     const bool choosingHeroes = screen == Strings::menu_SoloMatch || screen == Strings::menu_PrivateMatch ||
                                 screen == Strings::menu_MatchOptions;
-    if (purchase.expansionType == "expansion" || (purchase.expansionType == "heroesExpansion" && choosingHeroes)) {
-        GetProfile();
-    }
+    if (expansion || (heroLeg && choosingHeroes)) GetProfile();
     Menu::Reference->CloseModals();
 
     const QString title = purchase.expansionName == "threeD" ? "The Curse Of Zembrith" : purchase.expansionName;
@@ -138,8 +158,10 @@ bool Profile::anyPowerUpsOwned() const {
 
 bool Profile::AreAnyQuestsClaimable() const {
     const auto isClaimable = [](const Quest& quest) { return quest.status == "completed"; };
-    return std::ranges::any_of(Data().dailyAchievements, isClaimable) ||
-           std::ranges::any_of(Data().lifeTimeAchievements, isClaimable);
+    const auto anyClaimable = [&](const std::optional<List<Quest>>& quests) {
+        return quests && std::ranges::any_of(*quests, isClaimable);
+    };
+    return anyClaimable(Data().dailyAchievements) || anyClaimable(Data().lifeTimeAchievements);
 }
 
 bool Profile::IsEquipped(int itemId) const {

@@ -26,6 +26,8 @@ public:
     Q_INVOKABLE void GetProfile();
     Q_INVOKABLE void GetEnergy(bool showGauntlet);
     Q_INVOKABLE void GetEnergyTime();
+    /// Buys a full refill of energy for gold. The server's answer comes as its own messages.
+    Q_INVOKABLE void EnergyRefillAccept();
 
     // The handlers of server messages.
     void SetProfileData(const QString& message);

@@ -112,8 +112,9 @@ struct profileStruct : CareerStats {
     int playedTutorial = 0;
     /// One entry for each tutorial; "1" is played.
     List<QString> hasPlayedTutorial;
-    List<Quest> dailyAchievements;
-    List<Quest> lifeTimeAchievements;
+    /// Absent when the server left the list out, which it is told of.
+    std::optional<List<Quest>> dailyAchievements;
+    std::optional<List<Quest>> lifeTimeAchievements;
     bool newQuests = false;
 };
 BOOST_DESCRIBE_STRUCT(profileStruct, (CareerStats),
