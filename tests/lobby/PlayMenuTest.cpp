@@ -52,7 +52,7 @@ TEST_F(PlayMenuTest, TheGauntletSeatsThree) {
     SignIn();
     OpenMode("Mode_Gauntlet");
     Click("Button_PlayGauntlet");
-    if (CurrentModal() == "UseEnergy") Click("ButtonManager_Modals.confirmUseEnergyButton");
+    Click("Button_UseEnergy");
     EXPECT_TRUE(WaitForText("Only you so far"));
     Look("queue-gauntlet");
     ASSERT_TRUE(WaitUntil([] { return GameState::Reference && !GameState::Reference->names.empty(); }, 15));
