@@ -1,10 +1,14 @@
 // A raid fought from the play menu, and its reward chosen from three chests once it is over.
 
 #include "campaign/CampaignJourney.h"
+#include "campaign/raids/RaidManager.h"
 #include "campaign/raids/UpdateUI_Raids.h"
+#include "engine/core/Screen.h"
 #include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
+#include "net/account/Profile.h"
 #include "standin/progress/Raids.h"
+#include "support/TextsInSight.h"
 
 namespace {
 
@@ -71,6 +75,57 @@ TEST_F(RaidsTest, ARaidIsFoughtForEnergyAndPaysAChestOfThreeWhenItEnds) {
     EXPECT_NE(CurrentModal(), "ChooseChest");
     EXPECT_GT(Sent("raidInfo").size(), raids);
     EXPECT_GT(Sent(R"("status":"self")").size(), profiles);
+}
+
+TEST_F(RaidsTest, EachStateOfTheScreenShowsItsOwnPartsAndNothingLiesOverAnother) {
+    // Before the first raid has begun, the screen has had no status.
+    Raid().raid.endsAt = server->Now();
+    SignIn();
+    ASSERT_TRUE(WaitUntil([] { return RaidManager::Reference->currentState == "pending"; }));
+    Driver::Call("Menu.OpenMenu", {"Raids"});
+    const QStringList parts = {"Fight",
+                               "Refill and fight",
+                               "ENERGY COST",
+                               "The heroes have won the raid.",
+                               "The foe has outlasted the city this time.",
+                               "Choose your chest",
+                               "Take your silver"};
+    Look("raids-before");
+    for (const QString& part : parts) EXPECT_FALSE(driver.Shows(part)) << part.toStdString();
+    EXPECT_THAT(TextsOutOfSight(*Screen::Canvas()), testing::IsEmpty());
+    struct Case {
+        const char* name;
+        int energy;
+        QString status;
+        QStringList shown;
+    } cases[] = {
+        {"live", 10, R"("status":"live","claim":false,"reward":"","victory":false)", {"Fight", "ENERGY COST"}},
+        {"short",
+         1,
+         R"("status":"live","claim":false,"reward":"","victory":false)",
+         {"Refill and fight", "ENERGY COST"}},
+        {"won",
+         10,
+         R"("status":"raidFinished","claim":true,"reward":"","victory":true)",
+         {"The heroes have won the raid.", "Choose your chest"}},
+        {"lost",
+         10,
+         R"("status":"raidFinished","claim":true,"reward":"25 silver","victory":false)",
+         {"The foe has outlasted the city this time.", "Take your silver"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Profile::Data().energy_available = each.energy;
+        PushGame(
+            QString(R"({"messageId":"raidStatus",%1,"time":3600,"raidPosition":2,"raidScore":40})").arg(each.status));
+        PushGame(R"({"messageId":"raidInfo","raidInfo":{"goalAmount":5000,"currentAmount":1200,"energy":3,"time":3600},
+                     "raidLeaderboard":[{"rank":1,"name":"Bob","xp":90},{"rank":2,"name":"Ann","xp":40}]})");
+        Look(QString("raids-") + each.name);
+        EXPECT_EQ(CurrentMenu(), "Raids");
+        for (const QString& part : parts)
+            EXPECT_EQ(driver.Shows(part), each.shown.contains(part)) << part.toStdString();
+        EXPECT_THAT(TextsOutOfSight(*Screen::Canvas()), testing::IsEmpty());
+    }
 }
 
 TEST(RaidTimeTest, DaysAreLeftOutAndEveryNumberHasTwoDigits) {

@@ -67,10 +67,12 @@ MenuScreen {
                     State { sName: "evil wins"; goState: [lost] }
                 ]
             }
+            // Only the raid's own state shows: until its status comes, none does.
             SceneObject {
                 id: live
                 name: "Raid_Live"
                 anchors.fill: parent
+                active: false
 
                 Label { id: cost; name: "Text_RaidCost"; y: 0; fontSize: 24; bold: true }
                 EnergyTube { id: raidBar; name: "EnergyBar_raid"; y: 44 }
@@ -88,11 +90,11 @@ MenuScreen {
                         ]
                     }
                     Button { id: play; name: "Button_PlayRaid"; anchors.fill: parent; text: "Fight"; icon: "crossed-swords"; primary: true; Listener { target: buttons; method: "StartRaid" } }
-                    Button { id: needEnergy; name: "Button_RaidNeedEnergy"; anchors.fill: parent; text: "Refill and fight"; icon: "power-lightning"; primary: true; Listener { target: buttons; method: "GetNeededEnergy" } }
+                    Button { id: needEnergy; name: "Button_RaidNeedEnergy"; anchors.fill: parent; text: "Refill and fight"; icon: "power-lightning"; primary: true; active: false; Listener { target: buttons; method: "GetNeededEnergy" } }
                 }
             }
-            RaidsScreenBanner { id: won; name: "Raid_Victory"; text: "The heroes have won the raid."; glyph: "laurel-crown" }
-            RaidsScreenBanner { id: lost; name: "Raid_EvilWins"; text: "The foe has outlasted the city this time."; glyph: "broken-skull" }
+            RaidsScreenBanner { id: won; name: "Raid_Victory"; text: "The heroes have won the raid."; glyph: "laurel-crown"; active: false }
+            RaidsScreenBanner { id: lost; name: "Raid_EvilWins"; text: "The foe has outlasted the city this time."; glyph: "broken-skull"; active: false }
         }
         Row {
             anchors { left: parent.left; bottom: parent.bottom; margins: 40 }
