@@ -92,6 +92,7 @@ TEST_F(RaidsTest, EachStateOfTheScreenShowsItsOwnPartsAndNothingLiesOverAnother)
                                "Take your silver"};
     Look("raids-before");
     for (const QString& part : parts) EXPECT_FALSE(driver.Shows(part)) << part.toStdString();
+    EXPECT_FALSE(driver.Shows("Ends in")) << "no raid runs";
     EXPECT_THAT(TextsOutOfSight(*Screen::Canvas()), testing::IsEmpty());
     struct Case {
         const char* name;

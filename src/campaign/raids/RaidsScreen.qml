@@ -44,7 +44,8 @@ MenuScreen {
             x: 580
             y: 60
             spacing: 12
-            Label { text: "Ends in"; color: Theme.muted }
+            // Once a raid is over, its time counts to the next one.
+            Label { text: live.active ? "Ends in" : "Next raid in"; color: Theme.muted }
             Label { id: time; name: "Text_RaidTime"; titled: true; fontSize: 44 }
             Button { name: "Button_RaidRules"; width: 420; text: "The raid's own rules"; icon: "scroll-unfurled"; Listener { target: buttons; method: "ShowAdditionalRulesModal" } }
             Button { name: "Button_RaidRewards"; width: 420; text: "What each place wins"; icon: "podium-winner"; Listener { target: buttons; method: "ViewRaidRewardRules" } }
