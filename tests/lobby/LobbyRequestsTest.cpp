@@ -83,6 +83,7 @@ protected:
 const QString kViewRaid = R"({"raids":1,"status":"raidInfo"})";
 const QString kGauntletJoin =
     R"({"queue": "true", "join": "true", "settings": {"players": "5", "mastermind": "*", "scheme": "*", "lobbyType": 2}})";
+const QString kProfile = R"({"profile": "true", "status": "self", "os": "windows"})";
 const QString kGauntletQuestion =
     "Do you want to use 6 energy to play a Gauntlet match?\n ( Energy is taken once the Gauntlet starts )";
 
@@ -149,7 +150,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          },
          [this] { Click("Button_Confirm"); },
          {R"({"newShop":true,"status":"campaignEnergy","campaignEnergy":"buy","level":"gauntlet","os":"windows"})",
-          kGauntletJoin},
+          kGauntletJoin, kProfile},
          {},
          "MatchFinding",
          "",
@@ -176,6 +177,15 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          "Raids",
          "",
          {"Fight"}},
+        {"the campaign ranking asks for the map and the player's own part of the board",
+         [&] { OpenProfile(); },
+         [this] { Click("Button_CampaignRanks"); },
+         {R"({"campaign":true,"setup":true,"level":"","stage":1})",
+          R"({"campaign":true,"campaignLeaderboard":true,"tier":"self","stage":1})"},
+         {},
+         "Profile",
+         "CampaignLeaderboard",
+         {"My Rank"}},
         {"the play menu's live raid card opens the raid and asks for it",
          [&] { OpenPlayMenu(); },
          [this] { Click("Mode_Raids"); },
