@@ -1,5 +1,6 @@
 // The modes, the queues and the saved match.
 
+#include "campaign/energy/EnergyBar.h"
 #include "engine/core/Scenes.h"
 #include "foundation/states/States.h"
 #include "journeys/OtherPlayer.h"
@@ -46,6 +47,19 @@ TEST_F(PlayMenuTest, TheGauntletButtonFollowsEnergyAndCost) {
         UpdateUI_Play::Reference->OpenState("gauntlet");
         EXPECT_EQ(UpdateUI_Play::Reference->gauntletButtonStates->currentState, state);
     }
+
+    // The bar marks the six slots that a match would spend, and shows only while the gauntlet costs energy.
+    Click("ButtonManager_MainMenu.playButton");
+    Profile::Data().gauntletCost = 6;
+    Click("Mode_Gauntlet");
+    const EnergyBar& bar = *UpdateUI_Play::Reference->gauntletEnergyBar;
+    EXPECT_TRUE(bar.Object()->IsLive());
+    EXPECT_EQ(
+        std::ranges::count(bar.energySlots, QString("willbeused"), [](const auto& slot) { return slot->currentState; }),
+        6);
+    Profile::Data().gauntletCost = 0;
+    UpdateUI_Play::Reference->OpenState("gauntlet");
+    EXPECT_FALSE(bar.Object()->IsLive());
 }
 
 TEST_F(PlayMenuTest, TheGauntletSeatsThree) {
