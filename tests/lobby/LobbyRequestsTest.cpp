@@ -186,6 +186,18 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          "Profile",
          "CampaignLeaderboard",
          {"My Rank"}},
+        {"a table code is asked about, and a code that no table has is told",
+         [&] {
+             OpenPlayMenu();
+             Click("Mode_Friends");
+             Fill("Input_TableCode", "nope");
+         },
+         [this] { Click("Button_Tournament"); },
+         {R"({"privateMatch":true,"tournament":true,"lobbyId":"nope","userName":"Ann"})"},
+         {R"("join":true)"},
+         "Play",
+         "",
+         {"No table has that code"}},
         {"the play menu's live raid card opens the raid and asks for it",
          [&] { OpenPlayMenu(); },
          [this] { Click("Mode_Raids"); },
