@@ -83,48 +83,40 @@ TEST_F(RaidsTest, EachStateOfTheScreenShowsItsOwnPartsAndNothingLiesOverAnother)
     SignIn();
     ASSERT_TRUE(WaitUntil([] { return RaidManager::Reference->currentState == "pending"; }));
     Driver::Call("Menu.OpenMenu", {"Raids"});
-    const QStringList parts = {"Fight",
-                               "Refill and fight",
-                               "ENERGY COST",
-                               "The heroes have won the raid.",
-                               "The foe has outlasted the city this time.",
-                               "Choose your chest",
-                               "Take your silver"};
+    const QString won = "The heroes have won the raid.", lost = "The foe has outlasted the city this time.";
+    const QString chest = "Choose your chest", silver = "Take your silver";
+    const QStringList parts = {"Fight", "Refill and fight", "ENERGY COST", won, lost, chest, silver};
     Look("raids-before");
     for (const QString& part : parts) EXPECT_FALSE(driver.Shows(part)) << part.toStdString();
     EXPECT_FALSE(driver.Shows("Ends in")) << "no raid runs";
     EXPECT_THAT(TextsOutOfSight(*Screen::Canvas()), testing::IsEmpty());
     struct Case {
         const char* name;
-        int energy;
         QString status;
+        bool claim, victory;
+        QString reward;
+        int energy;
         QStringList shown;
     } cases[] = {
-        {"live", 10, R"("status":"live","claim":false,"reward":"","victory":false)", {"Fight", "ENERGY COST"}},
-        {"short",
-         1,
-         R"("status":"live","claim":false,"reward":"","victory":false)",
-         {"Refill and fight", "ENERGY COST"}},
-        {"won",
-         10,
-         R"("status":"raidFinished","claim":true,"reward":"","victory":true)",
-         {"The heroes have won the raid.", "Choose your chest"}},
-        {"lost",
-         10,
-         R"("status":"raidFinished","claim":true,"reward":"25 silver","victory":false)",
-         {"The foe has outlasted the city this time.", "Take your silver"}},
+        {"live", "live", false, false, "", 10, {"Fight", "ENERGY COST"}},
+        {"short", "live", false, false, "", 1, {"Refill and fight", "ENERGY COST"}},
+        {"live-claim", "live", true, false, "", 10, {"Fight", "ENERGY COST", chest}},
+        {"won", "raidFinished", true, true, "", 10, {won, chest}},
+        {"lost", "raidFinished", true, false, "25 silver", 10, {lost, silver}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         Profile::Data().energy_available = each.energy;
-        PushGame(
-            QString(R"({"messageId":"raidStatus",%1,"time":3600,"raidPosition":2,"raidScore":40})").arg(each.status));
+        PushGame(QString(R"({"messageId":"raidStatus","status":"%1","claim":%2,"reward":"%3","victory":%4,)"
+                         R"("time":3600,"raidPosition":2,"raidScore":40})")
+                     .arg(each.status, each.claim ? "true" : "false", each.reward, each.victory ? "true" : "false"));
         PushGame(R"({"messageId":"raidInfo","raidInfo":{"goalAmount":5000,"currentAmount":1200,"energy":3,"time":3600},
                      "raidLeaderboard":[{"rank":1,"name":"Bob","xp":90},{"rank":2,"name":"Ann","xp":40}]})");
         Look(QString("raids-") + each.name);
         EXPECT_EQ(CurrentMenu(), "Raids");
         for (const QString& part : parts)
             EXPECT_EQ(driver.Shows(part), each.shown.contains(part)) << part.toStdString();
+        EXPECT_EQ(driver.Shows("Ends in"), each.status == "live") << "only a live raid ends";
         EXPECT_THAT(TextsOutOfSight(*Screen::Canvas()), testing::IsEmpty());
     }
 }
