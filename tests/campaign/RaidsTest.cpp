@@ -1,10 +1,14 @@
 // A raid fought from the play menu, and its reward chosen from three chests once it is over.
 
 #include "campaign/CampaignJourney.h"
+#include "campaign/raids/RaidManager.h"
 #include "campaign/raids/UpdateUI_Raids.h"
+#include "engine/core/Screen.h"
 #include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
+#include "net/account/Profile.h"
 #include "standin/progress/Raids.h"
+#include "support/TextsInSight.h"
 
 namespace {
 
@@ -71,6 +75,50 @@ TEST_F(RaidsTest, ARaidIsFoughtForEnergyAndPaysAChestOfThreeWhenItEnds) {
     EXPECT_NE(CurrentModal(), "ChooseChest");
     EXPECT_GT(Sent("raidInfo").size(), raids);
     EXPECT_GT(Sent(R"("status":"self")").size(), profiles);
+}
+
+TEST_F(RaidsTest, EachStateOfTheScreenShowsItsOwnPartsAndNothingLiesOverAnother) {
+    // Before the first raid has begun, the screen has had no status.
+    Raid().raid.endsAt = server->Now();
+    SignIn();
+    ASSERT_TRUE(WaitUntil([] { return RaidManager::Reference->currentState == "pending"; }));
+    Driver::Call("Menu.OpenMenu", {"Raids"});
+    const QString won = "The heroes have won the raid.", lost = "The foe has outlasted the city this time.";
+    const QString chest = "Choose your chest", silver = "Take your silver";
+    const QStringList parts = {"Fight", "Refill and fight", "ENERGY COST", won, lost, chest, silver};
+    Look("raids-before");
+    for (const QString& part : parts) EXPECT_FALSE(driver.Shows(part)) << part.toStdString();
+    EXPECT_FALSE(driver.Shows("Ends in")) << "no raid runs";
+    EXPECT_THAT(TextsOutOfSight(*Screen::Canvas()), testing::IsEmpty());
+    struct Case {
+        const char* name;
+        QString status;
+        bool claim, victory;
+        QString reward;
+        int energy;
+        QStringList shown;
+    } cases[] = {
+        {"live", "live", false, false, "", 10, {"Fight", "ENERGY COST"}},
+        {"short", "live", false, false, "", 1, {"Refill and fight", "ENERGY COST"}},
+        {"live-claim", "live", true, false, "", 10, {"Fight", "ENERGY COST", chest}},
+        {"won", "raidFinished", true, true, "", 10, {won, chest}},
+        {"lost", "raidFinished", true, false, "25 silver", 10, {lost, silver}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Profile::Data().energy_available = each.energy;
+        PushGame(QString(R"({"messageId":"raidStatus","status":"%1","claim":%2,"reward":"%3","victory":%4,)"
+                         R"("time":3600,"raidPosition":2,"raidScore":40})")
+                     .arg(each.status, each.claim ? "true" : "false", each.reward, each.victory ? "true" : "false"));
+        PushGame(R"({"messageId":"raidInfo","raidInfo":{"goalAmount":5000,"currentAmount":1200,"energy":3,"time":3600},
+                     "raidLeaderboard":[{"rank":1,"name":"Bob","xp":90},{"rank":2,"name":"Ann","xp":40}]})");
+        Look(QString("raids-") + each.name);
+        EXPECT_EQ(CurrentMenu(), "Raids");
+        for (const QString& part : parts)
+            EXPECT_EQ(driver.Shows(part), each.shown.contains(part)) << part.toStdString();
+        EXPECT_EQ(driver.Shows("Ends in"), each.status == "live") << "only a live raid ends";
+        EXPECT_THAT(TextsOutOfSight(*Screen::Canvas()), testing::IsEmpty());
+    }
 }
 
 TEST(RaidTimeTest, DaysAreLeftOutAndEveryNumberHasTwoDigits) {

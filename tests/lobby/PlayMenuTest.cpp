@@ -1,5 +1,6 @@
 // The modes, the queues and the saved match.
 
+#include "campaign/energy/EnergyBar.h"
 #include "engine/core/Scenes.h"
 #include "foundation/states/States.h"
 #include "journeys/OtherPlayer.h"
@@ -46,13 +47,26 @@ TEST_F(PlayMenuTest, TheGauntletButtonFollowsEnergyAndCost) {
         UpdateUI_Play::Reference->OpenState("gauntlet");
         EXPECT_EQ(UpdateUI_Play::Reference->gauntletButtonStates->currentState, state);
     }
+
+    // The bar marks the six slots that a match would spend, and shows only while the gauntlet costs energy.
+    Click("ButtonManager_MainMenu.playButton");
+    Profile::Data().gauntletCost = 6;
+    Click("Mode_Gauntlet");
+    const EnergyBar& bar = *UpdateUI_Play::Reference->gauntletEnergyBar;
+    EXPECT_TRUE(bar.Object()->IsLive());
+    EXPECT_EQ(
+        std::ranges::count(bar.energySlots, QString("willbeused"), [](const auto& slot) { return slot->currentState; }),
+        6);
+    Profile::Data().gauntletCost = 0;
+    UpdateUI_Play::Reference->OpenState("gauntlet");
+    EXPECT_FALSE(bar.Object()->IsLive());
 }
 
 TEST_F(PlayMenuTest, TheGauntletSeatsThree) {
     SignIn();
     OpenMode("Mode_Gauntlet");
     Click("Button_PlayGauntlet");
-    if (CurrentModal() == "UseEnergy") Click("ButtonManager_Modals.confirmUseEnergyButton");
+    Click("Button_UseEnergy");
     EXPECT_TRUE(WaitForText("Only you so far"));
     Look("queue-gauntlet");
     ASSERT_TRUE(WaitUntil([] { return GameState::Reference && !GameState::Reference->names.empty(); }, 15));

@@ -44,7 +44,8 @@ MenuScreen {
             x: 580
             y: 60
             spacing: 12
-            Label { text: "Ends in"; color: Theme.muted }
+            // Once a raid is over, its time counts to the next one.
+            Label { text: live.active ? "Ends in" : "Next raid in"; color: Theme.muted }
             Label { id: time; name: "Text_RaidTime"; titled: true; fontSize: 44 }
             Button { name: "Button_RaidRules"; width: 420; text: "The raid's own rules"; icon: "scroll-unfurled"; Listener { target: buttons; method: "ShowAdditionalRulesModal" } }
             Button { name: "Button_RaidRewards"; width: 420; text: "What each place wins"; icon: "podium-winner"; Listener { target: buttons; method: "ViewRaidRewardRules" } }
@@ -67,10 +68,12 @@ MenuScreen {
                     State { sName: "evil wins"; goState: [lost] }
                 ]
             }
+            // Only the raid's own state shows: until its status comes, none does.
             SceneObject {
                 id: live
                 name: "Raid_Live"
                 anchors.fill: parent
+                active: false
 
                 Label { id: cost; name: "Text_RaidCost"; y: 0; fontSize: 24; bold: true }
                 EnergyTube { id: raidBar; name: "EnergyBar_raid"; y: 44 }
@@ -88,11 +91,11 @@ MenuScreen {
                         ]
                     }
                     Button { id: play; name: "Button_PlayRaid"; anchors.fill: parent; text: "Fight"; icon: "crossed-swords"; primary: true; Listener { target: buttons; method: "StartRaid" } }
-                    Button { id: needEnergy; name: "Button_RaidNeedEnergy"; anchors.fill: parent; text: "Refill and fight"; icon: "power-lightning"; primary: true; Listener { target: buttons; method: "GetNeededEnergy" } }
+                    Button { id: needEnergy; name: "Button_RaidNeedEnergy"; anchors.fill: parent; text: "Refill and fight"; icon: "power-lightning"; primary: true; active: false; Listener { target: buttons; method: "GetNeededEnergy" } }
                 }
             }
-            RaidsScreenBanner { id: won; name: "Raid_Victory"; text: "The heroes have won the raid."; glyph: "laurel-crown" }
-            RaidsScreenBanner { id: lost; name: "Raid_EvilWins"; text: "The foe has outlasted the city this time."; glyph: "broken-skull" }
+            RaidsScreenBanner { id: won; name: "Raid_Victory"; text: "The heroes have won the raid."; glyph: "laurel-crown"; active: false }
+            RaidsScreenBanner { id: lost; name: "Raid_EvilWins"; text: "The foe has outlasted the city this time."; glyph: "broken-skull"; active: false }
         }
         Row {
             anchors { left: parent.left; bottom: parent.bottom; margins: 40 }

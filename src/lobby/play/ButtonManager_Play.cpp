@@ -1,6 +1,8 @@
 #include "lobby/play/ButtonManager_Play.h"
 
+#include "campaign/energy/EnergyManager.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "campaign/raids/RaidManager.h"
 #include "campaign/raids/UpdateUI_Raids.h"
 #include "catalogue/lists/UIMasterMindManager.h"
 #include "catalogue/lists/UISchemeManager.h"
@@ -15,9 +17,17 @@
 #include "lobby/play/PlayClick.h"
 #include "lobby/play/UpdateUI_Play.h"
 #include "lobby/tournament/TournamentManager.h"
+#include "net/account/Profile.h"
 #include "net/connection/Network.h"
 
 using namespace Strings;
+
+namespace {
+
+/// The use-energy dialog's look for the play menu.
+constexpr int kGauntletEnergyLook = 1;
+
+}  // namespace
 
 void ButtonManager_Play::OnStarted() {
     WireMode(*campaignButton, "campaign", *campaignPlayButton, [this] { OpenCampaign(); });
@@ -76,12 +86,22 @@ void ButtonManager_Play::ViewChestContents() {
 }
 
 void ButtonManager_Play::CheckEnergy() {
-    OpenEnergyModal();
+    // The server answers with its offer to refill and play.
+    EnergyManager::Reference->GetEnergyCostToPlay("gauntlet");
 }
 
 void ButtonManager_Play::StartGauntlet() {
-    Network::Reference->SearchForTournamentMatch();
-    OpenMenuState(menu_MatchFinding);
+    const int cost = Profile::Data().gauntletCost;
+    if (cost == 0) {
+        EnergyManager::Reference->UseEnergyGauntletConfirmation();
+    } else {
+        EnergyManager::Reference->ShowUseEnergyModal(
+            menu_Play, kGauntletEnergyLook,
+            QString("Do you want to use %1 energy to play a Gauntlet match?\n ( Energy is taken once the Gauntlet "
+                    "starts )")
+                .arg(cost));
+    }
+    PlayClick();
 }
 
 void ButtonManager_Play::StartCoop() {
@@ -111,6 +131,10 @@ void ButtonManager_Play::SkipSetupVSFriends() {
 void ButtonManager_Play::SetRaidButton(const QString& state) {
     raidsButton->onClick.RemoveAllListeners();
     raidsButton->SetInteractable(state == "live" || state == "claim");
-    if (state == "live") raidsButton->onClick.AddListener(this, [this] { OpenMenuState(menu_Raids); });
+    if (state == "live")
+        raidsButton->onClick.AddListener(this, [this] {
+            OpenMenuState(menu_Raids);
+            RaidManager::Reference->GetRaidStatus();
+        });
     if (state == "claim") raidsButton->onClick.AddListener(this, [] { UpdateUI_Raids::Reference->InitializeReward(); });
 }

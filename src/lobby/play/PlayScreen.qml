@@ -22,7 +22,7 @@ MenuScreen {
     }
     UpdateUI_Play {
         playStates: modes; gauntletButtonStates: gauntletLooks
-        titleText: title; descriptionText: blurb; selection: marker
+        titleText: title; descriptionText: blurb; selection: marker; gauntletEnergyBar: gauntletBar.bar
         campaignParent: campaign; gauntletParent: gauntlet; coopParent: coop
         vsFriendsParent: friends; trainingParent: training; raidsParent: raids
     }
@@ -84,9 +84,9 @@ MenuScreen {
 
                         linkedTo: "Profile.guantletButtonStates"
                         stateList: [
-                            State { sName: "Play"; goState: [playGauntlet, energy] },
-                            State { sName: "normal"; goState: [playGauntlet, energy] },
-                            State { sName: "NeedEnergy"; goState: [needEnergy, energy] },
+                            State { sName: "Play"; goState: [playGauntlet, energy, gauntletBarPlace] },
+                            State { sName: "normal"; goState: [playGauntlet, energy, gauntletBarPlace] },
+                            State { sName: "NeedEnergy"; goState: [needEnergy, energy, gauntletBarPlace] },
                             State { sName: "PlayWithoutEnergy"; goState: [playGauntlet] }
                         ]
                     }
@@ -99,6 +99,16 @@ MenuScreen {
                         width: playGauntlet.width
                         text: "Costs 6 energy"
                         icon: "power-lightning"
+                    }
+                    // The slots that a match would spend show as about to go; the bar's own look follows the energy.
+                    SceneObject {
+                        id: gauntletBarPlace
+
+                        anchors { right: parent.right; bottom: energy.top; bottomMargin: Theme.gap }
+                        width: playGauntlet.width
+                        height: 60
+
+                        EnergyTube { id: gauntletBar; name: "EnergyBar_gauntlet"; anchors.right: parent.right; scale: 0.7; transformOrigin: Item.TopRight }
                     }
                     PlayScreenExtra { id: prizes; name: "Button_Prizes"; text: "Prizes"; icon: "open-treasure-chest"; Listener { target: buttons; method: "ViewChestContents" } }
                     PlayScreenStart { id: playGauntlet; name: "Button_PlayGauntlet"; text: "Enter" }

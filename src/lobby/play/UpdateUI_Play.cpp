@@ -1,5 +1,6 @@
 #include "lobby/play/UpdateUI_Play.h"
 
+#include "campaign/energy/EnergyBar.h"
 #include "engine/widgets/Label.h"
 #include "foundation/log/Log.h"
 #include "foundation/shared/Strings.h"
@@ -66,4 +67,5 @@ void UpdateUI_Play::SetSelection(SceneObject* parent) {
 void UpdateUI_Play::EnergyCheck() {
     Log::Test({Strings::feature_RemoveEnergy}, "UpdateUI_Play.OpenState: EnergyCheck: ");
     gauntletButtonStates->OpenState(Profile::Data().energy_available < kGauntletEnergy ? "NeedEnergy" : "Play");
+    if (gauntletEnergyBar) gauntletEnergyBar->SetCost(kGauntletEnergy);
 }

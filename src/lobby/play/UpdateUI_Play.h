@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+class EnergyBar;
 class Label;
 class States;
 
@@ -15,6 +16,8 @@ public:
     LINK(States, playStates);
     /// "Play", "NeedEnergy" and "PlayWithoutEnergy".
     LINK(States, gauntletButtonStates);
+    /// Shows what a gauntlet match would spend.
+    OPTIONAL_LINK(EnergyBar, gauntletEnergyBar);
     LINK(Label, titleText);
     LINK(Label, descriptionText);
     LINK(SceneObject, selection);

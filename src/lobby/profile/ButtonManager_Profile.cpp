@@ -2,7 +2,9 @@
 
 #include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/RaidManager.h"
 #include "campaign/rewards/UpdateUI_Prestige.h"
+#include "foundation/audio/SoundController.h"
 #include "foundation/shared/PlayerPrefCheck.h"
 #include "foundation/shell/ButtonBinding.h"
 #include "foundation/shell/Menu.h"
@@ -49,5 +51,12 @@ void ButtonManager_Profile::ShowCampaignLeaderboard() {
 }
 
 void ButtonManager_Profile::ShowRaidLeaderboard() {
-    Menu::Reference->OpenMenu(menu_Raids);
+    RaidManager::Reference->GetRaidStatus();
+    RaidManager::Reference->onReceivedRaidStatus.push_back([this] { OpenRaidMenu(); });
+}
+
+void ButtonManager_Profile::OpenRaidMenu() {
+    SoundController::Play(sound_ButtonClick, Mixers::menuSFX());
+    const QString state = RaidManager::Reference->currentState;
+    if (state == "live" || state == "raidFinished") Menu::Reference->OpenMenu(menu_Raids);
 }

@@ -27,6 +27,8 @@ public:
     void ShowCampaignLeaderboard();
     /// Opens the raids once their status has come, if there is a raid.
     void ShowRaidLeaderboard();
+    /// Once the status has come: the raids open only while a raid runs or has just ended.
+    void OpenRaidMenu();
 
 protected:
     void OnCreated() override { Reference = this; }

@@ -1,0 +1,214 @@
+// What the lobby's screens ask of the servers on the player's behalf, in the order they ask it, and what they show of
+// the answers.
+
+#include "engine/core/Errors.h"
+#include "foundation/message/MessageWindow.h"
+#include "foundation/shell/Menu.h"
+#include "lobby/LobbyJourney.h"
+#include "net/account/Profile.h"
+#include "net/connection/Network.h"
+#include "standin/progress/Campaign.h"
+#include "standin/progress/Raids.h"
+
+namespace {
+
+/// One road: where it starts, what the player does there, the requests that follows in this order (others may come
+/// between), texts that no request may hold, and where the road ends.
+struct Road {
+    const char* name;
+    std::function<void()> from, act;
+    QStringList sent, unsent;
+    QString menu, modal;
+    QStringList shows;
+};
+
+class LobbyRequestsTest : public LobbyJourney {
+protected:
+    standin::Raids& Raid() { return server->Get<standin::Raids>(); }
+    void SetEnergy(int available) {
+        AccountOf().profile.energy_available = available;
+        Profile::Data().energy_available = available;
+    }
+    void OpenPlayMenu() {
+        Click("ButtonManager_MainMenu.playButton");
+        ASSERT_TRUE(WaitForMenu("Play"));
+    }
+    void OpenProfile() {
+        Click("ButtonManager_MainMenu.profileButton");
+        ASSERT_TRUE(WaitForMenu("Profile"));
+        Wait(0.6f);
+    }
+    /// Leaves a queue the last road joined, and goes back to the main menu.
+    void BackToMain() {
+        if (CurrentMenu() == "MatchFinding") Click("Button_LeaveQueue");
+        MessageWindow::Dismiss();
+        Menu::Reference->CloseModals();
+        Menu::Reference->OpenMenu("Main");
+        Wait(1);
+    }
+    void Walk(const Road& road) {
+        SCOPED_TRACE(road.name);
+        BackToMain();
+        try {
+            road.from();
+        } catch (const StepError& error) {
+            ADD_FAILURE() << "on the way: " << error.what() << " at " << CurrentMenu() << " / " << CurrentModal();
+            return;
+        }
+        Wait(1);
+        sent.clear();
+        try {
+            road.act();
+        } catch (const StepError& error) {
+            ADD_FAILURE() << error.what() << " at " << CurrentMenu() << " / " << CurrentModal();
+        }
+        Wait(1);
+        qsizetype at = 0;
+        for (const QString& request : road.sent) {
+            const qsizetype found = sent.indexOf(request, at);
+            EXPECT_GE(found, 0) << request.toStdString() << " after " << at << " of:\n"
+                                << sent.join('\n').toStdString();
+            if (found >= 0) at = found + 1;
+        }
+        for (const QString& text : road.unsent)
+            EXPECT_TRUE(sent.filter(text).isEmpty()) << text.toStdString() << " in:\n" << sent.join('\n').toStdString();
+        if (!road.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), road.menu);
+        EXPECT_EQ(CurrentModal(), road.modal);
+        for (const QString& text : road.shows) EXPECT_TRUE(driver.Shows(text)) << text.toStdString();
+    }
+
+    QStringList sent;
+};
+
+const QString kViewRaid = R"({"raids":1,"status":"raidInfo"})";
+const QString kGauntletJoin =
+    R"({"queue": "true", "join": "true", "settings": {"players": "5", "mastermind": "*", "scheme": "*", "lobbyType": 2}})";
+const QString kProfile = R"({"profile": "true", "status": "self", "os": "windows"})";
+const QString kGauntletQuestion =
+    "Do you want to use 6 energy to play a Gauntlet match?\n ( Energy is taken once the Gauntlet starts )";
+
+TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
+    AccountOf().profile.max_energy = 10;
+    AccountOf().profile.gold = 500;
+    SignIn();
+    Network& network = *Network::Reference;
+    network.onSent.AddListener(&network, [this](const QString& text) { sent << text; });
+    const QString refill = QString("Refill and play for %1 gold?").arg(standin::Campaign::kRefillPrice);
+    const auto enterGauntlet = [this] { Click("Button_PlayGauntlet"); };
+    const auto gauntletWithEnergy = [this](int energy) {
+        return [this, energy] {
+            SetEnergy(energy);
+            OpenPlayMenu();
+            Click("Mode_Gauntlet");
+        };
+    };
+
+    const Road roads[] = {
+        {"the gauntlet asks before it spends energy",
+         gauntletWithEnergy(10),
+         enterGauntlet,
+         {},
+         {"join"},
+         "Play",
+         "UseEnergy",
+         {kGauntletQuestion}},
+        {"its question, once answered, queues",
+         [&] { gauntletWithEnergy(10)(), enterGauntlet(); },
+         [this] { Click("Button_UseEnergy"); },
+         {kGauntletJoin},
+         {},
+         "MatchFinding",
+         "",
+         {}},
+        {"a gauntlet that costs nothing queues at once",
+         [&] {
+             gauntletWithEnergy(10)();
+             Profile::Data().gauntletCost = 0;
+         },
+         enterGauntlet,
+         {kGauntletJoin},
+         {},
+         "MatchFinding",
+         "",
+         {}},
+        {"short of energy, the gauntlet asks the server for its refill",
+         [&] {
+             Profile::Data().gauntletCost = 6;
+             gauntletWithEnergy(5)();
+         },
+         [this] { Click("Button_NeedEnergy"); },
+         {R"({"newShop":true,"status":"campaignEnergy","campaignEnergy":"check","level":"gauntlet","os":"windows"})"},
+         {"join"},
+         "Play",
+         "",
+         {refill}},
+        {"the refill, once bought, queues",
+         [&] {
+             gauntletWithEnergy(5)();
+             Click("Button_NeedEnergy");
+             ASSERT_TRUE(WaitForText(refill));
+         },
+         [this] { Click("Button_Confirm"); },
+         {R"({"newShop":true,"status":"campaignEnergy","campaignEnergy":"buy","level":"gauntlet","os":"windows"})",
+          kGauntletJoin, kProfile},
+         {},
+         "MatchFinding",
+         "",
+         {}},
+        {"the raid ranking with no raid asks and stays",
+         [&] {
+             Raid().raid.endsAt = server->Now();
+             OpenProfile();
+         },
+         [this] { Click("Button_RaidRanks"); },
+         {kViewRaid},
+         {},
+         "Profile",
+         "",
+         {}},
+        {"the raid ranking of a live raid asks and opens it",
+         [&] {
+             Raid().raid.endsAt = server->Now() + standin::Raids::kLiveSeconds;
+             OpenProfile();
+         },
+         [this] { Click("Button_RaidRanks"); },
+         {kViewRaid},
+         {},
+         "Raids",
+         "",
+         {"Fight"}},
+        {"the campaign ranking asks for the map and the player's own part of the board",
+         [&] { OpenProfile(); },
+         [this] { Click("Button_CampaignRanks"); },
+         {R"({"campaign":true,"setup":true,"level":"","stage":1})",
+          R"({"campaign":true,"campaignLeaderboard":true,"tier":"self","stage":1})"},
+         {},
+         "Profile",
+         "CampaignLeaderboard",
+         {"My Rank"}},
+        {"a table code is asked about, and a code that no table has is told",
+         [&] {
+             OpenPlayMenu();
+             Click("Mode_Friends");
+             Fill("Input_TableCode", "nope");
+         },
+         [this] { Click("Button_Tournament"); },
+         {R"({"privateMatch":true,"tournament":true,"lobbyId":"nope","userName":"Ann"})"},
+         {R"("join":true)"},
+         "Play",
+         "",
+         {"No table has that code"}},
+        {"the play menu's live raid card opens the raid and asks for it",
+         [&] { OpenPlayMenu(); },
+         [this] { Click("Mode_Raids"); },
+         {kViewRaid},
+         {},
+         "Raids",
+         "",
+         {"Fight"}},
+    };
+    for (const Road& road : roads) Walk(road);
+    network.onSent.RemoveAllListeners();
+}
+
+}  // namespace
