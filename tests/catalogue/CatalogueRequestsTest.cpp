@@ -39,6 +39,10 @@ const Miss kMisses[] = {
     {"ASchemeByNumber", [] { (void)UISchemeManager::GetMasterSchemeByIntValue(0); }, {Report("Scheme is null: 0")}},
 };
 
+void PrintTo(const Miss& miss, std::ostream* out) {
+    *out << miss.name;
+}
+
 class CatalogueRequests : public JourneyTest, public testing::WithParamInterface<Miss> {};
 
 TEST_P(CatalogueRequests, AMissIsReportedToTheMasterServer) {

@@ -4,10 +4,13 @@
 
 #include "board/BoardTest.h"
 #include "engine/core/Scenes.h"
+#include "foundation/states/States.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "net/connection/Network.h"
+#include "prompts/queue/PromptManager.h"
 #include "standin/wire/Json.h"
 
 namespace {
@@ -18,6 +21,8 @@ struct Road {
     const char* name;
     /// The match as the client comes back into it.
     std::function<void(GSData&)> rig;
+    /// How the match begins, when not by coming back into it.
+    std::function<void(MatchRequests&)> begin;
     /// What the player does, or what the server sends.
     std::function<void(MatchRequests&)> walk;
     /// Requests that must have gone out, in this order, byte for byte (others may come between them).
@@ -27,7 +32,13 @@ struct Road {
     /// A text on screen, or the menu open, at the end.
     QString shown = {};
     QString menu = {};
+    /// What else the road changes on screen.
+    std::function<void()> check = {};
 };
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
 
 class MatchRequests : public BoardTest, public testing::WithParamInterface<Road> {
 public:
@@ -41,6 +52,15 @@ public:
         if (listening_ || !Network::Reference) return;
         listening_ = true;
         Network::Reference->onSent.AddListener(Network::Reference.Get(), [this](const QString& text) { sent << text; });
+    }
+
+    void BeginTutorial() {
+        SignIn();
+        Wait(1);
+        if (CurrentModal() != "Tutorial") Click("Button_Tutorials");
+        Click("Button_Tutorial0");
+        if (!WaitUntil([] { return GameTutorial::Running() && !PromptManager::Reference->isPromptActive(); }, 20))
+            throw StepError("The tutorial did not start");
     }
 
     void Quit() {
@@ -165,12 +185,24 @@ const Road kRoads[] = {
              test.Wait(0.2f);
          },
      .expected = {R"({"clientLogs":true,"message":"Message is empty MessageHandler"})"}},
+    {.name = "ATutorialIsAnnouncedAndARecruitPutsOutItsLights",
+     .begin = [](MatchRequests& test) { test.BeginTutorial(); },
+     .walk =
+         [](MatchRequests& test) {
+             GameTutorial::Reference->hilightStates->AddOpenState("hq");
+             // As the script answers a recruit.
+             MessageHandler::Reference->ExecuteMessage(
+                 R"({"messageId":"recruitResponse","recruitResponse":true,"botChoice":true,"cardName":"Stockel"})");
+             test.Wait(0.2f);
+         },
+     .expected = {R"({"profile":true,"status":"changeSettings","os":"windows","settings":"tutorial"})"},
+     .check = [] { EXPECT_FALSE(GameTutorial::Reference->hilightStates->IsStateOn("hq")); }},
 };
 
 TEST_P(MatchRequests, GoOutOnTheirRoadInOrder) {
     const Road& road = GetParam();
     if (road.rig) road.rig(snapshot);
-    Resume();
+    road.begin ? road.begin(*this) : Resume();
     const qsizetype before = sent.size();
     road.walk(*this);
 
@@ -184,6 +216,7 @@ TEST_P(MatchRequests, GoOutOnTheirRoadInOrder) {
     if (!road.shown.isEmpty())
         EXPECT_TRUE(WaitForText(road.shown, 2)) << road.shown.toStdString() << "\n" << ScreenText().toStdString();
     if (!road.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), road.menu);
+    if (road.check) road.check();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MatchRequests, testing::ValuesIn(kRoads),
