@@ -32,8 +32,8 @@ struct Road {
     /// A text on screen, or the menu open, at the end.
     QString shown = {};
     QString menu = {};
-    /// What else the road changes on screen.
-    std::function<void()> check = {};
+    /// What else the road changes, on screen or on the wire.
+    std::function<void(MatchRequests&)> check = {};
 };
 
 void PrintTo(const Road& road, std::ostream* out) {
@@ -43,9 +43,15 @@ void PrintTo(const Road& road, std::ostream* out) {
 class MatchRequests : public BoardTest, public testing::WithParamInterface<Road> {
 public:
     using BoardTest::Click;
+    using BoardTest::Push;
     using BoardTest::Send;
     using BoardTest::Wait;
+    using BoardTest::WaitForMenu;
     using BoardTest::WaitForText;
+
+    QStringList SentDuringWalk() const { return sent.mid(walkBegan); }
+    /// The sign-in goes straight to the socket, so only the stand-in sees it.
+    QStringList ReceivedDuringWalk() const { return requests.mid(receivedBeforeWalk); }
 
     void BeforeFrame() override {
         BoardTest::BeforeFrame();
@@ -77,6 +83,7 @@ public:
 
     /// Everything the client has sent since it started, on both connections.
     QStringList sent;
+    qsizetype walkBegan = 0, receivedBeforeWalk = 0;
 
 private:
     bool listening_ = false;
@@ -196,14 +203,53 @@ const Road kRoads[] = {
              test.Wait(0.2f);
          },
      .expected = {R"({"profile":true,"status":"changeSettings","os":"windows","settings":"tutorial"})"},
-     .check = [] { EXPECT_FALSE(GameTutorial::Reference->hilightStates->IsStateOn("hq")); }},
+     .check = [](MatchRequests&) { EXPECT_FALSE(GameTutorial::Reference->hilightStates->IsStateOn("hq")); }},
+    {.name = "ASignInAsksForTheGameServerTheProfileAndTheFriendRequests",
+     .walk = [](MatchRequests&) {},
+     .expected = {R"({"getGameServer": "true"})", kProfile, kFriendRequests}},
+    {.name = "TheMasterServersNoticesAreReportedBack",
+     .walk =
+         [](MatchRequests& test) {
+             test.Push(R"({"messageId": "alreadyLoggedIn"})");
+             test.Push(R"({"messageId": "heroPieceUpdate"})");
+             test.Wait(0.2f);
+         },
+     .expected = {R"({"clientLogs":true,"message":"RECEIVED MESSAGE alreadyLoggedIn"})",
+                  R"({"clientLogs":true,"message":"REMOVE MESSAGEID: heroPieceUpdate"})"}},
+    {.name = "AForcedLogoutLeavesTheMatchAndSignsOutOfBothServers",
+     .walk =
+         [](MatchRequests& test) {
+             test.Push(R"({"messageId": "forceLogout"})");
+             test.Wait(0.5f);
+         },
+     .expected = {kRaidStatus, R"({"logout":true,"forceLogout":true})", R"({"logout": "true"})"},
+     .menu = "Login",
+     .check = [](MatchRequests&) { EXPECT_FALSE(Scenes::IsLoaded(GameScene::kMatchScene)); }},
+    {.name = "ADesyncIsMendedByComingBackIn",
+     .walk =
+         [](MatchRequests& test) {
+             test.Send(R"({"messageId": "refreshGameState"})");
+             test.Click("OK");
+             if (!test.WaitForMenu("Main")) throw StepError("The menus did not come back");
+         },
+     .expected = {},
+     .shown = {},
+     .menu = "Main",
+     .check =
+         [](MatchRequests& test) {
+             // The stand-in holds no such match, so coming back in finds none and the board goes.
+             EXPECT_THAT(test.ReceivedDuringWalk().filter(R"({"login":true,"username":"Ann","token":)"),
+                         testing::SizeIs(2));
+             EXPECT_FALSE(Scenes::IsLoaded(GameScene::kMatchScene));
+         }},
 };
 
 TEST_P(MatchRequests, GoOutOnTheirRoadInOrder) {
     const Road& road = GetParam();
     if (road.rig) road.rig(snapshot);
     road.begin ? road.begin(*this) : Resume();
-    const qsizetype before = sent.size();
+    walkBegan = sent.size();
+    receivedBeforeWalk = requests.size();
     road.walk(*this);
 
     const QList<qsizetype> found = FindInOrder(sent, road.expected);
@@ -212,11 +258,11 @@ TEST_P(MatchRequests, GoOutOnTheirRoadInOrder) {
     for (const QString& request : road.expected)
         EXPECT_TRUE(requests.contains(AsReceived(request))) << "not received: " << request.toStdString();
     for (const QString& text : road.unexpected)
-        EXPECT_THAT(sent.mid(before).filter(text), testing::IsEmpty()) << text.toStdString();
+        EXPECT_THAT(SentDuringWalk().filter(text), testing::IsEmpty()) << text.toStdString();
     if (!road.shown.isEmpty())
         EXPECT_TRUE(WaitForText(road.shown, 2)) << road.shown.toStdString() << "\n" << ScreenText().toStdString();
     if (!road.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), road.menu);
-    if (road.check) road.check();
+    if (road.check) road.check(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MatchRequests, testing::ValuesIn(kRoads),
