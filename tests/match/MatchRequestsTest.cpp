@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "foundation/states/States.h"
 #include "match/dispatch/MessageHandler.h"
+#include "match/player/CardObjects.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
 #include "match/tutorial/GameTutorial.h"
@@ -171,6 +172,16 @@ const Road kRoads[] = {
              test.Wait(0.5f);
          },
      .expected = {R"({"game":true,"getPiles":true,"playerId":0})"}},
+    {.name = "ARefusedRecruitReportsAHeroThatCannotBeSentBack",
+     .walk =
+         [](MatchRequests& test) {
+             SelectionOf(Gameboard::Reference->hqList[1].obj)->Destroy();
+             test.Wait(0.1f);
+             test.Send(R"({"messageId": "recruitResponse", "recruitResponse": false})");
+             test.Wait(0.2f);
+         },
+     .expected = {R"({"clientLogs":true,"message":"Recruit Failed: SelectionManager Null: index: 1"})"},
+     .shown = "You need more recruit points"},
     {.name = "TheFloodOfFearStrikesTheMastermind",
      .walk =
          [](MatchRequests& test) {
