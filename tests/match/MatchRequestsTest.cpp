@@ -3,6 +3,7 @@
 // the order it wrote them to either connection, blanks and all.
 
 #include "board/BoardTest.h"
+#include "catalogue/faces/CardTexture.h"
 #include "engine/core/Scenes.h"
 #include "foundation/states/States.h"
 #include "match/dispatch/MessageHandler.h"
@@ -46,6 +47,7 @@ public:
     using BoardTest::Click;
     using BoardTest::Push;
     using BoardTest::Send;
+    using BoardTest::Settle;
     using BoardTest::Wait;
     using BoardTest::WaitForMenu;
     using BoardTest::WaitForText;
@@ -182,6 +184,23 @@ const Road kRoads[] = {
          },
      .expected = {R"({"clientLogs":true,"message":"Recruit Failed: SelectionManager Null: index: 1"})"},
      .shown = "You need more recruit points"},
+    {.name = "OnAnotherPlayersTurnTheHQWearsTheirSkins",
+     .rig = [](GSData& match) { match.turn = 1; },
+     .walk =
+         [](MatchRequests& test) {
+             test.Push(R"({"messageId": "playersInGame", "playersInGame": [{"equippedCards": []},
+                           {"equippedCards": [50001]}, {"equippedCards": []}]})");
+             test.Send(R"({"messageId": "updateHq", "updateHq": true, "hqCard": ["First Light"], "index": [0],
+                           "hDeckCount": 63})");
+             test.Settle();
+         },
+     .expected = {},
+     .check =
+         [](MatchRequests&) {
+             const auto hero = Gameboard::Reference->hqList[0].obj;
+             EXPECT_EQ(hero->Name(), "First Light");
+             EXPECT_TRUE(hero->Find<CardTexture>()->rare);
+         }},
     {.name = "TheFloodOfFearStrikesTheMastermind",
      .walk =
          [](MatchRequests& test) {
