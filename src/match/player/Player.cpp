@@ -9,6 +9,8 @@
 #include "board/model/Gameboard.h"
 #include "board/panel/MobileUIManager.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "catalogue/faces/CardTexture.h"
+#include "economy/inventory/Inventory.h"
 #include "engine/clips/ClipPlayer.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
@@ -53,6 +55,14 @@ void Player::OnCreated() {
     gameState = FindAny<GameState>();
     gameBoard = FindAny<Gameboard>();
     promptManager = FindAny<PromptManager>();
+    // The cards that all players share wear the skins of the player whose turn it is.
+    CardTexture::equipmentOfOtherTurn = []() -> CardTexture::EquippedTest {
+        const Ref<Player> player = Reference;
+        if (!player || player->isMyTurn()) return nullptr;
+        return [seat = player->turn](int itemId) {
+            return Inventory::Reference && Inventory::Reference->IsEquippedAllPlayers(QString::number(itemId), seat);
+        };
+    };
 }
 
 void Player::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include "board/model/Gameboard.h"
 #include "board/overlays/CardCounters.h"
+#include "campaign/raids/RaidManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/picture/Sprite.h"
@@ -128,6 +129,8 @@ void GameScene::UnloadGameScene() {
     ShowMenuObjects(true);
     MusicController::Reference->MenuMusic();
     Settings::SetMenuReference();
+    // A raid may have begun or ended during the match.
+    RaidManager::Reference->GetRaidStatus();
     UpdateUI_Play::Reference->EnergyCheck();
     UpdateUI_InviteFriends::Forget();
     ServerErrorHandler::Reference->gameCrashed = false;

@@ -6,6 +6,7 @@
 #include "board/glows/CanAttackRecruit.h"
 #include "board/model/Gameboard.h"
 #include "catalogue/faces/CardTexture.h"
+#include "economy/shop/Shop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/events/Gestures.h"
@@ -189,6 +190,8 @@ void GameState::QuitMatch() {
     MessageWindow::Reference->DisplayMessageWithOptions(
         "Quit Game?", question + "\n Any progress made toward Quests will not be saved.", &GameState::QuitMatchConfirm,
         &GameState::QuitMatchDeny, MessageAnswers::yesNo);
+    // The energy bar that the menus show on return must hold what the server now counts.
+    if (losesEnergy && Shop::Reference) Shop::Reference->GetEnergyStatus();
 }
 
 void GameState::QuitMatchConfirm() {

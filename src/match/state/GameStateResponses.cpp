@@ -12,6 +12,7 @@
 #include "match/player/CardObjects.h"
 #include "match/player/Player.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
 #include "prompts/factory/CreatePrompts.h"
 #include "prompts/queue/PromptManager.h"
 #include "prompts/widgets/BadActionMessage.h"
@@ -127,6 +128,7 @@ void GameState::SupersedeQueuedPoints(const Numbers& points) {
 void GameState::RecruitResponse(const RRData& data) {
     player->canRequest = true;
     if (!data.recruitResponse) return RefuseRecruit(data);
+    if (isTutorialGame && GameTutorial::Reference) GameTutorial::Reference->CloseHilightStates();
 
     if (data.hDeckCount >= 0) gameBoard->SetHeroDeckCount(data.hDeckCount);
     if (data.alliesDeckCount) gameBoard->SetAlliesDeckCount(*data.alliesDeckCount);

@@ -1,0 +1,301 @@
+// What a match asks of the servers, and of the screens around it, on each road that leaves its own steps: each road is
+// walked by pointer or by the server's message, and the requests are read as the client wrote them to its sockets, in
+// the order it wrote them to either connection, blanks and all.
+
+#include "board/BoardTest.h"
+#include "catalogue/faces/CardTexture.h"
+#include "engine/core/Scenes.h"
+#include "foundation/states/States.h"
+#include "match/dispatch/MessageHandler.h"
+#include "match/player/CardObjects.h"
+#include "match/scene/GameScene.h"
+#include "match/state/GameState.h"
+#include "match/tutorial/GameTutorial.h"
+#include "net/connection/Network.h"
+#include "prompts/queue/PromptManager.h"
+#include "standin/wire/Json.h"
+
+namespace {
+
+class MatchRequests;
+
+struct Road {
+    const char* name;
+    /// The match as the client comes back into it.
+    std::function<void(GSData&)> rig;
+    /// How the match begins, when not by coming back into it.
+    std::function<void(MatchRequests&)> begin;
+    /// What the player does, or what the server sends.
+    std::function<void(MatchRequests&)> walk;
+    /// Requests that must have gone out, in this order, byte for byte (others may come between them).
+    QStringList expected;
+    /// Texts that no request sent during the walk may hold.
+    QStringList unexpected = {};
+    /// A text on screen, or the menu open, at the end.
+    QString shown = {};
+    QString menu = {};
+    /// What else the road changes, on screen or on the wire.
+    std::function<void(MatchRequests&)> check = {};
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+class MatchRequests : public BoardTest, public testing::WithParamInterface<Road> {
+public:
+    using BoardTest::Click;
+    using BoardTest::Push;
+    using BoardTest::Send;
+    using BoardTest::Settle;
+    using BoardTest::Wait;
+    using BoardTest::WaitForMenu;
+    using BoardTest::WaitForText;
+
+    QStringList SentDuringWalk() const { return sent.mid(walkBegan); }
+    /// The sign-in goes straight to the socket, so only the stand-in sees it.
+    QStringList ReceivedDuringWalk() const { return requests.mid(receivedBeforeWalk); }
+
+    void BeforeFrame() override {
+        BoardTest::BeforeFrame();
+        if (listening_ || !Network::Reference) return;
+        listening_ = true;
+        Network::Reference->onSent.AddListener(Network::Reference.Get(), [this](const QString& text) { sent << text; });
+    }
+
+    void BeginTutorial() {
+        SignIn();
+        Wait(1);
+        if (CurrentModal() != "Tutorial") Click("Button_Tutorials");
+        Click("Button_Tutorial0");
+        if (!WaitUntil([] { return GameTutorial::Running() && !PromptManager::Reference->isPromptActive(); }, 20))
+            throw StepError("The tutorial did not start");
+    }
+
+    void Quit() {
+        Click("Button_Settings");
+        Wait(0.3f);
+        Click("Button_Quit");
+    }
+
+    void LeaveForTheMenus(const QString& answer, const QString& menu) {
+        Click(answer);
+        if (!WaitUntil([] { return !Scenes::IsLoaded(GameScene::kMatchScene); }) || !WaitForMenu(menu))
+            throw StepError("The menus did not come back");
+    }
+
+    /// Everything the client has sent since it started, on both connections.
+    QStringList sent;
+    qsizetype walkBegan = 0, receivedBeforeWalk = 0;
+
+private:
+    bool listening_ = false;
+};
+
+/// The position of each expected request in what was sent, searched from after the one before; -1 from the first
+/// that is missing.
+QList<qsizetype> FindInOrder(const QStringList& sent, const QStringList& expected) {
+    QList<qsizetype> found;
+    qsizetype from = 0;
+    for (const QString& request : expected) {
+        const qsizetype at = from < 0 ? -1 : sent.indexOf(request, from);
+        found << at;
+        from = at < 0 ? -1 : at + 1;
+    }
+    return found;
+}
+
+/// As the stand-in records what it received.
+QString AsReceived(const QString& request) {
+    return QString::fromUtf8(standin::wire::Encode(standin::wire::Parse(request.toUtf8()).as_object()));
+}
+
+const QString kEnergyStatus = R"({"profile": "true", "status": "self", "energy": "true"})";
+const QString kRaidStatus = R"({"raids":1,"status":"raidInfo"})";
+const QString kProfile = R"({"profile": "true", "status": "self", "os": "windows"})";
+const QString kFriendRequests = R"({"friends":true,"status":"getrequests"})";
+
+const Road kRoads[] = {
+    {.name = "QuittingACampaignMatchThatTookEnergyAsksForTheEnergy",
+     .rig =
+         [](GSData& match) {
+             match.campaign = true;
+             match.energy = 3;
+         },
+     .walk = [](MatchRequests& test) { test.Quit(); },
+     .expected = {kEnergyStatus},
+     .shown = "Energy was used to play this match, and will not be refilled if you quit."},
+    {.name = "QuittingAMatchThatTookNoEnergyAsksNothing",
+     .rig = [](GSData& match) { match.campaign = true; },
+     .walk = [](MatchRequests& test) { test.Quit(); },
+     .expected = {},
+     .unexpected = {R"("energy": "true")"},
+     .shown = "Do you want to quit the game?"},
+    {.name = "AQuitCampaignMatchIsLeftAndTheMenusAskAfresh",
+     .rig =
+         [](GSData& match) {
+             match.campaign = true;
+             match.energy = 3;
+         },
+     .walk =
+         [](MatchRequests& test) {
+             test.Quit();
+             test.LeaveForTheMenus("Yes", "Campaign");
+             test.Wait(0.5f);
+         },
+     .expected = {kEnergyStatus, R"({"game":true,"quit":true})", R"({"queue":true,"quit":true})", kRaidStatus, kProfile,
+                  kFriendRequests},
+     .menu = "Campaign"},
+    {.name = "AWatchedMatchThatAllHaveLeftReturnsToTheSpectatorMenu",
+     .rig =
+         [](GSData& match) {
+             match.isSpectator = true;
+             match.usernames[0] = "Dag";
+         },
+     .walk =
+         [](MatchRequests& test) {
+             test.Send(R"({"messageId": "spectatorQuit", "reason": "The table has emptied."})");
+             if (!test.WaitForText("All Players have left")) throw StepError("No word of the empty table");
+             test.LeaveForTheMenus("OK", "Spectator");
+             test.Wait(0.5f);
+         },
+     .expected = {kRaidStatus, kProfile, kFriendRequests},
+     .menu = "Spectator"},
+    {.name = "ABackInTheMatchAsksForTheOpenQuestions",
+     .walk = [](MatchRequests&) {},
+     .expected = {R"({"game": true, "checkForActivePrompts": true })"}},
+    {.name = "AnAcceptedAttackAsksForThePiles",
+     .walk =
+         [](MatchRequests& test) {
+             test.Send(R"({"messageId": "attackResponse", "attackResponse": true, "attackType": "city",
+                           "abilityData": "Bog Ogre", "cardIndex": 0, "attack": 0, "recruit": 3,
+                           "city": ["", "Wartling Rabble", "", "Fen Phantom", ""], "bystanders": [0, 0, 0, 0, 0],
+                           "cityHero": ["", "", "", "Roll Call", ""], "victory": [7, 2, 0], "amountAdded": 3})");
+             test.Wait(0.5f);
+         },
+     .expected = {R"({"game":true,"getPiles":true,"playerId":0})"}},
+    {.name = "ARefusedRecruitReportsAHeroThatCannotBeSentBack",
+     .walk =
+         [](MatchRequests& test) {
+             SelectionOf(Gameboard::Reference->hqList[1].obj)->Destroy();
+             test.Wait(0.1f);
+             test.Send(R"({"messageId": "recruitResponse", "recruitResponse": false})");
+             test.Wait(0.2f);
+         },
+     .expected = {R"({"clientLogs":true,"message":"Recruit Failed: SelectionManager Null: index: 1"})"},
+     .shown = "You need more recruit points"},
+    {.name = "OnAnotherPlayersTurnTheHQWearsTheirSkins",
+     .rig = [](GSData& match) { match.turn = 1; },
+     .walk =
+         [](MatchRequests& test) {
+             test.Push(R"({"messageId": "playersInGame", "playersInGame": [{"equippedCards": []},
+                           {"equippedCards": [50001]}, {"equippedCards": []}]})");
+             test.Send(R"({"messageId": "updateHq", "updateHq": true, "hqCard": ["First Light"], "index": [0],
+                           "hDeckCount": 63})");
+             test.Settle();
+         },
+     .expected = {},
+     .check =
+         [](MatchRequests&) {
+             const auto hero = Gameboard::Reference->hqList[0].obj;
+             EXPECT_EQ(hero->Name(), "First Light");
+             EXPECT_TRUE(hero->Find<CardTexture>()->rare);
+         }},
+    {.name = "TheFloodOfFearStrikesTheMastermind",
+     .walk =
+         [](MatchRequests& test) {
+             test.Send(R"({"messageId": "floodOfFear"})");
+             test.Wait(0.2f);
+         },
+     .expected = {R"({"game": true, "attackMastermind": true })"}},
+    {.name = "ADiscardOfACardThatIsNotInTheHandIsReported",
+     .walk =
+         [](MatchRequests& test) {
+             test.Send(R"({"messageId": "discardCard", "location": "hand", "cardIndex": 9})");
+             test.Wait(0.2f);
+         },
+     .expected = {R"({"clientLogs":true,"message":"DiscardCard data.cardIndex is out of bounds: 9 hand.count: 4"})"}},
+    {.name = "AnEmptyMessageIsReported",
+     .walk =
+         [](MatchRequests& test) {
+             MessageHandler::Reference->ExecuteMessage("");
+             test.Wait(0.2f);
+         },
+     .expected = {R"({"clientLogs":true,"message":"Message is empty MessageHandler"})"}},
+    {.name = "ATutorialIsAnnouncedAndARecruitPutsOutItsLights",
+     .begin = [](MatchRequests& test) { test.BeginTutorial(); },
+     .walk =
+         [](MatchRequests& test) {
+             GameTutorial::Reference->hilightStates->AddOpenState("hq");
+             // As the script answers a recruit.
+             MessageHandler::Reference->ExecuteMessage(
+                 R"({"messageId":"recruitResponse","recruitResponse":true,"botChoice":true,"cardName":"Stockel"})");
+             test.Wait(0.2f);
+         },
+     .expected = {R"({"profile":true,"status":"changeSettings","os":"windows","settings":"tutorial"})"},
+     .check = [](MatchRequests&) { EXPECT_FALSE(GameTutorial::Reference->hilightStates->IsStateOn("hq")); }},
+    {.name = "ASignInAsksForTheGameServerTheProfileAndTheFriendRequests",
+     .walk = [](MatchRequests&) {},
+     .expected = {R"({"getGameServer": "true"})", kProfile, kFriendRequests}},
+    {.name = "TheMasterServersNoticesAreReportedBack",
+     .walk =
+         [](MatchRequests& test) {
+             test.Push(R"({"messageId": "alreadyLoggedIn"})");
+             test.Push(R"({"messageId": "heroPieceUpdate"})");
+             test.Wait(0.2f);
+         },
+     .expected = {R"({"clientLogs":true,"message":"RECEIVED MESSAGE alreadyLoggedIn"})",
+                  R"({"clientLogs":true,"message":"REMOVE MESSAGEID: heroPieceUpdate"})"}},
+    {.name = "AForcedLogoutLeavesTheMatchAndSignsOutOfBothServers",
+     .walk =
+         [](MatchRequests& test) {
+             test.Push(R"({"messageId": "forceLogout"})");
+             test.Wait(0.5f);
+         },
+     .expected = {kRaidStatus, R"({"logout":true,"forceLogout":true})", R"({"logout": "true"})"},
+     .menu = "Login",
+     .check = [](MatchRequests&) { EXPECT_FALSE(Scenes::IsLoaded(GameScene::kMatchScene)); }},
+    {.name = "ADesyncIsMendedByComingBackIn",
+     .walk =
+         [](MatchRequests& test) {
+             test.Send(R"({"messageId": "refreshGameState"})");
+             test.Click("OK");
+             if (!test.WaitForMenu("Main")) throw StepError("The menus did not come back");
+         },
+     .expected = {},
+     .shown = {},
+     .menu = "Main",
+     .check =
+         [](MatchRequests& test) {
+             // The stand-in holds no such match, so coming back in finds none and the board goes.
+             EXPECT_THAT(test.ReceivedDuringWalk().filter(R"({"login":true,"username":"Ann","token":)"),
+                         testing::SizeIs(2));
+             EXPECT_FALSE(Scenes::IsLoaded(GameScene::kMatchScene));
+         }},
+};
+
+TEST_P(MatchRequests, GoOutOnTheirRoadInOrder) {
+    const Road& road = GetParam();
+    if (road.rig) road.rig(snapshot);
+    road.begin ? road.begin(*this) : Resume();
+    walkBegan = sent.size();
+    receivedBeforeWalk = requests.size();
+    road.walk(*this);
+
+    const QList<qsizetype> found = FindInOrder(sent, road.expected);
+    for (qsizetype i = 0; i < road.expected.size(); ++i)
+        EXPECT_GE(found[i], 0) << road.expected[i].toStdString() << "\nsent:\n" << sent.join('\n').toStdString();
+    for (const QString& request : road.expected)
+        EXPECT_TRUE(requests.contains(AsReceived(request))) << "not received: " << request.toStdString();
+    for (const QString& text : road.unexpected)
+        EXPECT_THAT(SentDuringWalk().filter(text), testing::IsEmpty()) << text.toStdString();
+    if (!road.shown.isEmpty())
+        EXPECT_TRUE(WaitForText(road.shown, 2)) << road.shown.toStdString() << "\n" << ScreenText().toStdString();
+    if (!road.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), road.menu);
+    if (road.check) road.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MatchRequests, testing::ValuesIn(kRoads),
+                         [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+}  // namespace
