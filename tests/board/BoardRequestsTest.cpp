@@ -26,6 +26,7 @@ class BoardRequestsTest : public BoardTest, public testing::WithParamInterface<R
 public:
     using BoardTest::Board;
     using BoardTest::Click;
+    using BoardTest::Resume;
     using BoardTest::Select;
     using BoardTest::Send;
     using BoardTest::Settle;
@@ -39,6 +40,9 @@ void PrintTo(const Row& row, std::ostream* out) {
 
 // clang-format off
 const Row kRows[] = {
+    // As after a reconnect: the view goes to the player's own seat, whose piles are asked for.
+    {"SetUpAgain", [](BoardRequestsTest& test) { test.Resume(); },
+     {R"({"game":true,"getPiles":true,"playerId":0})"}, {}},
     {"FocusOnAPlayedCard", [](BoardRequestsTest& test) {
          test.Select(BoardRequestsTest::Board().played[1].obj);
          test.Click("focusButton");
