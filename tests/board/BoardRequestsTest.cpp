@@ -1,0 +1,94 @@
+// What the table's own controls and views ask of the game server, and what they change on screen, road by road.
+
+#include "board/BoardTest.h"
+#include "board/bar/EndTurnButton.h"
+#include "foundation/states/States.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class BoardRequestsTest;
+
+struct Row {
+    const char* name;
+    std::function<void(BoardRequestsTest&)> stimulus;
+    /// Sent in this order, whatever else is sent around them.
+    QStringList requests;
+    /// Shown once the stimulus is over.
+    QStringList texts;
+    /// Pieces that no request may hold.
+    QStringList unsent = {};
+};
+
+class BoardRequestsTest : public BoardTest, public testing::WithParamInterface<Row> {
+public:
+    using BoardTest::Board;
+    using BoardTest::Click;
+    using BoardTest::Resume;
+    using BoardTest::Select;
+    using BoardTest::Send;
+    using BoardTest::Settle;
+    using BoardTest::Wait;
+    Driver& Pointer() { return driver; }
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// clang-format off
+const Row kRows[] = {
+    // As after a reconnect: the view goes to the player's own seat, whose piles are asked for.
+    {"SetUpAgain", [](BoardRequestsTest& test) { test.Resume(); },
+     {R"({"game":true,"getPiles":true,"playerId":0})"}, {}},
+    {"FocusOnAPlayedCard", [](BoardRequestsTest& test) {
+         test.Select(BoardRequestsTest::Board().played[1].obj);
+         test.Click("focusButton");
+     }, {R"({"game":true,"focus":true,"name":"Quarry Wages","index":1})"}, {}},
+    {"OwnPiles", [](BoardRequestsTest& test) { test.Click("View Piles Button"); },
+     {R"({"game":true,"getPiles":true,"playerId":0})"}, {"Discard Pile"}},
+    {"TurnOfAnotherSeat", [](BoardRequestsTest& test) {
+         test.Send(R"({"messageId": "nextTurn", "nextTurn": true, "playerTurn": 1, "turnTimer": 60,
+                       "city": ["Bog Ogre", "Wartling Rabble", "", "Fen Phantom", ""], "pDeckCounts": [5, 5, 5]})");
+         test.Settle();
+     }, {R"({"game":true,"getPiles":true,"playerId":1})"}, {}},
+    {"ForceRefresh", [](BoardRequestsTest& test) {
+         test.Click("Button_Settings");
+         test.Wait(0.3f);
+         test.Click("Button_Refresh");
+     }, {}, {"Force Refresh?"}},
+    {"HoldThatEndsUnderAQuestion", [](BoardRequestsTest& test) {
+         const QPointF button = test.Pointer().Locate("Button_EndTurn");
+         test.Pointer().Press(button);
+         test.Wait(0.2f);
+         test.Send(R"({"messageId": "prompt", "prompt": 19, "iterations": 1, "timer": 30, "card": "Bog Ogre",
+                       "discard": ["Bitter Tithe", "Stockel"]})");
+         test.Wait(2);
+         EXPECT_EQ(EndTurnButton::Reference->states->currentState, "gametimer");
+         test.Pointer().Release(button);
+     }, {}, {}, {"endTurn"}},
+};
+// clang-format on
+
+}  // namespace
+
+TEST_P(BoardRequestsTest, AreSentInTheirOrder) {
+    const Row& row = GetParam();
+    snapshot.restCheck = false;
+    Resume();
+    requests.clear();
+    row.stimulus(*this);
+    Wait(0.5f);
+
+    QStringList expected = row.requests;
+    for (const QString& request : requests)
+        if (!expected.isEmpty() && request == expected.front()) expected.removeFirst();
+    EXPECT_THAT(expected, IsEmpty()) << "sent: " << requests.join('\n').toStdString();
+    for (const QString& text : row.texts) EXPECT_THAT(ScreenText().toStdString(), HasSubstr(text.toStdString()));
+    for (const QString& piece : row.unsent) EXPECT_THAT(requests.filter(piece), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoardRequestsTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });

@@ -1,0 +1,72 @@
+// What questions and their panels ask of the game server on the player's behalf, and what they change on screen.
+
+#include "prompts/PromptTest.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class PromptRequestsTest;
+
+struct Row {
+    const char* name;
+    std::function<void(PromptRequestsTest&)> stimulus;
+    /// Sent in this order, whatever else is sent around them.
+    QStringList requests;
+    /// Shown once the stimulus is over.
+    QStringList texts;
+};
+
+class PromptRequestsTest : public PromptTest, public testing::WithParamInterface<Row> {
+public:
+    using PromptTest::Ask;
+    using PromptTest::Click;
+    using PromptTest::Play;
+    using PromptTest::Tell;
+    using PromptTest::Wait;
+    Driver& Pointer() { return driver; }
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// clang-format off
+const Row kRows[] = {
+    {"ActiveQuestionsOnArrival", [](PromptRequestsTest&) {},
+     {R"({"game":true,"checkForActivePrompts":true})"}, {}},
+    {"DiscardTabOfAQuestion", [](PromptRequestsTest& test) {
+         test.Ask(27, "'cardsInHand': true");
+         test.Play("Tab_discard");
+     }, {R"({"game":true,"getPiles":true,"playerId":0})"}, {}},
+    {"RefusedAnswerIsGivenBack", [](PromptRequestsTest& test) {
+         test.Ask(72);
+         test.Play("city 1");
+         test.Tell("endPrompt", "'endPrompt': false, 'reason': 'That villain is too weak.'");
+         test.Wait(0.3f);
+         EXPECT_TRUE(test.Pointer().Shows("That villain is too weak."));
+         test.Play("city 1");
+     }, {R"({"game":true,"promptResponse":72,"cardIndex":1,"location":"city"})",
+         R"({"game":true,"promptResponse":72,"cardIndex":1,"location":"city"})"}, {}},
+};
+// clang-format on
+
+}  // namespace
+
+TEST_P(PromptRequestsTest, AreSentInTheirOrder) {
+    const Row& row = GetParam();
+    requests.clear();
+    Sit();
+    row.stimulus(*this);
+    Wait(0.5f);
+
+    QStringList expected = row.requests;
+    for (const QString& request : requests)
+        if (!expected.isEmpty() && request == expected.front()) expected.removeFirst();
+    EXPECT_THAT(expected, IsEmpty()) << "sent: " << requests.join('\n').toStdString();
+    for (const QString& text : row.texts) EXPECT_THAT(ScreenText().toStdString(), HasSubstr(text.toStdString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PromptRequestsTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
