@@ -6,7 +6,7 @@
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/BackButton.h"
 #include "foundation/shell/Menu.h"
-#include "lobby/LobbyJourney.h"
+#include "journeys/RequestRows.h"
 #include "net/account/Profile.h"
 
 namespace {
@@ -18,67 +18,32 @@ const QString kCampaignSetup = R"({"campaign":true,"setup":true,"level":"","stag
 const QString kOwnProfile = R"({"profile":"true","status":"self","os":"windows"})";
 const QString kLeaveSpectating = R"({"game":true,"spectatorMode":true,"leaveSpectator":true})";
 
-class MenuRequestsTest : public LobbyJourney {
+class MenuRequestsTest : public RequestRows {
 protected:
-    struct Row {
-        const char* name;
-        /// Brings the client to where the row begins; what it sends is not the row's.
-        std::function<void()> before;
-        std::function<void()> stimulus;
-        /// In this order, among whatever else goes out. The stand-in sees the two connections in its own order, so a
-        /// row orders the requests of one server only.
-        QStringList expected;
-        /// Parts of requests that must not go out.
-        QStringList absent = {};
-        const char* menuAfter = nullptr;
-    };
-
     static void Open(const QString& menu) { Menu::Reference->OpenMenu(menu); }
     static void Back() { BackButton::Reference->BackButtonPressed(false); }
-
-    void Expect(const Row& row) {
-        SCOPED_TRACE(row.name);
-        if (row.before) row.before();
-        // A screen that asked for its data a moment ago asks again only once its lock has passed.
-        Wait(1.5f);
-        const qsizetype from = requests.size();
-        row.stimulus();
-        Wait(0.5f);
-        const QStringList sent = requests.mid(from);
-        qsizetype next = 0;
-        for (const QString& request : row.expected) {
-            next = sent.indexOf(request, next);
-            ASSERT_NE(next, -1) << request.toStdString() << "\n sent: " << sent.join("\n       ").toStdString();
-            ++next;
-        }
-        for (const QString& part : row.absent)
-            EXPECT_TRUE(sent.filter(part).isEmpty())
-                << part.toStdString() << " went out: " << sent.join("\n").toStdString();
-        if (row.menuAfter) EXPECT_EQ(CurrentMenu(), row.menuAfter);
-    }
 };
 
 TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
     SignIn();
     const auto toMain = [] { Open(Strings::menu_Main); };
-    const auto click = [this](const char* target) { return [this, target] { Click(target); }; };
-    const Row rows[] = {
+    ExpectAll({
         {"the chests' button",
          toMain,
-         click("ButtonManager_MainMenu.chestInventoryButton"),
+         ClickOn("ButtonManager_MainMenu.chestInventoryButton"),
          {kInventory},
          {},
          "ChestInventory"},
-        {"the shop's button", toMain, click("ButtonManager_MainMenu.shopButton"), {kShopList}, {}, "Shop"},
+        {"the shop's button", toMain, ClickOn("ButtonManager_MainMenu.shopButton"), {kShopList}, {}, "Shop"},
         {"the collection's button",
          toMain,
-         click("ButtonManager_MainMenu.collectionsButton"),
+         ClickOn("ButtonManager_MainMenu.collectionsButton"),
          {kInventory, kShopList},
          {},
          "Collection"},
         {"the expansions", toMain, [] { Open(Strings::menu_Expansions); }, {kShopList}, {}, "Expansions"},
         {"the deals, back to the shop", [] { Open(Strings::menu_Deals); }, [] { Back(); }, {kShopList}, {}, "Shop"},
-        {"the play button", toMain, click("ButtonManager_MainMenu.playButton"), {kRaidStatus}, {}, "Play"},
+        {"the play button", toMain, ClickOn("ButtonManager_MainMenu.playButton"), {kRaidStatus}, {}, "Play"},
         {"back from the play menu",
          [] { Open(Strings::menu_Play); },
          [] { Back(); },
@@ -87,7 +52,7 @@ TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
          "Main"},
         {"the friends' button",
          toMain,
-         click("ButtonManager_MainMenu.friendsButton"),
+         ClickOn("ButtonManager_MainMenu.friendsButton"),
          {R"({"friends":"true","status":"getfriends"})", R"({"friends":true,"status":"getrequests"})"},
          {},
          "AddFriends"},
@@ -105,19 +70,17 @@ TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
          {},
          {R"("leave")"},
          "Play"},
-    };
-    for (const Row& row : rows) Expect(row);
+    });
 }
 
 TEST_F(MenuRequestsTest, AProfileAsksAgainForWhatCostsEnergyOnTheScreenItFinds) {
     SignIn();
     const auto profile = [] { Profile::Reference->GetProfile(); };
-    const Row rows[] = {
+    ExpectAll({
         {"on the campaign map", [] { Open(Strings::menu_Campaign); }, profile, {kOwnProfile, kCampaignSetup}},
         {"on the raids", [] { Open(Strings::menu_Raids); }, profile, {kOwnProfile, kRaidStatus}},
         {"on the shop", [] { Open(Strings::menu_Shop); }, profile, {kOwnProfile}, {"raidInfo", R"("setup")"}},
-    };
-    for (const Row& row : rows) Expect(row);
+    });
 }
 
 TEST_F(MenuRequestsTest, AProfileMarksWhatIsWornInTheCollection) {
