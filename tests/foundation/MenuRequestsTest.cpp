@@ -3,6 +3,7 @@
 
 #include "campaign/levels/CampaignManager.h"
 #include "economy/collection/CollectionAsset.h"
+#include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/BackButton.h"
 #include "foundation/shell/Menu.h"
@@ -22,6 +23,11 @@ class MenuRequestsTest : public RequestRows {
 protected:
     static void Open(const QString& menu) { Menu::Reference->OpenMenu(menu); }
     static void Back() { BackButton::Reference->BackButtonPressed(false); }
+    static QString Setting(const QString& setting, const QString& value) {
+        return QString(R"({"profile":true,"status":"changeSettings","os":"windows","settings":"%1","value":"%2",)"
+                       R"("pushToken":"","index":0})")
+            .arg(setting, value);
+    }
 };
 
 TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
@@ -70,6 +76,41 @@ TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
          {},
          {R"("leave")"},
          "Play"},
+    });
+}
+
+TEST_F(MenuRequestsTest, TheSettingsAskTheServerToChangeWhatTheyShow) {
+    AccountOf().profile.email = "ann@example.test";
+    SignIn();
+    const auto toSettings = [] {
+        MessageWindow::Reference->CloseWindow();
+        Open(Strings::menu_Settings);
+    };
+    const auto confirm = [this](const QString& control) {
+        return [this, control] {
+            Click(control);
+            Click("MessageWindow.confirmButton");
+        };
+    };
+    ExpectAll({
+        {"e-mail notices",
+         toSettings,
+         confirm("ButtonManager_Settings.emailOptInToggle"),
+         {Setting("emailOptin", "1")}},
+        {"push notices",
+         toSettings,
+         confirm("ButtonManager_Settings.pushNotificationsToggle"),
+         {Setting("pushOptin", "1")}},
+        {"watching my matches",
+         toSettings,
+         confirm("ButtonManager_Settings.canSpectateButton"),
+         {Setting("canSpectate", "0")}},
+        {"logging out",
+         toSettings,
+         confirm("ButtonManager_Settings.logOutButton"),
+         {R"({"logout":"true"})"},
+         {},
+         "Login"},
     });
 }
 
