@@ -114,6 +114,45 @@ TEST_F(MenuRequestsTest, TheSettingsAskTheServerToChangeWhatTheyShow) {
     });
 }
 
+TEST_F(MenuRequestsTest, TheModalsCloseButtonAsksForWhatTheModalChanged) {
+    SignIn();
+    const auto openModal = [](const QString& modal) { return [modal] { Menu::Reference->OpenModal(modal); }; };
+    ExpectAll({
+        {"the raid's reward",
+         openModal(Strings::modal_ChooseChest),
+         ClickOn("Button_Close"),
+         {kOwnProfile},
+         {},
+         {},
+         "",
+         "",
+         {kRaidStatus}},
+        {"the prestige", openModal(Strings::modal_Prestige), ClickOn("Button_Close"), {kOwnProfile}, {}, {}, ""},
+        {"the energy", openModal(Strings::modal_Energy), ClickOn("Button_Close"), {}, {R"("status":"self")"}, {}, ""},
+    });
+}
+
+TEST_F(MenuRequestsTest, AnIntroductionsFormAsksForTheQuestionsAndSendsWhatIsTyped) {
+    showIntroductions = true;
+    AccountOf().profile.email = "temp";
+    SignIn();
+    ASSERT_TRUE(WaitForText("Add your email"));
+    EXPECT_TRUE(WaitUntil([this] {
+        return requests.contains(
+            R"({"profile":true,"status":"changeSettings","os":"windows","settings":"securityQuestions"})");
+    }));
+    ExpectAll({
+        {"an address typed twice",
+         nullptr,
+         [this] {
+             Fill("Input_AddEmail", "ann@example.test");
+             Fill("Input_AddEmailConfirm", "ann@example.test");
+             Click("ButtonManager_Modals.confirmAddEmailButton");
+         },
+         {Setting("email", "ann@example.test")}},
+    });
+}
+
 TEST_F(MenuRequestsTest, AProfileAsksAgainForWhatCostsEnergyOnTheScreenItFinds) {
     SignIn();
     const auto profile = [] { Profile::Reference->GetProfile(); };

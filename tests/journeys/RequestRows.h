@@ -21,6 +21,8 @@ protected:
         QString menuAfter = {};
         QString modalAfter = {};
         QString textAfter = {};
+        /// And these, on the other connection, in their own order.
+        QStringList elsewhere = {};
     };
 
     void Expect(const Row& row) {
@@ -38,6 +40,9 @@ protected:
             ASSERT_NE(next, -1) << request.toStdString() << "\n sent: " << sent.join("\n       ").toStdString();
             ++next;
         }
+        for (const QString& request : row.elsewhere)
+            EXPECT_TRUE(sent.contains(request))
+                << request.toStdString() << "\n sent: " << sent.join("\n       ").toStdString();
         for (const QString& part : row.absent)
             EXPECT_TRUE(sent.filter(part).isEmpty())
                 << part.toStdString() << " went out: " << sent.join("\n").toStdString();
