@@ -1,8 +1,11 @@
 // What the menus ask the servers for on their way: the requests that fill a screen as it opens, those that the hub's
 // buttons and the way back send, and those that a new profile sends for the screen it finds.
 
+#include "campaign/energy/EnergyBar.h"
 #include "campaign/levels/CampaignManager.h"
 #include "economy/collection/CollectionAsset.h"
+#include "engine/core/Clock.h"
+#include "foundation/main/UpdateUI.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/BackButton.h"
@@ -170,6 +173,26 @@ TEST_F(MenuRequestsTest, AProfileMarksWhatIsWornInTheCollection) {
     Profile::Reference->GetProfile();
     ASSERT_TRUE(WaitUntil([] { return Profile::Data().avatar == 80005; }));
     EXPECT_EQ(CollectionAsset::Of(collectionCategory::Avatars)->equippedItem, "80005");
+}
+
+TEST_F(MenuRequestsTest, ClosingTheModalsTakesTheCampaignsStageListAlong) {
+    SignIn();
+    Open(Strings::menu_Campaign);
+    ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
+    Click("Button_StageSelection");
+    ASSERT_TRUE(driver.CanClick("Button_CloseStages"));
+    Click("Button_Energy");
+    Click("Button_Close");
+    EXPECT_EQ(CurrentModal(), "");
+    EXPECT_FALSE(driver.CanClick("Button_CloseStages"));
+}
+
+TEST_F(MenuRequestsTest, ResettingTheMenusCountsDownToTheNextEnergyAgain) {
+    SignIn();
+    const double next = Clock::UtcNow() + 600;
+    Profile::Data().energy_timer = int(next);
+    UpdateUI::Reference->ResetUI();
+    EXPECT_EQ(EnergyCountdown::Reference->timeStamp, int(next));
 }
 
 }  // namespace
