@@ -87,6 +87,12 @@ TEST_F(EconomyRequestsTest, EachRoadAsksForWhatItDoes) {
          nullptr,
          ClickOn("Button_BronzePack"),
          {R"({"inventory":true,"status":"openPacks","packType":"bronze_pack"})"}},
+        {"another pack of the kind",
+         [this] {
+             for (int tap = 0; tap < 4; ++tap) Click("Button_Pack");
+         },
+         ClickOn("PlayerOpenPack.openAnotherPackButton"),
+         {R"({"inventory":true,"status":"openPacks","packType":"bronze_pack"})"}},
         {"the silver shop",
          open(Strings::menu_Main),
          ClickOn("ButtonManager_MainMenu.silverShopButton"),
