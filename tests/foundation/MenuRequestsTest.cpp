@@ -5,11 +5,13 @@
 #include "campaign/levels/CampaignManager.h"
 #include "economy/collection/CollectionAsset.h"
 #include "engine/core/Clock.h"
+#include "foundation/looks/ColorPalette.h"
 #include "foundation/main/UpdateUI.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/BackButton.h"
 #include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
 #include "journeys/RequestRows.h"
 #include "net/account/Profile.h"
 
@@ -153,6 +155,20 @@ TEST_F(MenuRequestsTest, AnIntroductionsFormAsksForTheQuestionsAndSendsWhatIsTyp
              Click("ButtonManager_Modals.confirmAddEmailButton");
          },
          {Setting("email", "ann@example.test")}},
+    });
+}
+
+TEST_F(MenuRequestsTest, ALookUpThatFindsNothingIsReportedToTheMaster) {
+    SignIn();
+    ExpectAll({
+        {"an object that a screen lacks",
+         nullptr,
+         [] { Menu::Reference->menuStates->GetObject("Nothing_Here"); },
+         {R"({"clientLogs":true,"message":"OBJECT NAME NOT FOUND: Nothing_Here"})"}},
+        {"a rarity without a colour",
+         nullptr,
+         [] { ColorPalette::Reference->GetRarityColor("Glittering"); },
+         {R"({"clientLogs":true,"message":"Rarity Not Found: Glittering"})"}},
     });
 }
 
