@@ -3,9 +3,11 @@
 #include "campaign/energy/EnergyBar.h"
 #include "campaign/energy/EnergyManager.h"
 #include "campaign/levels/CampaignManager.h"
+#include "campaign/map/EpicCampaignManager.h"
 #include "campaign/raids/RaidManager.h"
 #include "campaign/rewards/QuestManager.h"
 #include "campaign/rewards/UpdateUI_Prestige.h"
+#include "economy/collection/UpdateUI_Collection.h"
 #include "engine/json/Json.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Label.h"
@@ -73,6 +75,17 @@ void FillProfilePage(const profileStruct& profile) {
     page.SetRaidRank(profile.raidRank);
 }
 
+/// The book's marks of what is worn, which a profile from anywhere may have changed.
+void ShowEquippedInCollection(const profileStruct& profile) {
+    if (!UpdateUI_Collection::Reference) return;
+    UpdateUI_Collection& book = *UpdateUI_Collection::Reference;
+    const std::pair<int, const QString&> worn[] = {
+        {profile.avatar, Strings::folder_Avatars},         {profile.card_back, Strings::folder_CardBacks},
+        {profile.game_board, Strings::folder_GameBoards},  {profile.avatarFrames, Strings::folder_AvatarFrames},
+        {profile.attackEffects, Strings::folder_AttackFX}, {profile.recruitEffects, Strings::folder_RecruitFX}};
+    for (const auto& [id, folder] : worn) book.UpdateEquipedImage(QString::number(id), folder);
+}
+
 }  // namespace
 
 void UpdateUI::SetUI() {
@@ -84,6 +97,7 @@ void UpdateUI::SetUI() {
     UpdateUI_Main::Reference->DailyQuestsNotificationCheck();
     FillProfilePage(profile);
     FillPictures();
+    ShowEquippedInCollection(profile);
     UpdateUI_Play::Reference->EnergyCheck();
     EnergyManager::Reference->SetEnergy(profile.energy_available, profile.max_energy, profile.nextEnergy);
     EnergyCountdown::Reference->SetCurrentTime(double(profile.nextEnergy));
@@ -93,6 +107,7 @@ void UpdateUI::SetUI() {
     OptInManager::Reference->UpdateSettings(profile.settings);
     soCanSpectate->ChangeData(profile.canSpectate);
     UpdateUI_MatchOptions::Reference->Set3DOwnedState();
+    if (EpicCampaignManager::Reference) EpicCampaignManager::Reference->SetEpicButtonLock(true);
     SetOwnedStates();
     if (TutorialManager::Reference) TutorialManager::Reference->SetTutorialChecks();
     Menu::Reference->OpenMainMenuOnLogin();
@@ -145,6 +160,7 @@ void UpdateUI::ResetUI() {
     }
     SetGold(Profile::Data().gold);
     SetSilver(Profile::Data().silver);
+    EnergyCountdown::Reference->SetCurrentTime(double(Profile::Data().energy_timer));
     RefreshWhatCostsEnergy();
     Fill(xpBar, 0);
 }

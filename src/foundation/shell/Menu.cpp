@@ -5,6 +5,7 @@
 #include "engine/picture/Sprite.h"
 
 #include "campaign/levels/CampaignManager.h"
+#include "campaign/map/UpdateUI_Campaign.h"
 #include "campaign/raids/RaidManager.h"
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
@@ -83,9 +84,10 @@ void Menu::OpenAndFill(const QString& state) {
         ButtonManager_Collection::Reference->Show(collectionCategory::Avatars);
     }
 
-    if (state == menu_Main || state == menu_Play) FeatureInfoManager::Reference->StartShowFeatures(state);
     if (state == menu_Campaign) CampaignManager::Reference->GetCampaignSetup(0);
+    // The raid's state is asked for before an introduction can ask anything of its own.
     if (state == menu_Main || state == menu_Play) RaidManager::Reference->GetRaidStatus();
+    if (state == menu_Main || state == menu_Play) FeatureInfoManager::Reference->StartShowFeatures(state);
 }
 
 void Menu::OpenModal(const QString& state) {
@@ -101,6 +103,8 @@ void Menu::OpenModal(const QString& state) {
 void Menu::CloseModals() {
     modalStates->CloseAll();
     blackBackground->SetActive(false);
+    // The campaign's stage list stands over its map like a modal, and goes with them.
+    if (UpdateUI_Campaign::Reference) UpdateUI_Campaign::Reference->ToggleStageSelectionWindow(false);
 }
 
 void Menu::OpenSlides(const QString& topic, std::function<void()> onClosed) {

@@ -1,0 +1,91 @@
+// What the developer tools of a debug build ask the servers for, road by road, against a stand-in that allows cheats.
+
+#include "devtools/console/Driver.h"
+#include "journeys/RequestRows.h"
+
+namespace {
+
+const QString kCampaignSetup = R"({"campaign":true,"setup":true,"level":"","stage":1})";
+const QString kOwnProfile = R"({"profile":"true","status":"self","os":"windows"})";
+
+class DevToolsRequestsTest : public RequestRows {
+protected:
+    DevToolsRequestsTest() {
+        platform.debugBuild = true;
+        serverOptions.allowCheats = true;
+    }
+    auto OpenCheats() {
+        return [this] {
+            Click("Button_DevTools");
+            Click("Button_OpenCheats");
+            ASSERT_EQ(CurrentModal(), "Cheats");
+        };
+    }
+    static auto Set(const QString& field, const QVariant& value) {
+        return [field, value] { Driver::Set(field, value); };
+    }
+    static auto Call(const QString& method, const QVariantList& arguments = {}) {
+        return [method, arguments] { Driver::Call(method, arguments); };
+    }
+};
+
+TEST_F(DevToolsRequestsTest, TheMenusToolsAskTheMasterAndTheGameServer) {
+    SignIn();
+    ExpectAll({
+        {"restarting the campaign",
+         OpenCheats(),
+         [this] {
+             Click("Button_RestartCampaign");
+             Click("MessageWindow.confirmButton");
+         },
+         {R"({"campaign":true,"restartCampaign":true})", kCampaignSetup}},
+        {"closing the cheats", nullptr, ClickOn("Button_Close"), {kOwnProfile}, {}, {}, ""},
+        {"the store's hero screen",
+         nullptr,
+         Call("StoreTest.TestHeroScreen"),
+         {R"({"newShop":"true","status":"listExpansions"})"},
+         {},
+         {},
+         "BuyHero"},
+        {"the energy price's test",
+         nullptr,
+         Set("StoreTest.testGetEnergyPrice", true),
+         {R"({"newShop":"true","status":"getEnergyPrice"})"}},
+        {"the odds' test",
+         nullptr,
+         Set("UnitTest_ChestPercentages.testRare", true),
+         {R"({"newShop":true,"status":"listPercentages","chestType":"Rare"})"}},
+    });
+}
+
+TEST_F(DevToolsRequestsTest, TheMatchsToolsAskTheGameServer) {
+    SignIn();
+    Deal();
+    ExpectAll({
+        {"drawing a named villain",
+         Call("DebugMenu.OpenOn", {"villain deck", "", 0}),
+         [] {
+             Driver::Call("DebugMenu.Choose", {"Ash Hound"});
+             Driver::Call("DebugMenu.DrawCard", {});
+         },
+         {R"({"cheats":true,"game":true,"forceDrawVillain":true,"cardName":"Ash Hound"})"}},
+        {"a hero for another seat",
+         Call("DebugMenu.OpenOn", {"hero deck", "", 0}),
+         Call("DebugMenu.SendToPlayer", {2}),
+         {R"({"cheats":true,"game":true,"forceMoveCard":"true","from":"hero deck","to":"hand","cardIndex":0,)"
+          R"("cardName":"First Light","cardType":"","cardGroup":"","player":2})"}},
+        {"razing the city",
+         nullptr,
+         Call("DebugMenu.DestroyCity"),
+         {R"({"cheats":true,"game":true,"forceDestroyCity":true})"}},
+        {"a developer's message",
+         [] {
+             Driver::Set("RefreshServerMessage.devMessage", QVariantMap{{"devMessage", true}, {"message", "refresh"}});
+             Driver::Set("RefreshServerMessage.unlocked", true);
+         },
+         Set("RefreshServerMessage.send", true),
+         {R"({"devMessage":true,"message":"refresh"})"}},
+    });
+}
+
+}  // namespace

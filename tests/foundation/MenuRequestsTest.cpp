@@ -1,0 +1,214 @@
+// What the menus ask the servers for on their way: the requests that fill a screen as it opens, those that the hub's
+// buttons and the way back send, and those that a new profile sends for the screen it finds.
+
+#include "campaign/energy/EnergyBar.h"
+#include "campaign/levels/CampaignManager.h"
+#include "economy/collection/CollectionAsset.h"
+#include "engine/core/Clock.h"
+#include "foundation/looks/ColorPalette.h"
+#include "foundation/main/UpdateUI.h"
+#include "foundation/message/MessageWindow.h"
+#include "foundation/shared/Strings.h"
+#include "foundation/shell/BackButton.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
+#include "journeys/RequestRows.h"
+#include "net/account/Profile.h"
+
+namespace {
+
+const QString kInventory = R"({"inventory":"true","status":"list"})";
+const QString kShopList = R"({"newShop":"true","status":"list"})";
+const QString kRaidStatus = R"({"raids":1,"status":"raidInfo"})";
+const QString kCampaignSetup = R"({"campaign":true,"setup":true,"level":"","stage":1})";
+const QString kOwnProfile = R"({"profile":"true","status":"self","os":"windows"})";
+const QString kLeaveSpectating = R"({"game":true,"spectatorMode":true,"leaveSpectator":true})";
+
+class MenuRequestsTest : public RequestRows {
+protected:
+    static void Open(const QString& menu) { Menu::Reference->OpenMenu(menu); }
+    static void Back() { BackButton::Reference->BackButtonPressed(false); }
+    static QString Setting(const QString& setting, const QString& value) {
+        return QString(R"({"profile":true,"status":"changeSettings","os":"windows","settings":"%1","value":"%2",)"
+                       R"("pushToken":"","index":0})")
+            .arg(setting, value);
+    }
+};
+
+TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
+    SignIn();
+    const auto toMain = [] { Open(Strings::menu_Main); };
+    ExpectAll({
+        {"the chests' button",
+         toMain,
+         ClickOn("ButtonManager_MainMenu.chestInventoryButton"),
+         {kInventory},
+         {},
+         "ChestInventory"},
+        {"the shop's button", toMain, ClickOn("ButtonManager_MainMenu.shopButton"), {kShopList}, {}, "Shop"},
+        {"the collection's button",
+         toMain,
+         ClickOn("ButtonManager_MainMenu.collectionsButton"),
+         {kInventory, kShopList},
+         {},
+         "Collection"},
+        {"the expansions", toMain, [] { Open(Strings::menu_Expansions); }, {kShopList}, {}, "Expansions"},
+        {"the deals, back to the shop", [] { Open(Strings::menu_Deals); }, [] { Back(); }, {kShopList}, {}, "Shop"},
+        {"the play button", toMain, ClickOn("ButtonManager_MainMenu.playButton"), {kRaidStatus}, {}, "Play"},
+        {"back from the play menu",
+         [] { Open(Strings::menu_Play); },
+         [] { Back(); },
+         {kRaidStatus, kLeaveSpectating},
+         {},
+         "Main"},
+        {"the friends' button",
+         toMain,
+         ClickOn("ButtonManager_MainMenu.friendsButton"),
+         {R"({"friends":"true","status":"getfriends"})", R"({"friends":true,"status":"getrequests"})"},
+         {},
+         "AddFriends"},
+        {"the campaign map", toMain, [] { Open(Strings::menu_Campaign); }, {kCampaignSetup}, {}, "Campaign"},
+        {"back from a world of the map", nullptr, [] { Back(); }, {kInventory, kOwnProfile}, {}, "Play"},
+        {"back from the queue",
+         [] { Open(Strings::menu_MatchFinding); },
+         [] { Back(); },
+         {R"({"queue":"true","leave":"true","settings":{"players":"5","mastermind":"*","scheme":"*","lobbyType":0}})"},
+         {},
+         "Play"},
+        {"back from the queue, staying in it",
+         [] { Open(Strings::menu_MatchFinding); },
+         [] { BackButton::Reference->BackButtonPressed(true); },
+         {},
+         {R"("leave")"},
+         "Play"},
+    });
+}
+
+TEST_F(MenuRequestsTest, TheSettingsAskTheServerToChangeWhatTheyShow) {
+    AccountOf().profile.email = "ann@example.test";
+    SignIn();
+    const auto toSettings = [] {
+        MessageWindow::Reference->CloseWindow();
+        Open(Strings::menu_Settings);
+    };
+    const auto confirm = [this](const QString& control) {
+        return [this, control] {
+            Click(control);
+            Click("MessageWindow.confirmButton");
+        };
+    };
+    ExpectAll({
+        {"e-mail notices",
+         toSettings,
+         confirm("ButtonManager_Settings.emailOptInToggle"),
+         {Setting("emailOptin", "1")}},
+        {"push notices",
+         toSettings,
+         confirm("ButtonManager_Settings.pushNotificationsToggle"),
+         {Setting("pushOptin", "1")}},
+        {"watching my matches",
+         toSettings,
+         confirm("ButtonManager_Settings.canSpectateButton"),
+         {Setting("canSpectate", "0")}},
+        {"logging out",
+         toSettings,
+         confirm("ButtonManager_Settings.logOutButton"),
+         {R"({"logout":"true"})"},
+         {},
+         "Login"},
+    });
+}
+
+TEST_F(MenuRequestsTest, TheModalsCloseButtonAsksForWhatTheModalChanged) {
+    SignIn();
+    const auto openModal = [](const QString& modal) { return [modal] { Menu::Reference->OpenModal(modal); }; };
+    ExpectAll({
+        {"the raid's reward",
+         openModal(Strings::modal_ChooseChest),
+         ClickOn("Button_Close"),
+         {kOwnProfile},
+         {},
+         {},
+         "",
+         "",
+         {kRaidStatus}},
+        {"the prestige", openModal(Strings::modal_Prestige), ClickOn("Button_Close"), {kOwnProfile}, {}, {}, ""},
+        {"the energy", openModal(Strings::modal_Energy), ClickOn("Button_Close"), {}, {R"("status":"self")"}, {}, ""},
+    });
+}
+
+TEST_F(MenuRequestsTest, AnIntroductionsFormAsksForTheQuestionsAndSendsWhatIsTyped) {
+    showIntroductions = true;
+    AccountOf().profile.email = "temp";
+    SignIn();
+    ASSERT_TRUE(WaitForText("Add your email"));
+    EXPECT_TRUE(WaitUntil([this] {
+        return requests.contains(
+            R"({"profile":true,"status":"changeSettings","os":"windows","settings":"securityQuestions"})");
+    }));
+    ExpectAll({
+        {"an address typed twice",
+         nullptr,
+         [this] {
+             Fill("Input_AddEmail", "ann@example.test");
+             Fill("Input_AddEmailConfirm", "ann@example.test");
+             Click("ButtonManager_Modals.confirmAddEmailButton");
+         },
+         {Setting("email", "ann@example.test")}},
+    });
+}
+
+TEST_F(MenuRequestsTest, ALookUpThatFindsNothingIsReportedToTheMaster) {
+    SignIn();
+    ExpectAll({
+        {"an object that a screen lacks",
+         nullptr,
+         [] { Menu::Reference->menuStates->GetObject("Nothing_Here"); },
+         {R"({"clientLogs":true,"message":"OBJECT NAME NOT FOUND: Nothing_Here"})"}},
+        {"a rarity without a colour",
+         nullptr,
+         [] { ColorPalette::Reference->GetRarityColor("Glittering"); },
+         {R"({"clientLogs":true,"message":"Rarity Not Found: Glittering"})"}},
+    });
+}
+
+TEST_F(MenuRequestsTest, AProfileAsksAgainForWhatCostsEnergyOnTheScreenItFinds) {
+    SignIn();
+    const auto profile = [] { Profile::Reference->GetProfile(); };
+    ExpectAll({
+        {"on the campaign map", [] { Open(Strings::menu_Campaign); }, profile, {kOwnProfile, kCampaignSetup}},
+        {"on the raids", [] { Open(Strings::menu_Raids); }, profile, {kOwnProfile, kRaidStatus}},
+        {"on the shop", [] { Open(Strings::menu_Shop); }, profile, {kOwnProfile}, {"raidInfo", R"("setup")"}},
+    });
+}
+
+TEST_F(MenuRequestsTest, AProfileMarksWhatIsWornInTheCollection) {
+    AccountOf().belongings.items = {{80005, 1}};
+    SignIn();
+    AccountOf().profile.avatar = 80005;
+    Profile::Reference->GetProfile();
+    ASSERT_TRUE(WaitUntil([] { return Profile::Data().avatar == 80005; }));
+    EXPECT_EQ(CollectionAsset::Of(collectionCategory::Avatars)->equippedItem, "80005");
+}
+
+TEST_F(MenuRequestsTest, ClosingTheModalsTakesTheCampaignsStageListAlong) {
+    SignIn();
+    Open(Strings::menu_Campaign);
+    ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
+    Click("Button_StageSelection");
+    ASSERT_TRUE(driver.CanClick("Button_CloseStages"));
+    Click("Button_Energy");
+    Click("Button_Close");
+    EXPECT_EQ(CurrentModal(), "");
+    EXPECT_FALSE(driver.CanClick("Button_CloseStages"));
+}
+
+TEST_F(MenuRequestsTest, ResettingTheMenusCountsDownToTheNextEnergyAgain) {
+    SignIn();
+    const double next = Clock::UtcNow() + 600;
+    Profile::Data().energy_timer = int(next);
+    UpdateUI::Reference->ResetUI();
+    EXPECT_EQ(EnergyCountdown::Reference->timeStamp, int(next));
+}
+
+}  // namespace
