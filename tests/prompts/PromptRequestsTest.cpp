@@ -21,11 +21,9 @@ struct Row {
 class PromptRequestsTest : public PromptTest, public testing::WithParamInterface<Row> {
 public:
     using PromptTest::Ask;
-    using PromptTest::Click;
     using PromptTest::Play;
     using PromptTest::Tell;
     using PromptTest::Wait;
-    Driver& Pointer() { return driver; }
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -44,11 +42,9 @@ const Row kRows[] = {
          test.Ask(72);
          test.Play("city 1");
          test.Tell("endPrompt", "'endPrompt': false, 'reason': 'That villain is too weak.'");
-         test.Wait(0.3f);
-         EXPECT_TRUE(test.Pointer().Shows("That villain is too weak."));
          test.Play("city 1");
      }, {R"({"game":true,"promptResponse":72,"cardIndex":1,"location":"city"})",
-         R"({"game":true,"promptResponse":72,"cardIndex":1,"location":"city"})"}, {}},
+         R"({"game":true,"promptResponse":72,"cardIndex":1,"location":"city"})"}, {"That villain is too weak."}},
 };
 // clang-format on
 
