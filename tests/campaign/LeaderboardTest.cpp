@@ -3,6 +3,7 @@
 #include "campaign/CampaignJourney.h"
 #include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "engine/picture/Picture.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ TEST_F(LeaderboardTest, TheOwnTierFillsItsPartOfTheBarAndEachTierListsItsPlayers
     EXPECT_TRUE(driver.Shows("My Rank"));
     EXPECT_TRUE(driver.Shows("1 - 2 score"));
     const CampaignLeaderboard& board = *CampaignLeaderboard::Reference;
+    for (const Ref<SceneObject>& cell : board.leaderBoardCells) {
+        const QString name = cell->Descendant("Text_Name").As<Label>()->Text();
+        EXPECT_EQ(cell->property("own").toBool(), name == "Ann") << name.toStdString() << ": only the player's own row";
+    }
     EXPECT_EQ(board.tier, "silver");
     EXPECT_EQ(board.myVP, 150);
     EXPECT_FLOAT_EQ(board.tierVPMask->Fill(), 2 / 6.0f + 0.25f / 6);

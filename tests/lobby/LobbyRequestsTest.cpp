@@ -206,6 +206,23 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          "Raids",
          "",
          {"Fight"}},
+        {"the global chat asks for the player's ban as it opens",
+         [] {},
+         [this] { Click("Button_Chat"); },
+         {R"({"chat":true,"status":"banStatus"})"},
+         {},
+         "Main",
+         "",
+         {}},
+        // Last, for it leaves a match running.
+        {"the match chat, opened with someone to hear it, asks for what was said",
+         [this] { Deal(2); },
+         [this] { Click("UIGameButtons.chatButton"); },
+         {R"({"game":true,"chat":true,"message":""})"},
+         {},
+         "",
+         "",
+         {}},
     };
     for (const Road& road : roads) Walk(road);
     network.onSent.RemoveAllListeners();

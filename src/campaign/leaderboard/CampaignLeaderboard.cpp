@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/log/Log.h"
+#include "foundation/looks/ColorPalette.h"
 #include "foundation/shared/MyExtensionMethods.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
@@ -60,7 +61,11 @@ void CampaignLeaderboard::SetCampaignLeaderboard(const CampaignLeaderboardReceiv
         Write(cell, "Text_Rank", QString::number(entry.rank));
         Write(cell, "Text_Name", entry.name);
         Write(cell, "Text_Score", QString::number(entry.maxVp));
-        if (entry.name == Profile::Data().displayname) myVP = entry.maxVp;
+        if (entry.name == Profile::Data().displayname) {
+            myVP = entry.maxVp;
+            cell->setProperty("ownColor", ColorPalette::Reference->myLeaderboardPosition);
+            cell->setProperty("own", true);
+        }
         leaderBoardCells.push_back(cell);
     }
     tierVPMask->SetFill(CalculateFillAmount());
