@@ -2,6 +2,7 @@
 // control nor another record's looks.
 
 #include "campaign/levels/CampaignManager.h"
+#include "campaign/rewards/LootManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "economy/chests/ChestContents.h"
 #include "economy/shop/Shop.h"
@@ -146,12 +147,30 @@ public:
         if (viewer.states) EXPECT_EQ(viewer.states->currentState, ItemViewer::state_textOnly);
     }
 
-    void HeroLegs() {
+    void Loot() {
+        AccountOf().lootBoxes = 2;
+        OpenMap();
+        Click("Button_LootBox");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "LootItem"; }));
+        const LootManager& loot = *LootManager::Reference;
+        ASSERT_FALSE(loot.lootText->Text().isEmpty());
+        Click("Button_TakeLoot");
+        Push(R"({"messageId":"recievedLoot","lootAvailable":1,"loot":"59999"})", standin::Link::Game);
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "LootItem"; }));
+        EXPECT_EQ(loot.lootText->Text(), "");
+        EXPECT_EQ(loot.lootImage->Source(), "");
+    }
+
+    void OpenMap() {
         Click("ButtonManager_MainMenu.playButton");
         Click("Mode_Campaign");
         Click("Button_PlayCampaign");
         ASSERT_TRUE(WaitForMenu("Campaign"));
         ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
+    }
+
+    void HeroLegs() {
+        OpenMap();
         CampaignManager& campaign = *CampaignManager::Reference;
         CampaignSetup setup = campaign.currentSetup;
         setup.campaignHeroes.insert(setup.campaignHeroes.begin(), HeroLeg{.name = "Nobody", .owned = 0});
@@ -186,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(EachListThatAServerFills, UnknownContentTable,
                                          Walk{"SpectatedMatches", &UnknownContent::SpectatedMatches},
                                          Walk{"HeroLegs", &UnknownContent::HeroLegs},
                                          Walk{"ChestContentsAndItemViewer",
-                                              &UnknownContent::ChestContentsAndItemViewer}),
+                                              &UnknownContent::ChestContentsAndItemViewer},
+                                         Walk{"Loot", &UnknownContent::Loot}),
                          [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.list); });
 
 }  // namespace
