@@ -2,12 +2,17 @@
 // control nor another record's looks.
 
 #include "campaign/levels/CampaignManager.h"
+#include "campaign/rewards/LootManager.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "economy/chests/ChestContents.h"
+#include "economy/shop/Shop.h"
 #include "economy/store/PieceMealManager.h"
+#include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/json/Json.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
 #include "lobby/options/CustomMatchSettings.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
@@ -107,12 +112,65 @@ public:
         EXPECT_EQ(known.schemeText->Text(), CardDataBase::TitleOfScheme(5));
     }
 
-    void HeroLegs() {
+    void ChestContentsAndItemViewer() {
+        Click("Shop");
+        Click("Button_ShopChests");
+        ASSERT_TRUE(WaitForMenu("ChestShop"));
+        ShopData list = Shop::Reference->shopData;
+        ASSERT_TRUE(list.chestContents && !list.chestContents->empty());
+        // An id of no kind heads every chest's contents.
+        for (chestContent& chest : *list.chestContents)
+            chest.items.insert(chest.items.begin(), ShopItemData{.itemName = "Mystery", .itemID = 1234, .rarity = "1"});
+        Push(R"({"messageId":"shop",)" + json::Write(list).mid(1));
+        Click("Button_ViewContents");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestContents"; }));
+        const auto cells = UpdateUI_ChestContents::Reference->itemsContentParent->Children();
+        ASSERT_GE(cells.size(), 2);
+
+        // After a known item, the unknown one shows none of its looks and offers nothing.
+        const ItemViewer& viewer = *UpdateUI_ItemViewer::Reference->itemViewer;
+        driver.Click(Driver::CentreOf(cells[1]));
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+        Wait(0.3f);
+        ASSERT_TRUE(viewer.itemImage->HasSprite());
+        Click("Button_Close");
+        Click("Button_ViewContents");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestContents"; }));
+        driver.Click(Driver::CentreOf(UpdateUI_ChestContents::Reference->itemsContentParent->Children()[0]));
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+        Wait(0.3f);
+        Shot("unknown-item");
+        EXPECT_FALSE(viewer.itemImage->HasSprite());
+        EXPECT_FALSE(viewer.typeImage->HasSprite());
+        EXPECT_EQ(viewer.itemNameText->Text(), "");
+        EXPECT_EQ(viewer.itemRarityText->Text(), "");
+        if (viewer.states) EXPECT_EQ(viewer.states->currentState, ItemViewer::state_textOnly);
+    }
+
+    void Loot() {
+        AccountOf().lootBoxes = 2;
+        OpenMap();
+        Click("Button_LootBox");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "LootItem"; }));
+        const LootManager& loot = *LootManager::Reference;
+        ASSERT_FALSE(loot.lootText->Text().isEmpty());
+        Click("Button_TakeLoot");
+        Push(R"({"messageId":"recievedLoot","lootAvailable":1,"loot":"59999"})", standin::Link::Game);
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "LootItem"; }));
+        EXPECT_EQ(loot.lootText->Text(), "");
+        EXPECT_EQ(loot.lootImage->Source(), "");
+    }
+
+    void OpenMap() {
         Click("ButtonManager_MainMenu.playButton");
         Click("Mode_Campaign");
         Click("Button_PlayCampaign");
         ASSERT_TRUE(WaitForMenu("Campaign"));
         ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
+    }
+
+    void HeroLegs() {
+        OpenMap();
         CampaignManager& campaign = *CampaignManager::Reference;
         CampaignSetup setup = campaign.currentSetup;
         setup.campaignHeroes.insert(setup.campaignHeroes.begin(), HeroLeg{.name = "Nobody", .owned = 0});
@@ -145,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(EachListThatAServerFills, UnknownContentTable,
                          testing::Values(Walk{"Expansions", &UnknownContent::Expansions},
                                          Walk{"LobbySettings", &UnknownContent::LobbySettings},
                                          Walk{"SpectatedMatches", &UnknownContent::SpectatedMatches},
-                                         Walk{"HeroLegs", &UnknownContent::HeroLegs}),
+                                         Walk{"HeroLegs", &UnknownContent::HeroLegs},
+                                         Walk{"ChestContentsAndItemViewer",
+                                              &UnknownContent::ChestContentsAndItemViewer},
+                                         Walk{"Loot", &UnknownContent::Loot}),
                          [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.list); });
 
 }  // namespace

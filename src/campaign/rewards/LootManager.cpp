@@ -91,7 +91,7 @@ void LootManager::ShowReward(const QString& reward) {
             text = '+' + count + "HP";
         }
     }
-    if (picture.isEmpty()) return;
+    // A reward of another form shows nothing, rather than what the last box held.
     if (lootImage) lootImage->SetSource(picture);
     if (lootText) lootText->SetText(text);
 }

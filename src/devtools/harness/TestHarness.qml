@@ -11,7 +11,7 @@ SceneObject {
     UnitTest_Campaign {}
     UnitTest_ChestPercentages {}
     PresigeTest {}
-    StoreTest { testCharacterName: "Quillandra Dawnmere" }
+    StoreTest { testCharacterName: "QuillandraDawnmere" }
     MyUnitTest { mastermind: "Cindrax Stormmaw Epic" }
     UnitTest_RewardManager { rewardString: "1 random_chest" }
     TEST_SpectatorMenu { usernames: ["Ann", "Bo", "Cyd"] }

@@ -56,7 +56,7 @@ void ItemViewer::Init(const QString& id, bool owned, bool equipped) {
         return;
     }
     const ItemLooks::Kind* kind = ItemLooks::KindOf(id);
-    if (!kind) return;
+    if (!kind) return ShowNoKind();
     itemImage->SetSprite(ItemLooks::PictureOf(id));
     typeImage->SetSprite(ItemLooks::IconOf(id));
     SetTypeString(kind->label);
@@ -69,6 +69,17 @@ void ItemViewer::Init(const QString& id, bool owned, bool equipped) {
         Open(standardAction);
         Equip(ItemLooks::IsCardArt(id) ? cardEquip : standardEquip);
     }
+}
+
+// An id of no kind that the client knows: nothing of the item shown before stays, and nothing is offered for it.
+void ItemViewer::ShowNoKind() {
+    itemImage->SetSprite({});
+    typeImage->SetSprite({});
+    itemNameText->SetText({});
+    if (ownedText) ownedText->SetText({});
+    typeString = rarityString = {};
+    Open(state_textOnly);
+    Equip(equipedState_off);
 }
 
 void ItemViewer::SetViewItem(const ViewItemRecieve& viewItemData, bool shopItem, bool isNew) {

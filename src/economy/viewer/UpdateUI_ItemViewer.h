@@ -53,6 +53,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void ShowNoKind();
     void Open(const QString& actionState);
     void Equip(const QString& equipState);
     void Lead(std::function<void()> action);
