@@ -4,6 +4,7 @@
 #include "campaign/map/UpdateUI_Campaign.h"
 #include "foundation/shell/Menu.h"
 #include "net/account/Profile.h"
+#include "standin/progress/Raids.h"
 
 namespace {
 
@@ -15,9 +16,30 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
     AccountOf().belongings.expansions.append(kSorrelinsLeg);
     SignIn();
     Record();
-    OpenMap();
+    const auto backToMain = [&] {
+        Click("ButtonManager_MainMenu.playButton");
+        Click("Button_Back");
+    };
 
     const Road roads[] = {
+        {"the main menu asks how the raid stands, and a live one takes the banner",
+         backToMain,
+         {R"({"raids":1,"status":"raidInfo"})"},
+         {"Raid is live"}},
+        {"once the raid is over, the banner leads to the expansions again",
+         [&] {
+             server->Get<standin::Raids>().raid.endsAt = server->Now();
+             backToMain();
+         },
+         {R"({"raids":1,"status":"raidInfo"})"},
+         {"Expansions"},
+         {},
+         {},
+         {"Raid is live"}},
+        {"the campaign's map is asked for as it opens, with the energy",
+         [&] { OpenMap(); },
+         {R"({"campaign":true,"setup":true,"level":"","stage":1})",
+          R"({"profile":"true","status":"self","energy":"true"})"}},
         {"a hero's leg asks for its first level by the hero's name, without a stage",
          [&] {
              Click("Button_PageUp");
