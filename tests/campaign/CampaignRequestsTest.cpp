@@ -115,10 +115,22 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
         {"a profile that leaves out its quest lists is reported, once for each list",
          [&] {
              Click("Button_Close");
-             Push(R"({"messageId":"profileData","profileData":{"displayname":"Ann","level":3,"max_energy":10}})");
+             Push(
+                 R"({"messageId":"profileData","profileData":{"displayname":"Ann","level":3,"energy_available":10,"max_energy":10}})");
          },
          {R"({"clientLogs":true,"message":"Daily achievements is null: )",
           R"({"clientLogs":true,"message":"Daily achievements is null: )"}},
+        {"a raid's fight, its energy agreed to, creates the raid's match and starts it",
+         [&] {
+             server->Get<standin::Raids>().raid.endsAt = server->Now() + 3600;
+             Click("Button_Back");
+             Click("Mode_Raids");
+             ASSERT_TRUE(WaitForMenu("Raids"));
+             Click("Button_PlayRaid");
+             Click("Button_UseEnergy");
+         },
+         {R"({"raids":1,"status":"raidInfo"})", R"({"privateMatch":1,"create":1,"levelSetup":"raid"})",
+          R"({"privateMatch":1,"start":1})"}},
     };
     for (const Road& road : roads) Walk(road);
 }
