@@ -101,6 +101,28 @@ TEST_F(CampaignModesTest, AHeroLegBoughtOnTheMapOpensWithoutLeavingIt) {
     Look("bought-leg");
 }
 
+TEST_F(CampaignModesTest, ALegBoughtJustAfterTheMapWasAskedForLeavesTheNextStageWhole) {
+    SignIn();
+    OpenMap();
+    // A server may send the new profile first, which asks for the map, and the purchase's success after its answer.
+    AccountOf().belongings.expansions.append(kSorrelinsLeg);
+    CampaignManager& campaign = *CampaignManager::Reference;
+    campaign.receivedCampaignSetup = false;
+    campaign.GetCampaignSetup(0);
+    ASSERT_TRUE(WaitUntil([&] { return campaign.receivedCampaignSetup; }, 0.2f));
+    ASSERT_TRUE(campaign.lockSendGetCampaignSetup);
+    Push(
+        R"({"messageId":"upgradeExpansionSuccess","expansionName":"Sorrelin","level":1,"expansionType":"heroesExpansion"})");
+    Click("MessageWindow.oneButton");
+    Click("Button_PageUp");
+    EXPECT_TRUE(driver.CanClick("Open_Character_Sorrelin"));
+
+    Wait(0.3f);
+    Click("Button_StageSelection");
+    Click("Stage 2 - The Eight, Epic");
+    ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->epicCampaign; })) << "the epic stage's whole map";
+}
+
 TEST_F(CampaignModesTest, TheBossOpensAfterTheLastWorldAndShowsItsOwnFaces) {
     WinAllWorlds();
     SignIn();

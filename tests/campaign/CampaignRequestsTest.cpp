@@ -4,6 +4,7 @@
 #include "campaign/map/UpdateUI_Campaign.h"
 #include "foundation/shell/Menu.h"
 #include "net/account/Profile.h"
+#include "standin/progress/Raids.h"
 
 namespace {
 
@@ -15,9 +16,30 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
     AccountOf().belongings.expansions.append(kSorrelinsLeg);
     SignIn();
     Record();
-    OpenMap();
+    const auto backToMain = [&] {
+        Click("ButtonManager_MainMenu.playButton");
+        Click("Button_Back");
+    };
 
     const Road roads[] = {
+        {"the main menu asks how the raid stands, and a live one takes the banner",
+         backToMain,
+         {R"({"raids":1,"status":"raidInfo"})"},
+         {"Raid is live"}},
+        {"once the raid is over, the banner leads to the expansions again",
+         [&] {
+             server->Get<standin::Raids>().raid.endsAt = server->Now();
+             backToMain();
+         },
+         {R"({"raids":1,"status":"raidInfo"})"},
+         {"Expansions"},
+         {},
+         {},
+         {"Raid is live"}},
+        {"the campaign's map is asked for as it opens, with the energy",
+         [&] { OpenMap(); },
+         {R"({"campaign":true,"setup":true,"level":"","stage":1})",
+          R"({"profile":"true","status":"self","energy":"true"})"}},
         {"a hero's leg asks for its first level by the hero's name, without a stage",
          [&] {
              Click("Button_PageUp");
@@ -93,10 +115,22 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
         {"a profile that leaves out its quest lists is reported, once for each list",
          [&] {
              Click("Button_Close");
-             Push(R"({"messageId":"profileData","profileData":{"displayname":"Ann","level":3,"max_energy":10}})");
+             Push(
+                 R"({"messageId":"profileData","profileData":{"displayname":"Ann","level":3,"energy_available":10,"max_energy":10}})");
          },
          {R"({"clientLogs":true,"message":"Daily achievements is null: )",
           R"({"clientLogs":true,"message":"Daily achievements is null: )"}},
+        {"a raid's fight, its energy agreed to, creates the raid's match and starts it",
+         [&] {
+             server->Get<standin::Raids>().raid.endsAt = server->Now() + 3600;
+             Click("Button_Back");
+             Click("Mode_Raids");
+             ASSERT_TRUE(WaitForMenu("Raids"));
+             Click("Button_PlayRaid");
+             Click("Button_UseEnergy");
+         },
+         {R"({"raids":1,"status":"raidInfo"})", R"({"privateMatch":1,"create":1,"levelSetup":"raid"})",
+          R"({"privateMatch":1,"start":1})"}},
     };
     for (const Road& road : roads) Walk(road);
 }

@@ -9,8 +9,8 @@
 class RoadJourney : public CampaignJourney {
 protected:
     /// One road: what is done, the requests that must follow among all that it sends (each the whole compact text,
-    /// or a part of it), in this order, those that must not, and the texts and the modal on screen once the answers
-    /// are in.
+    /// or a part of it), in this order, those that must not, the texts and the modal on screen once the answers are
+    /// in, and the texts that are then no longer there.
     struct Road {
         const char* name;
         std::function<void()> stimulus;
@@ -18,6 +18,7 @@ protected:
         QStringList shown = {};
         QStringList notSent = {};
         QString modal = {};
+        QStringList gone = {};
     };
 
     /// From now on, what the client sends, in the order it sends it, written compactly.
@@ -46,6 +47,7 @@ protected:
             EXPECT_TRUE(made.filter(refused).isEmpty()) << "sent: " << refused.toStdString();
         for (const QString& text : road.shown) EXPECT_TRUE(WaitForText(text, 2)) << text.toStdString();
         if (!road.modal.isEmpty()) EXPECT_EQ(CurrentModal(), road.modal);
+        for (const QString& text : road.gone) EXPECT_FALSE(driver.Shows(text)) << text.toStdString();
     }
     /// Past the send locks of the campaign's requests.
     void Settle() { Wait(0.3f); }

@@ -46,6 +46,8 @@ void UpdateUI_Raids::SetRaidStatus(const QString& status, bool victory) {
     if (raidImage) raidImage->SetSource(kRaidButtonPictures[status]);
     const bool live = status == "live" || status == "raidFinished";
     if (ButtonManager_Play::Reference) ButtonManager_Play::Reference->SetRaidButton(live ? "live" : "off");
+    // The main menu's banner offers a raid only while one is live; once it is not, the banner leads elsewhere.
+    if (UpdateUI_Main::Reference && status != "live") UpdateUI_Main::Reference->DisplayCallToAction(false);
     if (UpdateUI_Main::Reference && status == "live" && Menu::Reference->GetCurrentMenuState() == menu_Main)
         UpdateUI_Main::Reference->DisplayCallToAction(true);
     if (status == "live") raidMenuStates->OpenState(raidMenu_live);

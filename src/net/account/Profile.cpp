@@ -136,10 +136,13 @@ void Profile::ExpansionsPurchaseSuccessful(const QString& message) {
     const bool heroLeg = purchase.expansionType == "heroesExpansion";
     const bool expansion = purchase.expansionType == "expansion";
     const QString screen = Menu::Reference->GetCurrentMenuState();
-    if ((heroLeg || expansion) && screen == Strings::menu_Campaign && CampaignManager::Reference) {
+    const Ref<CampaignManager> campaign = CampaignManager::Reference;
+    // A map asked for a moment ago answers with what was bought; the flag is set only for a map that is asked for,
+    // so that no later map is taken for the answer to a purchase.
+    if ((heroLeg || expansion) && screen == Strings::menu_Campaign && campaign && !campaign->lockSendGetCampaignSetup) {
         // After a hero's leg, the map that answers only refreshes the hero legs.
-        CampaignManager::Reference->purchasedHero = heroLeg;
-        CampaignManager::Reference->GetCampaignSetup(0);
+        campaign->purchasedHero = heroLeg;
+        campaign->GetCampaignSetup(0);
     }
     const bool choosingHeroes = screen == Strings::menu_SoloMatch || screen == Strings::menu_PrivateMatch ||
                                 screen == Strings::menu_MatchOptions;
