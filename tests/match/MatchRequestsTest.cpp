@@ -23,11 +23,11 @@ struct Road {
     const char* name;
     /// The match as the client comes back into it.
     std::function<void(GSData&)> rig;
-    /// How the match begins, when not by coming back into it.
+    /// How the match begins, when not by coming back into it before the walk.
     std::function<void(MatchRequests&)> begin;
     /// What the player does, or what the server sends.
     std::function<void(MatchRequests&)> walk;
-    /// Requests that must have gone out, in this order, byte for byte (others may come between them).
+    /// Requests that must have gone out during the walk, in this order, byte for byte (others may come between them).
     QStringList expected;
     /// Texts that no request sent during the walk may hold.
     QStringList unexpected = {};
@@ -46,6 +46,7 @@ class MatchRequests : public BoardTest, public testing::WithParamInterface<Road>
 public:
     using BoardTest::Click;
     using BoardTest::Push;
+    using BoardTest::Resume;
     using BoardTest::Send;
     using BoardTest::Settle;
     using BoardTest::Wait;
@@ -63,8 +64,9 @@ public:
         Network::Reference->onSent.AddListener(Network::Reference.Get(), [this](const QString& text) { sent << text; });
     }
 
-    void BeginTutorial() {
-        SignIn();
+    using BoardTest::SignIn;
+
+    void StartTheFirstTutorial() {
         Wait(1);
         if (CurrentModal() != "Tutorial") Click("Button_Tutorials");
         Click("Button_Tutorial0");
@@ -162,7 +164,8 @@ const Road kRoads[] = {
      .expected = {kRaidStatus, kProfile, kFriendRequests},
      .menu = "Spectator"},
     {.name = "ABackInTheMatchAsksForTheOpenQuestions",
-     .walk = [](MatchRequests&) {},
+     .begin = [](MatchRequests&) {},
+     .walk = [](MatchRequests& test) { test.Resume(); },
      .expected = {R"({"game": true, "checkForActivePrompts": true })"}},
     {.name = "AnAcceptedAttackAsksForThePiles",
      .walk =
@@ -223,9 +226,10 @@ const Road kRoads[] = {
          },
      .expected = {R"({"clientLogs":true,"message":"Message is empty MessageHandler"})"}},
     {.name = "ATutorialIsAnnouncedAndARecruitPutsOutItsLights",
-     .begin = [](MatchRequests& test) { test.BeginTutorial(); },
+     .begin = [](MatchRequests& test) { test.SignIn(); },
      .walk =
          [](MatchRequests& test) {
+             test.StartTheFirstTutorial();
              GameTutorial::Reference->hilightStates->AddOpenState("hq");
              // As the script answers a recruit.
              MessageHandler::Reference->ExecuteMessage(
@@ -235,7 +239,8 @@ const Road kRoads[] = {
      .expected = {R"({"profile":true,"status":"changeSettings","os":"windows","settings":"tutorial"})"},
      .check = [](MatchRequests&) { EXPECT_FALSE(GameTutorial::Reference->hilightStates->IsStateOn("hq")); }},
     {.name = "ASignInAsksForTheGameServerTheProfileAndTheFriendRequests",
-     .walk = [](MatchRequests&) {},
+     .begin = [](MatchRequests&) {},
+     .walk = [](MatchRequests& test) { test.Resume(); },
      .expected = {R"({"getGameServer": "true"})", kProfile, kFriendRequests}},
     {.name = "TheMasterServersNoticesAreReportedBack",
      .walk =
@@ -263,7 +268,6 @@ const Road kRoads[] = {
              if (!test.WaitForMenu("Main")) throw StepError("The menus did not come back");
          },
      .expected = {},
-     .shown = {},
      .menu = "Main",
      .check =
          [](MatchRequests& test) {
@@ -282,13 +286,14 @@ TEST_P(MatchRequests, GoOutOnTheirRoadInOrder) {
     receivedBeforeWalk = requests.size();
     road.walk(*this);
 
-    const QList<qsizetype> found = FindInOrder(sent, road.expected);
+    const QStringList walked = SentDuringWalk();
+    const QList<qsizetype> found = FindInOrder(walked, road.expected);
     for (qsizetype i = 0; i < road.expected.size(); ++i)
-        EXPECT_GE(found[i], 0) << road.expected[i].toStdString() << "\nsent:\n" << sent.join('\n').toStdString();
+        EXPECT_GE(found[i], 0) << road.expected[i].toStdString() << "\nsent:\n" << walked.join('\n').toStdString();
     for (const QString& request : road.expected)
-        EXPECT_TRUE(requests.contains(AsReceived(request))) << "not received: " << request.toStdString();
+        EXPECT_TRUE(ReceivedDuringWalk().contains(AsReceived(request))) << "not received: " << request.toStdString();
     for (const QString& text : road.unexpected)
-        EXPECT_THAT(SentDuringWalk().filter(text), testing::IsEmpty()) << text.toStdString();
+        EXPECT_THAT(walked.filter(text), testing::IsEmpty()) << text.toStdString();
     if (!road.shown.isEmpty())
         EXPECT_TRUE(WaitForText(road.shown, 2)) << road.shown.toStdString() << "\n" << ScreenText().toStdString();
     if (!road.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), road.menu);
