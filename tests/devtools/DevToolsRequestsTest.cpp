@@ -86,6 +86,21 @@ TEST_F(DevToolsRequestsTest, TheMatchsToolsAskTheGameServer) {
          Set("RefreshServerMessage.send", true),
          {R"({"devMessage":true,"message":"refresh"})"}},
     });
+    // The panel's buttons, the one that ends the match last.
+    for (const auto& [operation, flag] : {std::pair{"ForceSchemeTwist", "forceSchemeTwist"},
+                                          {"ForceBystander", "forceBystander"},
+                                          {"ForceMasterStrike", "forceMasterStrike"},
+                                          {"ForceRecruitPoints", "forceRecruitPoints"},
+                                          {"ForceVictoryPoints", "forceVictoryPoints"},
+                                          {"ForceDrawVillain", "forceDrawVillain"},
+                                          {"ForceAmbush", "forceAmbush"},
+                                          {"Derp", "derp"},
+                                          {"ForceTieGame", "tie"}}) {
+        Expect({operation,
+                nullptr,
+                Call(QString("DebugOptions.") + operation),
+                {QString(R"({"cheats":true,"game":true,"%1":true})").arg(flag)}});
+    }
 }
 
 }  // namespace
