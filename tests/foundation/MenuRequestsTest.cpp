@@ -191,6 +191,14 @@ TEST_F(MenuRequestsTest, AProfileMarksWhatIsWornInTheCollection) {
     EXPECT_EQ(CollectionAsset::Of(collectionCategory::Avatars)->equippedItem, "80005");
 }
 
+TEST_F(MenuRequestsTest, TheQuestsButtonBuildsThePageFromTheProfileAsItStands) {
+    SignIn();
+    ASSERT_FALSE(Profile::Data().dailyAchievements.empty());
+    Profile::Data().dailyAchievements[0].description = "Ring the harbour bell at dawn";
+    Click("Button_Quests");
+    EXPECT_TRUE(WaitForText("Ring the harbour bell at dawn"));
+}
+
 TEST_F(MenuRequestsTest, ClosingTheModalsTakesTheCampaignsStageListAlong) {
     SignIn();
     Open(Strings::menu_Campaign);
