@@ -137,6 +137,40 @@ TEST_F(MenuRequestsTest, TheModalsCloseButtonAsksForWhatTheModalChanged) {
     });
 }
 
+TEST_F(MenuRequestsTest, TheServersQuestionsSendTheAnswers) {
+    SignIn();
+    const auto asked = [this](const QString& message) { return [this, message] { Push(message); }; };
+    ExpectAll({
+        {"e-mail notices, yes",
+         asked(R"({"messageId":"emailOptin"})"),
+         ClickOn("ButtonManager_Modals.emailOptInButton"),
+         {Setting("emailOptin", "1")},
+         {},
+         {},
+         {},
+         ""},
+        {"e-mail notices, no",
+         asked(R"({"messageId":"emailOptin"})"),
+         ClickOn("ButtonManager_Modals.emailOptOutButton"),
+         {Setting("emailOptin", "0")},
+         {},
+         {},
+         {},
+         ""},
+        {"the terms, accepted",
+         asked(R"({"messageId":"termsAndConditions"})"),
+         ClickOn("ButtonManager_Modals.acceptTermsButton"),
+         {R"({"updateTermsAndConditions":"true"})"}},
+        {"the terms, declined",
+         asked(R"({"messageId":"termsAndConditions"})"),
+         ClickOn("ButtonManager_Modals.declineTermsButton"),
+         {R"({"logout":"true"})"},
+         {},
+         "Login",
+         ""},
+    });
+}
+
 TEST_F(MenuRequestsTest, AnIntroductionsFormAsksForTheQuestionsAndSendsWhatIsTyped) {
     showIntroductions = true;
     AccountOf().profile.email = "temp";
