@@ -1,6 +1,7 @@
 // What the developer tools of a debug build ask the servers for, road by road, against a stand-in that allows cheats.
 
 #include "devtools/console/Driver.h"
+#include "devtools/harness/TestComponents.h"
 #include "journeys/RequestRows.h"
 
 namespace {
@@ -23,6 +24,11 @@ protected:
     }
     static auto Set(const QString& field, const QVariant& value) {
         return [field, value] { Driver::Set(field, value); };
+    }
+    /// A test of the harness, by its name.
+    template <class Test>
+    static auto Run(const QString& name) {
+        return [name] { Component::FindAny<Test>()->Run(name); };
     }
     static auto Call(const QString& method, const QVariantList& arguments = {}) {
         return [method, arguments] { Driver::Call(method, arguments); };
@@ -58,6 +64,31 @@ TEST_F(DevToolsRequestsTest, TheMenusToolsAskTheMasterAndTheGameServer) {
     });
 }
 
+TEST_F(DevToolsRequestsTest, TheHarnesssTestsAskThroughTheParts) {
+    SignIn();
+    const QString signIn = requests.filter(R"({"login":true,)").value(0);
+    ASSERT_FALSE(signIn.isEmpty());
+    ExpectAll({
+        {"a lot of data",
+         nullptr,
+         Run<Test_ServerJsonIssues>("MASTER: Send a lot of data"),
+         {R"({"clientLogs":true,"message":"A long client log, repeated to see what a large request does."})"}},
+        {"the chat's ban",
+         nullptr,
+         Run<Test_GlobalChat>("Check Ban Status"),
+         {R"({"chat":true,"status":"banStatus"})"}},
+        {"joining a tournament",
+         nullptr,
+         [] {
+             Driver::Set("Test_Tournament.lobbyCode", "T-77");
+             Component::FindAny<Test_Tournament>()->Run("Join lobby");
+         },
+         {R"({"privateMatch":true,"join":true,"lobbyId":"T-77"})"}},
+        // The same record as the first sign-in's, token and all.
+        {"signing in again", nullptr, Run<Test_ForceLogout>("Force Logout"), {signIn}},
+    });
+}
+
 TEST_F(DevToolsRequestsTest, TheMatchsToolsAskTheGameServer) {
     SignIn();
     Deal();
@@ -86,6 +117,21 @@ TEST_F(DevToolsRequestsTest, TheMatchsToolsAskTheGameServer) {
          Set("RefreshServerMessage.send", true),
          {R"({"devMessage":true,"message":"refresh"})"}},
     });
+    // The panel's buttons, the one that ends the match last.
+    for (const auto& [operation, flag] : {std::pair{"ForceSchemeTwist", "forceSchemeTwist"},
+                                          {"ForceBystander", "forceBystander"},
+                                          {"ForceMasterStrike", "forceMasterStrike"},
+                                          {"ForceRecruitPoints", "forceRecruitPoints"},
+                                          {"ForceVictoryPoints", "forceVictoryPoints"},
+                                          {"ForceDrawVillain", "forceDrawVillain"},
+                                          {"ForceAmbush", "forceAmbush"},
+                                          {"Derp", "derp"},
+                                          {"ForceTieGame", "tie"}}) {
+        Expect({operation,
+                nullptr,
+                Call(QString("DebugOptions.") + operation),
+                {QString(R"({"cheats":true,"game":true,"%1":true})").arg(flag)}});
+    }
 }
 
 }  // namespace

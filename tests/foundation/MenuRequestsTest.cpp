@@ -137,6 +137,40 @@ TEST_F(MenuRequestsTest, TheModalsCloseButtonAsksForWhatTheModalChanged) {
     });
 }
 
+TEST_F(MenuRequestsTest, TheServersQuestionsSendTheAnswers) {
+    SignIn();
+    const auto asked = [this](const QString& message) { return [this, message] { Push(message); }; };
+    ExpectAll({
+        {"e-mail notices, yes",
+         asked(R"({"messageId":"emailOptin"})"),
+         ClickOn("ButtonManager_Modals.emailOptInButton"),
+         {Setting("emailOptin", "1")},
+         {},
+         {},
+         {},
+         ""},
+        {"e-mail notices, no",
+         asked(R"({"messageId":"emailOptin"})"),
+         ClickOn("ButtonManager_Modals.emailOptOutButton"),
+         {Setting("emailOptin", "0")},
+         {},
+         {},
+         {},
+         ""},
+        {"the terms, accepted",
+         asked(R"({"messageId":"termsAndConditions"})"),
+         ClickOn("ButtonManager_Modals.acceptTermsButton"),
+         {R"({"updateTermsAndConditions":"true"})"}},
+        {"the terms, declined",
+         asked(R"({"messageId":"termsAndConditions"})"),
+         ClickOn("ButtonManager_Modals.declineTermsButton"),
+         {R"({"logout":"true"})"},
+         {},
+         "Login",
+         ""},
+    });
+}
+
 TEST_F(MenuRequestsTest, AnIntroductionsFormAsksForTheQuestionsAndSendsWhatIsTyped) {
     showIntroductions = true;
     AccountOf().profile.email = "temp";
@@ -189,6 +223,14 @@ TEST_F(MenuRequestsTest, AProfileMarksWhatIsWornInTheCollection) {
     Profile::Reference->GetProfile();
     ASSERT_TRUE(WaitUntil([] { return Profile::Data().avatar == 80005; }));
     EXPECT_EQ(CollectionAsset::Of(collectionCategory::Avatars)->equippedItem, "80005");
+}
+
+TEST_F(MenuRequestsTest, TheQuestsButtonBuildsThePageFromTheProfileAsItStands) {
+    SignIn();
+    ASSERT_FALSE(Profile::Data().dailyAchievements.empty());
+    Profile::Data().dailyAchievements[0].description = "Ring the harbour bell at dawn";
+    Click("Button_Quests");
+    EXPECT_TRUE(WaitForText("Ring the harbour bell at dawn"));
 }
 
 TEST_F(MenuRequestsTest, ClosingTheModalsTakesTheCampaignsStageListAlong) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "lobby/LobbyJourney.h"
 
@@ -17,10 +18,10 @@ protected:
         QStringList expected;
         /// Parts of requests that must not go out.
         QStringList absent = {};
-        /// Where the road ends: a menu, a modal, or a text in sight; empty when the row does not say.
-        QString menuAfter = {};
-        QString modalAfter = {};
-        QString textAfter = {};
+        /// Where the road ends: a menu, a modal ("" for none), or a text in sight; unset when the row does not say.
+        std::optional<QString> menuAfter = {};
+        std::optional<QString> modalAfter = {};
+        std::optional<QString> textAfter = {};
         /// And these, on the other connection, in their own order.
         QStringList elsewhere = {};
     };
@@ -46,9 +47,9 @@ protected:
         for (const QString& part : row.absent)
             EXPECT_TRUE(sent.filter(part).isEmpty())
                 << part.toStdString() << " went out: " << sent.join("\n").toStdString();
-        if (!row.menuAfter.isEmpty()) EXPECT_EQ(CurrentMenu(), row.menuAfter);
-        if (!row.modalAfter.isEmpty()) EXPECT_EQ(CurrentModal(), row.modalAfter);
-        if (!row.textAfter.isEmpty()) EXPECT_TRUE(WaitForText(row.textAfter)) << row.textAfter.toStdString();
+        if (row.menuAfter) EXPECT_EQ(CurrentMenu(), *row.menuAfter);
+        if (row.modalAfter) EXPECT_EQ(CurrentModal(), *row.modalAfter);
+        if (row.textAfter) EXPECT_TRUE(WaitForText(*row.textAfter)) << row.textAfter->toStdString();
     }
     void ExpectAll(std::initializer_list<Row> rows) {
         for (const Row& row : rows) Expect(row);

@@ -1,5 +1,6 @@
 #include "foundation/main/ButtonManager_MainMenu.h"
 
+#include "campaign/rewards/QuestManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/widgets/Button.h"
 #include "foundation/main/UpdateUI_Main.h"
@@ -85,6 +86,7 @@ void ButtonManager_MainMenu::OpenNewsModal() {
 }
 
 void ButtonManager_MainMenu::DisplayDailyQuests() {
+    QuestManager::Reference->OpenQuestsPage();
     UpdateUI_Main::Reference->OpenTabWindowState("Quests");
 }
 
