@@ -5,6 +5,7 @@
 
 #include "campaign/CampaignJourney.h"
 #include "catalogue/cards/CardDataBase.h"
+#include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
 #include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
@@ -328,6 +329,25 @@ TEST_F(SpendingJourney, AWaitThatNoAnswerEndsLetsGoInTimeAndWithItsConnection) {
     Click("Button_BuySlot");
     Wait(0.5f);
     EXPECT_EQ(Sent(kBuySlot).size(), 3) << "after a new connection";
+}
+
+TEST_F(SpendingJourney, ARefusedPackLeavesThePacksReadyToOpen) {
+    constexpr const char* kOpenPacks = R"("status":"openPacks")";
+    AccountOf().belongings.packs = {1, 0, 0};
+    SignIn();
+    Packs();
+    ASSERT_TRUE(WaitForText("x1"));
+    // The pack went elsewhere since the client last heard.
+    AccountOf().belongings.packs = {0, 0, 0};
+    Click("Button_BronzePack");
+    ASSERT_TRUE(WaitForText("You have no such pack to open."));
+    Click("MessageWindow.oneButton");
+    EXPECT_EQ(Inventory::Reference->packInventoryStates->currentState, "open");
+
+    AccountOf().belongings.packs = {1, 0, 0};
+    Click("Button_BronzePack");
+    ASSERT_TRUE(WaitUntil([] { return PlayerOpenPack::Reference->packMenuStates->currentState == "PlayerOpenPack"; }));
+    EXPECT_EQ(Sent(kOpenPacks).size(), 2);
 }
 
 }  // namespace
