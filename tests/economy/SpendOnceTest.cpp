@@ -52,6 +52,17 @@ public:
         Click("Button_NeedEnergy");
         ASSERT_TRUE(WaitForText("Refill and play for 50 gold?"));
     }
+    void RaidsScreen() {
+        CloseWindow();
+        if (CurrentMenu() == "Raids") return;
+        OpenMode("Mode_Raids");
+        ASSERT_TRUE(WaitForMenu("Raids"));
+    }
+    void RaidRefillQuestion() {
+        RaidsScreen();
+        Click("Button_RaidNeedEnergy");
+        ASSERT_TRUE(WaitForText("Refill and play for 50 gold?"));
+    }
     void Page(const QString& door, const QString& menu) {
         CloseWindow();
         if (CurrentMenu() == menu) return;
@@ -257,6 +268,14 @@ const SpendingControl kControls[] = {
          a.profile.gold = 0;
      },
      &SpendingJourney::RefillAndPlayQuestion, "MessageWindow.confirmButton", R"("campaignEnergy":"buy")"},
+    {"RaidRefillCheck", [](standin::Account& a) { a.profile.energy_available = 0; }, &SpendingJourney::RaidsScreen,
+     "Button_RaidNeedEnergy", R"("campaignEnergy":"check","level":"raid")"},
+    {"RaidRefillYes",
+     [](standin::Account& a) {
+         a.profile.energy_available = 0;
+         a.profile.gold = 0;
+     },
+     &SpendingJourney::RaidRefillQuestion, "MessageWindow.confirmButton", R"("campaignEnergy":"buy","level":"raid")"},
     {"GoldChest", nullptr, &SpendingJourney::GoldChestQuestion, "MessageWindow.confirmButton",
      R"("status":"buyChest")"},
     {"Deal", nullptr, &SpendingJourney::DealQuestion, "MessageWindow.confirmButton", R"("status":"deal")"},
