@@ -41,7 +41,9 @@ struct Faults {
     bool oldVersion = false;     ///< The version check asks for an update.
     bool serversFull = false;    ///< The master has no game server to offer.
     bool stalledSignIn = false;  ///< The connections stay alive but never confirm a sign-in.
-    QString redirect;            ///< The version check sends clients to this base address.
+    /// A slow server: a signed-in player's requests are heard but answered only by `Server::AnswerHeld`.
+    bool holdAnswers = false;
+    QString redirect;  ///< The version check sends clients to this base address.
 };
 
 }  // namespace standin

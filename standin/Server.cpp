@@ -95,6 +95,22 @@ void Server::Silence(Link link) {
         if (connection->link == link) connection->silent = true;
 }
 
+void Server::AnswerHeld() {
+    for (HeldRequest& held : std::exchange(held_, {})) {
+        const bool present =
+            std::ranges::any_of(connections_, [&](const auto& c) { return c.get() == held.connection; });
+        if (!present || !held.connection->account) continue;
+        Connection& connection = *held.connection;
+        connection.answered = false;
+        try {
+            router_.Dispatch({connection, *connection.account, held.request});
+        } catch (const std::exception& error) {
+            qWarning("A request failed: %s", error.what());
+        }
+        if (!connection.answered) connection.Send({});
+    }
+}
+
 void Server::Send(const Account& account, Link link, const json::object& message) {
     if (Connection* connection = Find(account, link)) connection->Send(message);
 }
@@ -178,6 +194,10 @@ void Server::Answer(Connection& connection, const json::object& request) {
     } else if (Flag(request, "logout")) {
         SignOut(connection);
         connection.Send(Message(master ? "successfulLogout" : "successfulLogoutGame"));
+    } else if (connection.account && faults.holdAnswers) {
+        held_.push_back({&connection, request});
+        // Answered later, when the held requests are.
+        connection.answered = true;
     } else if (connection.account) {
         router_.Dispatch({connection, *connection.account, request});
     }

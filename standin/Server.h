@@ -42,6 +42,9 @@ public:
     void Drop(Link link);
     /// Leaves the present connections of one kind open but dead. New ones work.
     void Silence(Link link);
+    /// Answers, in the order in which they came, the requests that `Faults::holdAnswers` held back. Those of a
+    /// connection that has gone since are dropped.
+    void AnswerHeld();
 
     /// Does nothing when the player is not connected there.
     void Send(const Account& account, Link link, const boost::json::object& message);
@@ -80,7 +83,13 @@ private:
     void SignOut(Connection& connection);
     Connection* Find(const Account& account, Link link) const;
 
+    struct HeldRequest {
+        Connection* connection;
+        boost::json::object request;
+    };
+
     double now_;
+    std::vector<HeldRequest> held_;
     quint64 activity_ = 0;
     std::mt19937 random_;
     std::vector<std::unique_ptr<Topic>> topics_;

@@ -46,6 +46,9 @@ QString InGameItem::GetItemName() const {
 }
 
 void InGameItem::ConfirmUseItem(int amount) {
-    Network::Reference->SendToGameServer(json::Write(UseInGameItem{.powerUp = GetItemName(), .amount = amount}));
+    // The new counts come back with the profile's updates.
+    static const SpendingRequest kUsePowerUp{"usePowerUp", {"profileUpdate", "profileData"}};
+    Network::Reference->SendToGameServerOnce(kUsePowerUp,
+                                             json::Write(UseInGameItem{.powerUp = GetItemName(), .amount = amount}));
     MessageWindow::Reference->CloseWindow();
 }

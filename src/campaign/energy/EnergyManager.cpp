@@ -126,10 +126,14 @@ void EnergyManager::UpdateEnergyStatus(const QString& message) {
 }
 
 void EnergyManager::SendEnergyCost(const QString& level, const QString& action) {
+    // The question and the purchase share one wait: while the energy is being bought, nobody asks its price.
+    static const SpendingRequest kCheck{"campaignEnergy", {"specificEnergy"}};
+    static const SpendingRequest kBuy{"campaignEnergy", {"purchasedProRatedEnergy"}};
     QString sent;
     if (level == "raid" || level == "gauntlet") sent = level;
     if (level == "campaign") sent = CampaignManager::Reference->currentLevel.GetLevelString();
-    Network::Reference->Send(
+    Network::Reference->SendOnce(
+        action == "buy" ? kBuy : kCheck,
         json::Write(CheckEnergyCostSend{.campaignEnergy = action, .level = sent, .os = DeviceInfo::GetOS()}));
 }
 

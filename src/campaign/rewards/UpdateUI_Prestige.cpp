@@ -80,5 +80,6 @@ void UpdateUI_Prestige::Reset() {
 }
 
 void PrestigeManager::PrestigeUp() {
-    Network::Reference->Send(json::Write(PrestigeUpSend{.os = DeviceInfo::GetOS()}));
+    static const SpendingRequest kPrestigeUp{"prestigeUp", {"prestigeLevelUp"}};
+    Network::Reference->SendOnce(kPrestigeUp, json::Write(PrestigeUpSend{.os = DeviceInfo::GetOS()}));
 }

@@ -32,7 +32,10 @@ QString CheatManager::PlatformValue(const QString& os) {
 }
 
 void CheatManager::_DebugGetMoney(const QString& currency) {
-    Network::Reference->Send(json::Write(CurrencyTest{.os = PlatformValue(DeviceInfo::GetOS()), .currency = currency}));
+    // The gift comes back in the profile.
+    static const SpendingRequest kGetMoney{"currency", {"profileData", "goldUpdate", "silverUpdate"}};
+    Network::Reference->SendOnce(
+        kGetMoney, json::Write(CurrencyTest{.os = PlatformValue(DeviceInfo::GetOS()), .currency = currency}));
 }
 
 void ButtonManager_Cheats::OnCreated() {

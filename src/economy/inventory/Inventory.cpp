@@ -101,6 +101,18 @@ void Send(const QString& text) {
     if (Network::Reference) Network::Reference->Send(text);
 }
 
+// What the inventory spends, each once for each intent, with the messages that answer it.
+const SpendingRequest kOpenChests{"openChests", {"openedChest"}};
+const SpendingRequest kBurnItem{"burnItem", {"burnItem"}};
+const SpendingRequest kBurnAll{"burnAll", {"burnAllResponse"}};
+const SpendingRequest kBuyItem{"buyItem", {"playerInventory", "inventory"}};
+const SpendingRequest kBuyExpansion{"expansion", {"upgradeExpansionSuccess"}};
+const SpendingRequest kEquip{"equip", {"inventory"}};
+
+bool SendOnce(const SpendingRequest& request, const QString& text) {
+    return Network::Reference && Network::Reference->SendOnce(request, text);
+}
+
 void CopyIfSet(int& target, int value) {
     if (value != 0) target = value;
 }
@@ -118,25 +130,28 @@ void Inventory::GetInventory() {
 }
 
 void Inventory::BurnAll() {
-    Send(R"({"inventory": "true", "status": "burnAll"})");
+    SendOnce(kBurnAll, R"({"inventory": "true", "status": "burnAll"})");
 }
 
 void Inventory::OpenChest(int openAll) {
     const chest& selected = UpdateUI_ChestInventory::Reference->selectedChest->chest;
-    Send(json::Write(OpenChestSend{.chestId = selected.chestId, .chestType = selected.chestType, .openAll = openAll}));
+    SendOnce(kOpenChests, json::Write(OpenChestSend{
+                              .chestId = selected.chestId, .chestType = selected.chestType, .openAll = openAll}));
 }
 
 void Inventory::OpenPacks(const QString& packType) {
-    if (!canOpenPacks) return;
-    canOpenPacks = false;
+    // However the wait for the item ends, the screen shows the packs ready again.
+    const auto ready = [] {
+        if (Reference) Reference->Wait();
+    };
+    const SpendingRequest openPacks{"openPacks", {"shopItem"}, ready};
+    if (!SendOnce(openPacks, json::Write(OpenPacksSend{.packType = packType}))) return;
     if (packInventoryStates) packInventoryStates->OpenState("openPackLoading");
     PlayerOpenPack::Reference->openedPackType = packType;
-    Send(json::Write(OpenPacksSend{.packType = packType}));
 }
 
 void Inventory::ShopItemCallback(const QString& message) {
-    canOpenPacks = true;
-    if (packInventoryStates) packInventoryStates->OpenState("open");
+    Wait();
     CancelDelayed("wait");
     for (const auto& button : buttons) button->SetActive(true);
     PlayerOpenPack::Reference->StartCardOpenVideo(json::Read<ShopItemData>(message));
@@ -147,28 +162,30 @@ void Inventory::ViewItem(const QString& id, bool owned) {
 }
 
 void Inventory::BurnItem(const QString& id) {
-    Send(json::Write(BurnItemSend{.itemId = id.toInt()}));
+    SendOnce(kBurnItem, json::Write(BurnItemSend{.itemId = id.toInt()}));
 }
 
 void Inventory::BuyCollectionItem(const QString& id) {
-    Send(json::Write(BuyItemSend{.itemId = id.toInt()}));
+    SendOnce(kBuyItem, json::Write(BuyItemSend{.itemId = id.toInt()}));
 }
 
 void Inventory::BuyExpansion(const QString& id, const QString& currency, bool heroLeg) {
     const bool asHeroLeg = heroLeg || kHeroLegExpansions.Contains(id);
-    Send(json::Write(BuyItemSend{
-        .status = asHeroLeg ? "heroesExpansion" : "expansion", .itemId = id.toInt(), .currency = currency}));
+    SendOnce(kBuyExpansion,
+             json::Write(BuyItemSend{
+                 .status = asHeroLeg ? "heroesExpansion" : "expansion", .itemId = id.toInt(), .currency = currency}));
 }
 
 void Inventory::EquipInventoryItem(const QString& itemId, int index) {
     const QString category = GetCategory(itemId);
     if (category.isEmpty()) return;
-    Send(json::Write(EquipInventorySend{.itemId = itemId.toInt(), .index = index, .category = category.toInt()}));
+    SendOnce(kEquip,
+             json::Write(EquipInventorySend{.itemId = itemId.toInt(), .index = index, .category = category.toInt()}));
 }
 
 void Inventory::EquipCard(const QString& itemId, bool equip, bool all) {
-    Send(json::Write(
-        EquipCardSend{.status = all ? "equipAllCards" : "equipCard", .itemId = itemId.toInt(), .equipped = equip}));
+    SendOnce(kEquip, json::Write(EquipCardSend{
+                         .status = all ? "equipAllCards" : "equipCard", .itemId = itemId.toInt(), .equipped = equip}));
 }
 
 void Inventory::Equip(const QString& id) {
@@ -221,7 +238,6 @@ void Inventory::EquipInventoryCallback(const QString& message) {
 }
 
 void Inventory::Wait() {
-    canOpenPacks = true;
     if (packInventoryStates) packInventoryStates->OpenState("open");
 }
 

@@ -27,14 +27,12 @@ public:
     LINKS(Button, buttons);
     /// "open" and "openPackLoading".
     OPTIONAL_LINK(States, packInventoryStates);
-    /// False while a pack's item is awaited.
-    SETTING(bool, canOpenPacks) = true;
 
     Q_INVOKABLE void GetInventory();
     Q_INVOKABLE void BurnAll();
     /// The chest selected in the chest inventory: 1 opens all of its kind, 0 one.
     Q_INVOKABLE void OpenChest(int openAll);
-    /// Nothing is sent while the item of the last pack is awaited.
+    /// Nothing is sent while the item of the last pack is awaited, nor is the screen changed.
     Q_INVOKABLE void OpenPacks(const QString& packType);
     void ViewItem(const QString& id, bool owned);
     void BurnItem(const QString& id);
@@ -54,7 +52,7 @@ public:
     void EquipInventoryCallback(const QString& message);
     /// The item drawn from a pack.
     void ShopItemCallback(const QString& message);
-    /// Lets another pack be opened.
+    /// Shows the packs ready to open again.
     Q_INVOKABLE void Wait();
     Q_INVOKABLE void _ShopItemTest(const QString& message);
 

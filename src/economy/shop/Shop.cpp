@@ -63,6 +63,17 @@ void Send(const QString& text) {
     if (Network::Reference) Network::Reference->Send(text);
 }
 
+// What the shop spends, each once for each intent, with the messages that answer it.
+const SpendingRequest kBuyEnergySlot{"buyEnergySlot", {"energyStatus"}};
+const SpendingRequest kBuy{"buy", {"energyReset", "energyStatus"}};
+const SpendingRequest kBuyChest{"buyChest", {"buyChest"}};
+const SpendingRequest kBuyFromVendor{"buyPellams", {"openedPellam"}};
+const SpendingRequest kTakeDeal{"deal", {"playerInventory"}};
+
+void SendOnce(const SpendingRequest& request, const QString& text) {
+    if (Network::Reference) Network::Reference->SendOnce(request, text);
+}
+
 /// The shop's servers know two kinds of device.
 QString ShopOS() {
     return DeviceInfo::Reference->platform == PlatformType::windows ? "windows" : "android";
@@ -97,7 +108,7 @@ void Shop::GetEnergyPrice() {
 }
 
 void Shop::BuyEnergySlot() {
-    Send(R"({"newShop": "true", "status": "buyEnergySlot"})");
+    SendOnce(kBuyEnergySlot, R"({"newShop": "true", "status": "buyEnergySlot"})");
 }
 
 void Shop::GetEnergyStatus() {
@@ -106,12 +117,12 @@ void Shop::GetEnergyStatus() {
 
 void Shop::BuyItem(const QString& id, const QString& currency, const QString& packType) {
     if (!IsWholeNumber(id)) return;
-    Send(json::Write(BuyItemSend{.currency = currency, .packType = packType, .data = id, .os = ShopOS()}));
+    SendOnce(kBuy, json::Write(BuyItemSend{.currency = currency, .packType = packType, .data = id, .os = ShopOS()}));
 }
 
 void Shop::BuyChest(const QString& id, const QString& type) {
     if (!IsWholeNumber(id)) return;
-    Send(json::Write(BuyChestSend{.os = ShopOS(), .chestId = id, .type = type}));
+    SendOnce(kBuyChest, json::Write(BuyChestSend{.os = ShopOS(), .chestId = id, .type = type}));
 }
 
 void Shop::OpenSilverShop() {
@@ -119,7 +130,7 @@ void Shop::OpenSilverShop() {
 }
 
 void Shop::SilverShopBuyChest(int amount) {
-    Send(json::Write(SilverShopBuyChestSend{.amount = amount}));
+    SendOnce(kBuyFromVendor, json::Write(SilverShopBuyChestSend{.amount = amount}));
 }
 
 void Shop::SetUI(const ShopData& data) {
@@ -187,7 +198,7 @@ void Shop::BuyDeal() {
 }
 
 void Shop::ConfirmBuyDeal() {
-    Send(QString(R"({"newShop": "true", "status": "deal","os": "%1"})").arg(ShopOS()));
+    SendOnce(kTakeDeal, QString(R"({"newShop": "true", "status": "deal","os": "%1"})").arg(ShopOS()));
     MessageWindow::Reference->CloseWindow();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/message/MessageWindow.h"
 #include "match/dispatch/Routes.h"
 #include "match/scene/GameScene.h"
+#include "net/connection/Network.h"
 #include "net/connection/ProcessPackets.h"
 #include "net/health/InternetChecker.h"
 #include "net/health/QuickReconnectSnapshot.h"
@@ -47,6 +48,8 @@ void MessageHandler::ExecuteMessage(const QString& message) {
     const QString id = json::Read<MessageId>(message).messageId;
     messageIdHistory.push_back(id);
     if (messageIdHistory.size() > kHistoryLength) messageIdHistory.RemoveAt(0);
+    // Before its handler, which may ask again.
+    if (Network::Reference) Network::Reference->awaited.Heard(id);
 
     if (reOrderMessages && !executingReordedMessages && id != "gamePingTest") return HoldOrRelease(id, message);
     Dispatch(id, message);

@@ -62,6 +62,7 @@ void Network::OnFrame() {
     for (const QString& text : std::exchange(messageQueue, {})) mHandle->ProcessMessage(text);
     for (const QString& text : std::exchange(messageQueueGame, {})) mHandle->ProcessMessageGame(text);
     for (const SocketErrorData& error : std::exchange(errorQueue, {})) HandleSocketException(error);
+    awaited.LetGoOfOldWaits();
     if (Platform::IsDebugBuild() && !Input::IsTyping()) HandleDeveloperKeys();
 }
 
@@ -122,6 +123,18 @@ void Network::SendToGameServerCheck(const QString& text) {
         if (match->gameStateData.isSpectator) return;
     }
     SendToGameServer(text);
+}
+
+bool Network::SendOnce(const SpendingRequest& request, const QString& text) {
+    if (!awaited.MayAsk(request.kind) || !masterSocketConnection->TryToSend(text)) return false;
+    awaited.Asked(request, false);
+    return true;
+}
+
+bool Network::SendToGameServerOnce(const SpendingRequest& request, const QString& text) {
+    if (!awaited.MayAsk(request.kind) || !gameSocketConnection->TryToSend(text)) return false;
+    awaited.Asked(request, true);
+    return true;
 }
 
 QString Network::BuildSendData(const List<QString>& names, const List<QString>& values) {

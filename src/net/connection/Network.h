@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "net/connection/AwaitedAnswers.h"
 #include "net/connection/ReconnectInfo.h"
 #include "net/connection/SocketErrorData.h"
 
@@ -58,6 +59,11 @@ public:
     Q_INVOKABLE void SendToGameServer(const QString& text);
     /// For the requests of a match: drops them once it is over, in the tutorial, and for a spectator.
     void SendToGameServerCheck(const QString& text);
+    /// A request that spends, sent unless one of its kind still awaits its answer (see AwaitedAnswers). False when
+    /// nothing went out.
+    bool SendOnce(const SpendingRequest& request, const QString& text);
+    bool SendToGameServerOnce(const SpendingRequest& request, const QString& text);
+    AwaitedAnswers awaited;
     /// A flat object of texts, as in {"logout": "true"}.
     static QString BuildSendData(const List<QString>& names, const List<QString>& values);
     QString GetUserName() const;

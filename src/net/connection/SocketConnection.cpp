@@ -66,6 +66,7 @@ void SocketConnection::OnConnected() {
     dialling = false;
     status = ConnectionStatus::Connected;
     lastSend.clear();
+    ForgetAwaitedAnswers();
     AwaitAnswer({});
     socket->Send(json::Write(LoginSend{true, network->username, network->token, DeviceInfo::GetOS()}));
     lostConnectionState = "connected";
@@ -79,14 +80,15 @@ bool SocketConnection::CanSend() {
     return false;
 }
 
-void SocketConnection::TryToSend(const QString& text) {
+bool SocketConnection::TryToSend(const QString& text) {
     currentState = "TryToSend";
-    if (!CanSend()) return;
+    if (!CanSend()) return false;
     if (!IsClientLog(text)) AwaitAnswer(text);
     socket->Send(text);
     currentState = "OnSent";
     if (text != "{}" && !text.contains("pingTest")) LogLine("SEND " + socketName + ": " + text);
     network->onSent.Invoke(text);
+    return true;
 }
 
 void SocketConnection::AwaitAnswer(const QString& to) {
@@ -136,6 +138,7 @@ void SocketConnection::OnFrame() {
 void SocketConnection::DeclareLost() {
     receiveTimer = 0;
     lostConnectionState = "lostConnection";
+    ForgetAwaitedAnswers();
     if (Login::Reference->IsConnected()) {
         QuickReconnectSnapshot::Note("WaitingForMessage: " + socketName, socketName);
         InternetChecker::Reference->CheckAndReconnect();
@@ -155,6 +158,7 @@ void SocketConnection::OnDisconnected() {
     LogLine("OnDisconnected: " + socketName);
     currentState = "OnDisconnected";
     status = ConnectionStatus::Disconnected;
+    ForgetAwaitedAnswers();
     ReportLoggedOut();
     if (useSocketClose) DropSocket();
 }
@@ -175,6 +179,10 @@ void SocketConnection::DropSocket() {
     dialling = false;
 }
 
+void SocketConnection::ForgetAwaitedAnswers() {
+    if (network) network->awaited.ForgetConnection(!IsMaster());
+}
+
 void SocketConnection::ReportLoggedOut() {
     Login::Reference->UpdateLogOutStates(IsMaster() ? LogOutStatesEnum::LoggedOutMaster
                                                     : LogOutStatesEnum::LoggedOutGame);
@@ -185,5 +193,6 @@ void SocketConnection::OnFailed(int code, const QString& message) {
     if (aborted) LogLine(socketName + " 10053 Connection Aborted");
     const char* step = dialling ? "OnConnected" : currentState == "TryToSend" ? "TryToSend" : "OnReceivedMessage";
     dialling = false;
+    ForgetAwaitedAnswers();
     if (network) network->AddToErrorQueue({socketName, step, code, message});
 }

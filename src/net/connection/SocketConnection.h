@@ -41,8 +41,8 @@ public:
 
     void TryToConnect();
     void TryToConnect(const QString& address);
-    /// Drops the text unless connected; nothing is kept for later.
-    Q_INVOKABLE void TryToSend(const QString& text);
+    /// Drops the text unless connected; nothing is kept for later. Says whether it went out.
+    Q_INVOKABLE bool TryToSend(const QString& text);
     Q_INVOKABLE void TryToDisconnect();
     Q_INVOKABLE void TryToClose();
     /// Closes the socket without a word to anyone.
@@ -69,6 +69,8 @@ private:
     void AddPing(float seconds);
     void DeclareLost();
     void ReportLoggedOut();
+    /// What was sent on this connection before will not be answered.
+    void ForgetAwaitedAnswers();
 
     Ref<TcpSocket> socket;
     /// Between a connect's start and its end, while `status` still describes the socket before.
