@@ -118,28 +118,32 @@ public:
         ASSERT_TRUE(WaitForMenu("ChestShop"));
         ShopData list = Shop::Reference->shopData;
         ASSERT_TRUE(list.chestContents && !list.chestContents->empty());
-        // An id of no kind heads every chest's contents.
-        for (chestContent& chest : *list.chestContents)
-            chest.items.insert(chest.items.begin(), ShopItemData{.itemName = "Mystery", .itemID = 1234, .rarity = "1"});
+        // An id of no kind comes second in every chest's contents.
+        for (chestContent& chest : *list.chestContents) {
+            ASSERT_FALSE(chest.items.empty());
+            chest.items.insert(chest.items.begin() + 1,
+                               ShopItemData{.itemName = "Mystery", .itemID = 1234, .rarity = "1"});
+        }
         Push(R"({"messageId":"shop",)" + json::Write(list).mid(1));
         Click("Button_ViewContents");
         ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestContents"; }));
         const auto cells = UpdateUI_ChestContents::Reference->itemsContentParent->Children();
         ASSERT_GE(cells.size(), 2);
+        EXPECT_FALSE(cells[1]->Find<ChestContentCell>()->button->IsInteractable());
 
-        // After a known item, the unknown one shows none of its looks and offers nothing.
+        // Reached from a known item by the viewer's arrow, it shows none of that item's looks and offers nothing.
         const ItemViewer& viewer = *UpdateUI_ItemViewer::Reference->itemViewer;
-        driver.Click(Driver::CentreOf(cells[1]));
+        driver.Click(Driver::CentreOf(cells[0]));
         ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
         Wait(0.3f);
         ASSERT_TRUE(viewer.itemImage->HasSprite());
-        Click("Button_Close");
-        Click("Button_ViewContents");
-        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestContents"; }));
-        driver.Click(Driver::CentreOf(UpdateUI_ChestContents::Reference->itemsContentParent->Children()[0]));
-        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ItemViewer"; }));
+        const States& arrows = *UpdateUI_ItemViewer::Reference->arrowButtonStates;
+        const Ref<SceneObject> page = arrows.GetState(arrows.currentState)->goState.ValueOr(0);
+        ASSERT_TRUE(page && page->ChildCount() > 0);
+        driver.Click(Driver::CentreOf(page->Children().back()));
         Wait(0.3f);
         Shot("unknown-item");
+        EXPECT_EQ(UpdateUI_ItemViewer::Reference->currentId, "1234");
         EXPECT_FALSE(viewer.itemImage->HasSprite());
         EXPECT_FALSE(viewer.typeImage->HasSprite());
         EXPECT_EQ(viewer.itemNameText->Text(), "");

@@ -146,6 +146,8 @@ TEST_F(ResultsTest, RewardTextsAreDecoded) {
         {"2 plusOneDraw", 2, "+1 Draw", "InGameItems/7003"},
         {"3 hero_piece_magic", 3, "hero piece", "Type/magic"},
         {"70000", 1, "avatar", "Avatars/70000"},
+        {"1234", 1, "", ""},
+        {"140001", 1, "", ""},
         {"4 pebbles", 4, "pebbles", ""},
         {"5  gold", 0, "", ""},
     };

@@ -48,6 +48,8 @@ RewardData Counted(int count, const QString& kind) {
 
 RewardData Item(const QString& id) {
     if (id == kEnergy) return Counted(1, id);
+    // An id of no kind is shown as no more than one thing, rather than as an avatar.
+    if (RewardManager::GetItemType(id).isEmpty()) return {1, {}, {}};
     const QString category = Strings::GetCategory(id);
     if (category == "1" || category == "2") return {1, "sleeve", Sprite::Load("CardBacks/" + id)};
     if (category == "3") return {1, "playmat", LoadBundledPicture(Strings::folder_GameBoards, id)};

@@ -45,6 +45,11 @@ void UpdateUI_ChestContents::DisplayChestContents(const List<ShopItemData>& item
         const auto cell = Spawn(chestContentCell, itemsContentParent)->Find<ChestContentCell>();
         cell->Init(items[i]);
         if (!cell->button) continue;
+        // An item of no kind that the client knows has no page in the viewer.
+        if (!ItemLooks::KindOf(items[i].Id())) {
+            cell->button->SetInteractable(false);
+            continue;
+        }
         cell->button->onClick.AddListener(this, [this, i] {
             UpdateUI_ItemViewer& viewer = *UpdateUI_ItemViewer::Reference;
             viewer.itemList = itemIds;
