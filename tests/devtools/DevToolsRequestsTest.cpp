@@ -6,9 +6,6 @@
 
 namespace {
 
-const QString kCampaignSetup = R"({"campaign":true,"setup":true,"level":"","stage":1})";
-const QString kOwnProfile = R"({"profile":"true","status":"self","os":"windows"})";
-
 class DevToolsRequestsTest : public RequestRows {
 protected:
     DevToolsRequestsTest() {
