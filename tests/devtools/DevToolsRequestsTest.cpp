@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(DevToolsRequestsTest, TheMenusToolsAskTheMasterAndTheGameServer) {
+TEST_F(DevToolsRequestsTest, InTheMenusTheToolsAskBothServers) {
     SignIn();
     ExpectAll({
         {"restarting the campaign",
@@ -61,7 +61,7 @@ TEST_F(DevToolsRequestsTest, TheMenusToolsAskTheMasterAndTheGameServer) {
     });
 }
 
-TEST_F(DevToolsRequestsTest, TheHarnesssTestsAskThroughTheParts) {
+TEST_F(DevToolsRequestsTest, TheHarnessTestsAskTheServersToo) {
     SignIn();
     const QString signIn = requests.filter(R"({"login":true,)").value(0);
     ASSERT_FALSE(signIn.isEmpty());
@@ -86,7 +86,7 @@ TEST_F(DevToolsRequestsTest, TheHarnesssTestsAskThroughTheParts) {
     });
 }
 
-TEST_F(DevToolsRequestsTest, TheMatchsToolsAskTheGameServer) {
+TEST_F(DevToolsRequestsTest, InAMatchTheToolsAskTheGameServer) {
     SignIn();
     Deal();
     ExpectAll({
