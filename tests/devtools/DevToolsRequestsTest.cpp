@@ -6,9 +6,6 @@
 
 namespace {
 
-const QString kCampaignSetup = R"({"campaign":true,"setup":true,"level":"","stage":1})";
-const QString kOwnProfile = R"({"profile":"true","status":"self","os":"windows"})";
-
 class DevToolsRequestsTest : public RequestRows {
 protected:
     DevToolsRequestsTest() {
@@ -35,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(DevToolsRequestsTest, TheMenusToolsAskTheMasterAndTheGameServer) {
+TEST_F(DevToolsRequestsTest, InTheMenusTheToolsAskBothServers) {
     SignIn();
     ExpectAll({
         {"restarting the campaign",
@@ -64,7 +61,7 @@ TEST_F(DevToolsRequestsTest, TheMenusToolsAskTheMasterAndTheGameServer) {
     });
 }
 
-TEST_F(DevToolsRequestsTest, TheHarnesssTestsAskThroughTheParts) {
+TEST_F(DevToolsRequestsTest, TheHarnessTestsAskTheServersToo) {
     SignIn();
     const QString signIn = requests.filter(R"({"login":true,)").value(0);
     ASSERT_FALSE(signIn.isEmpty());
@@ -89,7 +86,7 @@ TEST_F(DevToolsRequestsTest, TheHarnesssTestsAskThroughTheParts) {
     });
 }
 
-TEST_F(DevToolsRequestsTest, TheMatchsToolsAskTheGameServer) {
+TEST_F(DevToolsRequestsTest, InAMatchTheToolsAskTheGameServer) {
     SignIn();
     Deal();
     ExpectAll({

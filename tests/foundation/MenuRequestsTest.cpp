@@ -1,5 +1,7 @@
-// What the menus ask the servers for on their way: the requests that fill a screen as it opens, those that the hub's
-// buttons and the way back send, and those that a new profile sends for the screen it finds.
+// What the menus ask the servers for on their way: the requests that fill a screen as it opens, those of the hub's
+// buttons, the way back, the settings, the modals and the introductions, those that a new profile sends for the screen
+// it finds, and the reports of look-ups that find nothing; and what a profile or a closing modal changes on other
+// screens.
 
 #include "campaign/energy/EnergyBar.h"
 #include "campaign/levels/CampaignManager.h"
@@ -17,11 +19,6 @@
 
 namespace {
 
-const QString kInventory = R"({"inventory":"true","status":"list"})";
-const QString kShopList = R"({"newShop":"true","status":"list"})";
-const QString kRaidStatus = R"({"raids":1,"status":"raidInfo"})";
-const QString kCampaignSetup = R"({"campaign":true,"setup":true,"level":"","stage":1})";
-const QString kOwnProfile = R"({"profile":"true","status":"self","os":"windows"})";
 const QString kLeaveSpectating = R"({"game":true,"spectatorMode":true,"leaveSpectator":true})";
 
 class MenuRequestsTest : public RequestRows {

@@ -8,6 +8,13 @@
 /// A table of roads, each with the requests that it must put on the wire.
 class RequestRows : public LobbyJourney {
 protected:
+    /// Requests that many roads send.
+    static inline const QString kInventory = R"({"inventory":"true","status":"list"})";
+    static inline const QString kShopList = R"({"newShop":"true","status":"list"})";
+    static inline const QString kRaidStatus = R"({"raids":1,"status":"raidInfo"})";
+    static inline const QString kCampaignSetup = R"({"campaign":true,"setup":true,"level":"","stage":1})";
+    static inline const QString kOwnProfile = R"({"profile":"true","status":"self","os":"windows"})";
+
     struct Row {
         const char* name;
         /// Brings the client to where the row begins; what it sends is not the row's.

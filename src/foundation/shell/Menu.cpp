@@ -85,9 +85,11 @@ void Menu::OpenAndFill(const QString& state) {
     }
 
     if (state == menu_Campaign) CampaignManager::Reference->GetCampaignSetup(0);
-    // The raid's state is asked for before an introduction can ask anything of its own.
-    if (state == menu_Main || state == menu_Play) RaidManager::Reference->GetRaidStatus();
-    if (state == menu_Main || state == menu_Play) FeatureInfoManager::Reference->StartShowFeatures(state);
+    if (state == menu_Main || state == menu_Play) {
+        // The raid's state is asked for before an introduction can ask anything of its own.
+        RaidManager::Reference->GetRaidStatus();
+        FeatureInfoManager::Reference->StartShowFeatures(state);
+    }
 }
 
 void Menu::OpenModal(const QString& state) {
