@@ -42,7 +42,7 @@ Modal {
 
             Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 220; height: 220; source: "Rewards/silver" }
             Label { name: "Text_SilverAmount"; linkedTo: "UpdateUI_Raids.silverAmountTexts"; anchors.horizontalCenter: parent.horizontalCenter; y: 290; titled: true; fontSize: 48 }
-            Button { name: "Button_TakeSilver"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: 320; text: "Take it"; primary: true; Listener { call: "UpdateUI_Raids.ChooseRaidReward"; argument: 0 } }
+            Button { name: "Button_TakeSilver"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: 320; text: "Take it"; primary: true; Listener { call: "UpdateUI_Raids.ChooseRaidReward"; argument: 2 } }
         }
         SceneObject {
             name: "silverClaimed"
