@@ -72,7 +72,8 @@ void Profile::GetEnergyTime() {
 
 void Profile::SetProfileData(const QString& message) {
     Login::Reference->UpdateLoginStates(LoginStatesEnum::HasProfile, true);
-    profileDataStruct = json::Read<ProfileDataStruct>(message);
+    // A whole profile replaces the old one, but a figure in it that cannot be read keeps the one it had.
+    json::ReadInto(message, profileDataStruct);
     UpdateUI::Reference->SetUI();
     CardDataBase::SetOwnedCards(Data());
     totalLoginData->ChangeData(Data().totalLogin);
@@ -104,7 +105,8 @@ void Profile::OpenGauntletButton(const QString& state) {
 
 void Profile::EnergyReset(const QString& message) {
     OpenGauntletButton("Play");
-    UpdateUI::Reference->SetGold(json::Read<EnergyResetData>(message).gold);
+    EnergyResetData reset;
+    if (!json::ReadInto(message, reset).Has(u"gold")) UpdateUI::Reference->SetGold(reset.gold);
     GetProfile();
     SoundController::Play(Strings::sound_RefreshEnergy, Mixers::menuSFX());
 }

@@ -1,0 +1,96 @@
+// A list from a server with one entry that is not what the list holds: the entry costs only itself.
+
+#include <gmock/gmock.h>
+
+#include "lobby/friends/FriendCell.h"
+#include "lobby/friends/Friends.h"
+#include "lobby/news/News.h"
+#include "lobby/profile/Leaderboard.h"
+#include "lobby/spectate/SpectatorManager.h"
+#include "tests/journeys/MatchJourney.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+QStringList NamesIn(const List<Ref<SceneObject>>& cells) {
+    QStringList names;
+    for (const auto& cell : cells) names << cell->Find<FriendCell>()->userName;
+    return names;
+}
+
+class BadEntries : public MatchJourney {};
+
+TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
+    const QString bads[] = {"null", R"("Mallory")", "7", R"([{"displayName":"Eve"}])"};
+    const struct {
+        const char* list;
+        QString screen;
+        QStringList close;
+        QString message;
+        QString good1, good2;
+        std::function<void()> check;
+    } rows[] = {
+        {"friends",
+         "Friends",
+         {"Button_Back"},
+         R"({"messageId":"friendsList","friendsList":[%1,%3,%2]})",
+         R"({"displayName":"Bob","status":"Online","matchId":-1})",
+         R"({"displayName":"Cleo","status":"Online","matchId":-1})",
+         [] { EXPECT_THAT(NamesIn(Friends::Reference->friendCells), ElementsAre("Bob", "Cleo")); }},
+        {"friend requests",
+         "Friends",
+         {"Button_Back"},
+         R"({"messageId":"friendRequest","friendsList":[%1,%3,%2]})",
+         R"({"displayName":"Dov"})",
+         R"({"displayName":"Fern"})",
+         [] { EXPECT_THAT(NamesIn(Friends::Reference->requestCells), ElementsAre("Dov", "Fern")); }},
+        {"spectated matches",
+         "Spectate",
+         {"Button_Back"},
+         R"({"messageId":"spectatorGames","games":[%1,%3,%2]})",
+         R"({"matchId":91,"gameType":"raids","usernames":["Bob"],"spectators":1})",
+         R"({"matchId":92,"gameType":"raids","usernames":["Cleo"],"spectators":3})",
+         [] {
+             EXPECT_EQ(SpectatorManager::Reference->activeGameCells.size(), 2);
+             EXPECT_EQ(Data_Spectator::Reference->activeGameData.games.size(), 2);
+         }},
+        {"news",
+         "Button_News",
+         {"Button_Close"},
+         R"({"messageId":"newsFeed","news":[%1,%3,%2]})",
+         R"({"title":"Harvest fair"})",
+         R"({"title":"Bridge repairs"})",
+         [] {
+             ASSERT_EQ(News::Reference->newsData.size(), 2);
+             EXPECT_EQ(News::Reference->newsData[0].title, "Harvest fair");
+             EXPECT_EQ(News::Reference->newsData[1].title, "Bridge repairs");
+         }},
+        {"league",
+         "Button_Profile",
+         {"Button_Close", "Button_Back"},
+         R"({"messageId":"leaderBoardPlayers","leaderBoardPlayers":[%1,%3,%2]})",
+         R"({"rank":1,"name":"Bob","xp":900})",
+         R"({"rank":2,"name":"Cleo","xp":70})",
+         // The last entry is the player's own place, which has a row of its own.
+         [] { EXPECT_EQ(Leaderboard::Reference->leaderBoardCells.size(), 1); }},
+    };
+    SignIn();
+    for (const auto& row : rows) {
+        Click(row.screen);
+        if (row.screen == "Button_Profile") Click("Button_League");
+        Wait(0.5f);
+        for (const QString& bad : bads) {
+            SCOPED_TRACE(QString("%1 with %2").arg(row.list, bad).toStdString());
+            logLines.clear();
+            Push(row.message.arg(row.good1, row.good2, bad));
+            row.check();
+            const QString id = row.message.section('"', 3, 3);
+            EXPECT_EQ(logLines.filter("[1]").filter(id).size(), 1) << "one line names the message and the index";
+        }
+        for (const QString& button : row.close) Click(button);
+        Wait(0.5f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Values that a message gives but that cannot be read, or that stand for "none": what is on show stays.
+
+#include "board/model/Gameboard.h"
+#include "economy/packs/PlayerOpenPack.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "foundation/main/UpdateUI.h"
+#include "foundation/states/States.h"
+#include "journeys/MatchJourney.h"
+#include "match/dispatch/MessageHandler.h"
+#include "net/account/Profile.h"
+#include "prompts/queue/PromptManager.h"
+
+namespace {
+
+class UnreadableValues : public MatchJourney {
+protected:
+    static QString Gold() { return UpdateUI::Reference->goldText.at(0)->Text(); }
+    static QString Silver() { return UpdateUI::Reference->silverText.at(0)->Text(); }
+    /// The whole profile as the server sends it, with one figure replaced by `value`.
+    static QString ProfileWith(const QString& key, const QString& value) {
+        QString profile = json::Write(Profile::Reference->profileDataStruct);
+        const QString field = QString("\"%1\":").arg(key);
+        const qsizetype at = profile.indexOf(field) + field.size();
+        const qsizetype end = profile.indexOf(',', at);
+        profile.replace(at, end - at, value);
+        return R"({"messageId":"profileData",)" + profile.mid(1);
+    }
+};
+
+TEST_F(UnreadableValues, AMenuFigureThatCannotBeReadLeavesTheOneOnShow) {
+    SignIn();
+    ASSERT_EQ(Gold(), "500");
+    ASSERT_EQ(Silver(), "500");
+    const struct {
+        const char* name;
+        QString message;
+    } rows[] = {
+        {"gold past 2^64", R"({"messageId":"goldUpdate","goldUpdate":18446744073709551616})"},
+        {"gold past a double", R"({"messageId":"goldUpdate","goldUpdate":1e400})"},
+        {"gold as a word", R"({"messageId":"goldUpdate","goldUpdate":"lots"})"},
+        {"gold as a record", R"({"messageId":"goldUpdate","goldUpdate":{"amount":3}})"},
+        {"silver as a word", R"({"messageId":"silverUpdate","silverUpdate":"lots"})"},
+        {"gold in a whole profile", ProfileWith("gold", R"("lots")")},
+        {"silver in a whole profile", ProfileWith("silver", "[1]")},
+    };
+    for (const auto& row : rows) {
+        MessageHandler::Reference->ExecuteMessage(row.message);
+        Step();
+        EXPECT_EQ(Gold(), "500") << row.name;
+        EXPECT_EQ(Silver(), "500") << row.name;
+        EXPECT_EQ(Profile::Data().gold, 500) << row.name;
+        EXPECT_EQ(Profile::Data().silver, 500) << row.name;
+    }
+    MessageHandler::Reference->ExecuteMessage(ProfileWith("gold", "42"));
+    EXPECT_EQ(Gold(), "42") << "a figure that can be read still shows";
+}
+
+TEST_F(UnreadableValues, AnItemOfNoKnownKindShowsNoKindAndNothingToSee) {
+    SignIn();
+    Click("Shop");
+    Click("Button_ShopPacks");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "BuyPacks"; }));
+    const PlayerOpenPack& pack = *PlayerOpenPack::Reference;
+    const auto open = [&](int itemId) {
+        MessageHandler::Reference->ExecuteMessage(
+            QString(R"({"messageId":"shopItem","itemName":"","itemID":%1,"rarity":"common"})").arg(itemId));
+        for (int tap = 0; tap < 4; ++tap) Click("Button_Pack");
+        Wait(1);
+    };
+    open(101);
+    ASSERT_EQ(pack.typeStates->currentState, "Silver");
+    open(1234);
+    EXPECT_EQ(pack.packItemStates->currentState, "");
+    EXPECT_EQ(pack.typeStates->currentState, "") << "not the last item's kind";
+    EXPECT_FALSE(pack.viewInCollectionsButton->IsActive());
+}
+
+TEST_F(UnreadableValues, AMatchFigureThatIsNotGivenLeavesTheOneOnShow) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal();
+    Gameboard& board = *Gameboard::Reference;
+    const QString shown = board.hqCardsLeftTxt.at(0)->Text();
+    ASSERT_TRUE(shown.endsWith(" Cards Left") && !shown.startsWith('-')) << shown.toStdString();
+    const QString hero = board.hqList[0].name;
+    const struct {
+        const char* name;
+        QString message;
+    } rows[] = {
+        {"a recruit answer that refills the HQ without a count",
+         QString(R"({"messageId":"recruitResponse","recruitResponse":true,"cardName":"%1","index":0,)"
+                 R"("hqCard":"%1","recruit":0})")
+             .arg(hero)},
+    };
+    for (const auto& row : rows) {
+        MessageHandler::Reference->ExecuteMessage(row.message);
+        ASSERT_TRUE(WaitUntil([] { return !PromptManager::Reference->isPromptActive(); }, 30)) << row.name;
+        Wait(1);
+        for (const auto& label : board.hqCardsLeftTxt) EXPECT_EQ(label->Text(), shown) << row.name;
+    }
+}
+
+}  // namespace
