@@ -107,6 +107,8 @@ TEST(Json, AFieldThatCannotBeReadLeavesWhatWasThereAndIsNamed) {
     EXPECT_FALSE(order.game);
     EXPECT_EQ(order.number, 5);
     EXPECT_EQ(order.name, "kept") << "an object is no text";
+    EXPECT_EQ(json::Read<Order>(R"({"name":{"a":[1]}})", json::Nested::AsText).name, R"({"a":[1]})")
+        << "unless the file keeps whole records as texts";
     EXPECT_EQ(order.weight, 2);
     EXPECT_EQ(order.parts, List<Header>({{true, -1}})) << "a list given replaces the old one";
 

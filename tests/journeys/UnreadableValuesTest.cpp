@@ -1,6 +1,9 @@
 // Values that a message gives but that cannot be read, or that stand for "none": what is on show stays.
 
+#include <QRegularExpression>
+
 #include "board/model/Gameboard.h"
+#include "board/seats/GameSummary.h"
 #include "economy/packs/PlayerOpenPack.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -8,6 +11,7 @@
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
 #include "match/dispatch/MessageHandler.h"
+#include "match/state/GameState.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
 
@@ -47,8 +51,8 @@ TEST_F(UnreadableValues, AMenuFigureThatCannotBeReadLeavesTheOneOnShow) {
     for (const auto& row : rows) {
         MessageHandler::Reference->ExecuteMessage(row.message);
         Step();
-        EXPECT_EQ(Gold(), "500") << row.name;
-        EXPECT_EQ(Silver(), "500") << row.name;
+        EXPECT_EQ(Gold(), QString("500")) << row.name;
+        EXPECT_EQ(Silver(), QString("500")) << row.name;
         EXPECT_EQ(Profile::Data().gold, 500) << row.name;
         EXPECT_EQ(Profile::Data().silver, 500) << row.name;
     }
@@ -76,14 +80,24 @@ TEST_F(UnreadableValues, AnItemOfNoKnownKindShowsNoKindAndNothingToSee) {
     EXPECT_FALSE(pack.viewInCollectionsButton->IsActive());
 }
 
-TEST_F(UnreadableValues, AMatchFigureThatIsNotGivenLeavesTheOneOnShow) {
+TEST_F(UnreadableValues, AMatchFigureThatIsNotGivenOrCannotBeReadLeavesTheOneOnShow) {
     compareWhenQuiet = false;
     SignIn();
+    QString turn;
+    MessageHandler::Reference->onMessage.AddListener(MessageHandler::Reference.Get(), [&](const QString& message) {
+        if (message.contains(R"("messageId":"nextTurn")")) turn = message;
+    });
     Deal();
+    EndTurn();
+    ASSERT_TRUE(WaitForOwnMove());
+    ASSERT_FALSE(turn.isEmpty());
     Gameboard& board = *Gameboard::Reference;
-    const QString shown = board.hqCardsLeftTxt.at(0)->Text();
-    ASSERT_TRUE(shown.endsWith(" Cards Left") && !shown.startsWith('-')) << shown.toStdString();
     const QString hero = board.hqList[0].name;
+    /// The turn's message with its figures of the hero deck and of time made unreadable.
+    QString unreadableTurn = turn;
+    unreadableTurn.replace(QRegularExpression(R"("hDeckCount":-?\d+)"), R"("hDeckCount":"many")")
+        .replace(QRegularExpression(R"("turnTimer":[-+\d.eE]+)"), R"("turnTimer":{"seconds":1})");
+    ASSERT_NE(unreadableTurn, turn);
     const struct {
         const char* name;
         QString message;
@@ -92,12 +106,18 @@ TEST_F(UnreadableValues, AMatchFigureThatIsNotGivenLeavesTheOneOnShow) {
          QString(R"({"messageId":"recruitResponse","recruitResponse":true,"cardName":"%1","index":0,)"
                  R"("hqCard":"%1","recruit":0})")
              .arg(hero)},
+        {"a next turn whose hero deck and time cannot be read", unreadableTurn},
     };
     for (const auto& row : rows) {
+        const QString shown = board.hqCardsLeftTxt.at(0)->Text();
+        const QString summary = board.gSummary->heroDeck->Text();
+        ASSERT_TRUE(shown.endsWith(" Cards Left") && !shown.startsWith('-')) << shown.toStdString();
+        ASSERT_GT(GameState::Reference->turnTimer, 0);
         MessageHandler::Reference->ExecuteMessage(row.message);
         ASSERT_TRUE(WaitUntil([] { return !PromptManager::Reference->isPromptActive(); }, 30)) << row.name;
-        Wait(1);
         for (const auto& label : board.hqCardsLeftTxt) EXPECT_EQ(label->Text(), shown) << row.name;
+        EXPECT_EQ(board.gSummary->heroDeck->Text(), summary) << row.name;
+        EXPECT_GT(GameState::Reference->turnTimer, 0) << row.name << ": the clock runs on";
     }
 }
 

@@ -19,7 +19,7 @@ bool Unread::Has(QStringView place) const {
 
 namespace detail {
 
-Reading::Reading(Value root, Missing missing) : missing(missing), outer_(current) {
+Reading::Reading(Value root, Missing missing, Nested nested) : missing(missing), nested(nested), outer_(current) {
     // A message names itself by its id, which is what a developer looks for in the log.
     if (const Value id = root.Member("messageId"); id.IsText()) source_ = id.ToText();
     current = this;
@@ -51,6 +51,10 @@ void Reading::NoteUnread(bool leftOut) {
 
 bool ResetsMissing() {
     return current && current->missing == Missing::Reset;
+}
+
+bool ReadsNestedAsText() {
+    return current && current->nested == Nested::AsText;
 }
 
 }  // namespace detail

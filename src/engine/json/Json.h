@@ -37,6 +37,12 @@ enum class Missing {
     Keep,   ///< the member keeps what it held
 };
 
+/// What a text member makes of an object or a list that it is given.
+enum class Nested {
+    Refuse,  ///< it is no text: outside input must not pass a record off as a name
+    AsText,  ///< its compact JSON text: for our own files, which hold whole messages as members
+};
+
 /// The values that a reading found present but could not use, each by its place: "gold", "friends[2]",
 /// "players[0].name". Each one was also logged.
 struct Unread {
@@ -61,7 +67,7 @@ namespace detail {
 /// The state of one reading of a text, for the thread that reads it.
 class Reading {
 public:
-    Reading(Value root, Missing missing);
+    Reading(Value root, Missing missing, Nested nested);
     ~Reading();
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
@@ -70,6 +76,7 @@ public:
     static Reading* Current();
 
     Missing missing;
+    Nested nested;
     Unread unread;
 
     /// Names the value in hand by a key or a list index, for the log; the last one given is taken back by Leave.
@@ -128,6 +135,7 @@ private:
 };
 
 bool ResetsMissing();
+bool ReadsNestedAsText();
 
 template <class T>
 using Bases = boost::describe::describe_bases<T, boost::describe::mod_public>;
@@ -209,7 +217,7 @@ bool ReadInto(Value value, T& target) {
     if (value.IsNull()) return true;
     if constexpr (std::is_same_v<T, QString> || detail::ReadFromText<T>) {
         // An object or a list is not a text, though it has one.
-        if (value.IsObject() || value.IsArray()) return false;
+        if ((value.IsObject() || value.IsArray()) && !detail::ReadsNestedAsText()) return false;
         if constexpr (std::is_same_v<T, QString>) {
             target = value.ToText();
         } else {
@@ -285,18 +293,22 @@ void WriteTo(Writer& writer, const T& source) {
 /// member's, each value present and unusable leaves it (and is named in the result), and a missing key gives the
 /// member's default unless `missing` says to keep it. Throws Error when the text is not JSON.
 template <class T>
-Unread ReadInto(const QString& text, T& target, Missing missing = Missing::Reset) {
+Unread ReadInto(const QString& text, T& target, Missing missing = Missing::Reset, Nested nested = Nested::Refuse) {
     const Document document(text);
-    detail::Reading reading(document.Root(), missing);
+    detail::Reading reading(document.Root(), missing, nested);
     if (!ReadInto(document.Root(), target)) reading.NoteUnread(false);
     return std::move(reading.unread);
 }
 
 /// Reads a record (or a list) from a whole JSON text. Throws Error when the text is not JSON.
+///
+/// A record that declares an undescribed member `json::Unread unread` is told in it which of its values could not be
+/// read, so that whoever shows them can leave what is on show.
 template <class T>
-T Read(const QString& text) {
+T Read(const QString& text, Nested nested = Nested::Refuse) {
     T record{};
-    ReadInto(text, record, Missing::Keep);
+    Unread unread = ReadInto(text, record, Missing::Keep, nested);
+    if constexpr (requires { requires std::is_same_v<decltype(T::unread), Unread>; }) record.unread = std::move(unread);
     return record;
 }
 
