@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "board/piles/ViewPiles.h"
 #include "lobby/friends/FriendCell.h"
 #include "lobby/friends/Friends.h"
 #include "lobby/news/News.h"
@@ -90,6 +91,28 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
         }
         for (const QString& button : row.close) Click(button);
         Wait(0.5f);
+    }
+}
+
+TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal();
+    const ViewPiles& piles = *ViewPiles::Reference;
+    const struct {
+        const char* pile;
+        const List<Ref<SceneObject>>& cells;
+    } rows[] = {{"discardPile", piles.discardCards},
+                {"victoryPile", piles.victoryCards},
+                {"koPile", piles.koCards},
+                {"escapePile", piles.escapeCards}};
+    for (const auto& row : rows) {
+        // A number stands for its text, as servers send both; a record or a list is no card name.
+        for (const char* bad : {"null", R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+            Push(QString(R"({"messageId":"%1","%1":["Parlan",%2,"Stockel"]})").arg(row.pile, bad),
+                 standin::Link::Game);
+            EXPECT_EQ(row.cells.size(), 2) << row.pile << " with " << bad;
+        }
     }
 }
 
