@@ -109,8 +109,7 @@ TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
     for (const auto& row : rows) {
         // A number stands for its text, as servers send both; a record or a list is no card name.
         for (const char* bad : {"null", R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
-            Push(QString(R"({"messageId":"%1","%1":["Parlan",%2,"Stockel"]})").arg(row.pile, bad),
-                 standin::Link::Game);
+            Push(QString(R"({"messageId":"%1","%1":["Parlan",%2,"Stockel"]})").arg(row.pile, bad), standin::Link::Game);
             EXPECT_EQ(row.cells.size(), 2) << row.pile << " with " << bad;
         }
     }

@@ -60,6 +60,29 @@ TEST_F(UnreadableValues, AMenuFigureThatCannotBeReadLeavesTheOneOnShow) {
     EXPECT_EQ(Gold(), "42") << "a figure that can be read still shows";
 }
 
+TEST_F(UnreadableValues, AnEnergyPriceThatCannotBeReadIsNotOffered) {
+    SignIn();
+    Click("Button_Energy");
+    ASSERT_TRUE(WaitForText("50g"));
+    ASSERT_TRUE(driver.Shows("100g"));
+    const struct {
+        const char* name;
+        QString message;
+    } rows[] = {
+        {"refill price as a word", R"({"messageId":"refillPrice","refillPrice":"cheap"})"},
+        {"slot price past 2^64", R"({"messageId":"energyPrice","energyPrice":18446744073709551616})"},
+        {"refill-and-play price as a list",
+         R"({"messageId":"specificEnergy","refillPrice":[50],"energyNeeded":2,"gameMode":"raid"})"},
+    };
+    for (const auto& row : rows) {
+        MessageHandler::Reference->ExecuteMessage(row.message);
+        Step();
+        EXPECT_TRUE(driver.Shows("50g")) << row.name;
+        EXPECT_TRUE(driver.Shows("100g")) << row.name;
+        EXPECT_EQ(WindowText(), "") << row.name << ": no question quotes a price it cannot read";
+    }
+}
+
 TEST_F(UnreadableValues, AnItemOfNoKnownKindShowsNoKindAndNothingToSee) {
     SignIn();
     Click("Shop");
