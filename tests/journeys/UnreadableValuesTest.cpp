@@ -4,6 +4,7 @@
 
 #include "board/model/Gameboard.h"
 #include "board/seats/GameSummary.h"
+#include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -81,6 +82,19 @@ TEST_F(UnreadableValues, AnEnergyPriceThatCannotBeReadIsNotOffered) {
         EXPECT_TRUE(driver.Shows("100g")) << row.name;
         EXPECT_EQ(WindowText(), "") << row.name << ": no question quotes a price it cannot read";
     }
+}
+
+TEST_F(UnreadableValues, AWholeInventoryKeepsThePackCountsThatItCannotRead) {
+    AccountOf().belongings.packs = {1, 2, 0};
+    SignIn();
+    Click("Shop");
+    Click("Button_ShopPacks");
+    ASSERT_TRUE(WaitForText("x2"));
+    MessageHandler::Reference->ExecuteMessage(R"({"messageId":"inventory","packs":{"bronze":5},"prices":[]})");
+    Step();
+    EXPECT_TRUE(driver.Shows("x1"));
+    EXPECT_TRUE(driver.Shows("x2"));
+    EXPECT_EQ(Inventory::Reference->inventoryData.packs, List<int>({1, 2, 0}));
 }
 
 TEST_F(UnreadableValues, AnItemOfNoKnownKindShowsNoKindAndNothingToSee) {
