@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "board/piles/ViewPiles.h"
+#include "lobby/chat/Data_GlobalChat.h"
 #include "lobby/friends/FriendCell.h"
 #include "lobby/friends/Friends.h"
 #include "lobby/news/News.h"
@@ -66,6 +67,17 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
              ASSERT_EQ(News::Reference->newsData.size(), 2);
              EXPECT_EQ(News::Reference->newsData[0].title, "Harvest fair");
              EXPECT_EQ(News::Reference->newsData[1].title, "Bridge repairs");
+         }},
+        {"chat",
+         "Button_Chat",
+         {"Button_CloseTab"},
+         R"({"messageId":"chatLobby","messages":[%1,%3,%2]})",
+         R"({"userName":"Bob","message":"Anyone for the bridge?"})",
+         R"({"userName":"Cleo","message":"On my way."})",
+         [this] {
+             EXPECT_EQ(Data_GlobalChat::Reference->chat.size(), 2);
+             EXPECT_TRUE(driver.Shows("Anyone for the bridge?"));
+             EXPECT_TRUE(driver.Shows("On my way."));
          }},
         {"league",
          "Button_Profile",
