@@ -24,6 +24,18 @@ TEST_F(InjectionTest, ReplayedMessagesAreHandledInOrder) {
     EXPECT_EQ(Profile::Data().gold, 777);
 }
 
+TEST_F(InjectionTest, AReplayedTextThatIsNotJsonCostsOnlyItself) {
+    SignIn();
+    ExpectError("not JSON");
+    const QString gold515 = R"({"messageId":"goldUpdate","goldUpdate":515})";
+    driver.Set("ExecuteMessages.messages",
+               QVariantList{gold515, gold515, "this is not {json", R"({"messageId":"noSuchMessage"})", "", "{}",
+                            R"({"messageId":"goldUpdate","goldUpdate":616})"});
+    Driver::Call("ExecuteMessages.Execute", {});
+    EXPECT_EQ(Profile::Data().gold, 616);
+    EXPECT_TRUE(driver.Shows("616"));
+}
+
 TEST_F(InjectionTest, HandBuiltRequestsGoOutOnlyWhenEnabled) {
     SignIn();
     const QVariantList request = QJsonDocument::fromJson(R"([{"sendName": "level", "parameters": [

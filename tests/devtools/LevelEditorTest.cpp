@@ -104,6 +104,40 @@ TEST_F(LevelEditorTest, ALevelIsSavedUnderANameAndLoadedAfterARestart) {
     EXPECT_EQ(Editor().starterDeckCount->Text(), "3") << "a loaded cell acts on its own deck";
 }
 
+TEST_F(LevelEditorTest, ALineThatIsNoLevelCostsOnlyItselfAndIsKeptBySaving) {
+    SignIn();
+    const QString alpha = R"({"savedLevelName":"Alpha","woundStack":4})";
+    const QString beta = R"({"savedLevelName":"Beta","woundStack":6})";
+    Preferences::SetString(DebugLevelEditor::kSavedData, alpha + "\n\nnot json {\n" + beta + "\n");
+    Launch();
+    ASSERT_TRUE(WaitForMenu("Main"));
+    OpenEditor(false);
+    EXPECT_EQ(Editor().loadedLevelsDropdown->Options(), QStringList({"New", "Alpha", "Beta"}));
+    Editor().loadedLevelsDropdown->SetValue(2);
+    Step();
+    EXPECT_EQ(Editor().woundDeck, 6) << "the option loads its own level";
+
+    Editor().loadedLevelsDropdown->SetValue(0);
+    Fill("Input_LevelName", "Gamma");
+    Click("Button_SaveLevel");
+    EXPECT_EQ(Editor().loadedLevelsDropdown->Options(), QStringList({"New", "Alpha", "Beta", "Gamma"}));
+    const QStringList lines = Preferences::GetString(DebugLevelEditor::kSavedData).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << lines.join(" | ").toStdString();
+    EXPECT_EQ(lines.mid(0, 3), QStringList({alpha, "not json {", beta})) << "kept as they were";
+    EXPECT_TRUE(lines[3].contains(R"("savedLevelName":"Gamma")")) << lines[3].toStdString();
+
+    // Saving over a level after the unreadable line replaces that level, not the line.
+    Editor().loadedLevelsDropdown->SetValue(2);
+    Step();
+    Fill("Input_Wounds", "9");
+    Click("Button_SaveLevel");
+    const QStringList after = Preferences::GetString(DebugLevelEditor::kSavedData).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_EQ(after[1], "not json {");
+    EXPECT_TRUE(after[2].contains(R"("savedLevelName":"Beta")") && after[2].contains(R"("woundStack":9)"))
+        << after[2].toStdString();
+}
+
 TEST_F(LevelEditorTest, PlayingALevelDealsItsDecks) {
     OpenEditor();
     AddCard("Stockel", "Tab_StarterDeck");

@@ -12,6 +12,7 @@ BOOST_DESCRIBE_ENUM(Suit, Cups, Staves)
 struct Header {
     bool game = true;
     int number = -1;
+    bool operator==(const Header&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Header, (), (game, number))
 
@@ -47,6 +48,82 @@ TEST(Json, ToleratesOtherTypesAndKeepsDefaultsForTheUnusable) {
 TEST(Json, TellsAbsentFromEmpty) {
     EXPECT_FALSE(json::Read<Order>("{}").notes);
     EXPECT_TRUE(json::Read<Order>(R"({"notes":[]})").notes);
+}
+
+struct Roster {
+    QString messageId;
+    List<Header> records;
+    List<QString> texts;
+    List<int> numbers;
+    List<Suit> suits;
+};
+BOOST_DESCRIBE_STRUCT(Roster, (), (messageId, records, texts, numbers, suits))
+
+TEST(Json, LeavesOutOnlyTheElementsThatAreNotWhatTheListHolds) {
+    const struct {
+        const char* list;
+        const char* good;
+        const char* bad;
+        const char* read;
+    } kinds[] = {
+        {"records", R"({"number":1})", "null", R"([{"game":true,"number":1},{"game":true,"number":1}])"},
+        {"records", R"({"number":1})", R"("a text")", R"([{"game":true,"number":1},{"game":true,"number":1}])"},
+        {"records", R"({"number":1})", "7", R"([{"game":true,"number":1},{"game":true,"number":1}])"},
+        {"records", R"({"number":1})", R"([{"number":2}])", R"([{"game":true,"number":1},{"game":true,"number":1}])"},
+        {"texts", R"("a")", R"({"name":"b"})", R"(["a","a"])"},
+        {"texts", R"("a")", R"(["b"])", R"(["a","a"])"},
+        {"texts", R"("a")", "null", R"(["a","a"])"},
+        {"numbers", "3", R"("three")", "[3,3]"},
+        {"numbers", "3", "18446744073709551616", "[3,3]"},
+        {"numbers", "3", "1e400", "[3,3]"},
+        {"numbers", "3", "{}", "[3,3]"},
+        {"suits", R"("Staves")", R"("Wands")", "[1,1]"},
+    };
+    for (const auto& kind : kinds) {
+        const QString text = QString(R"({"messageId":"roll","%1":[%2,%3,%2]})").arg(kind.list, kind.good, kind.bad);
+        Roster roster;
+        const json::Unread unread = json::ReadInto(text, roster);
+        const QString written = json::Write(roster);
+        EXPECT_TRUE(written.contains(QString("\"%1\":%2").arg(kind.list, kind.read)))
+            << text.toStdString() << " gave " << written.toStdString();
+        EXPECT_EQ(unread.places, QStringList{QString(kind.list) + "[1]"}) << text.toStdString();
+    }
+    // A good element keeps its place, and a bad one among good ones costs only itself.
+    EXPECT_EQ(json::Read<Roster>(R"({"numbers":[1,null,2,"x",3,[],4]})").numbers, List<int>({1, 2, 3, 4}));
+}
+
+TEST(Json, AFieldThatCannotBeReadLeavesWhatWasThereAndIsNamed) {
+    Order order;
+    order.number = 5;
+    order.name = "kept";
+    order.weight = 2;
+    order.parts = {{false, 1}};
+    const json::Unread unread = json::ReadInto(
+        R"({"game":false,"number":"lots","name":{"first":"x"},"weight":1e400,"parts":[{"number":"x"}]})", order);
+    EXPECT_EQ(unread.places, QStringList({"number", "name", "weight", "parts[0].number"}));
+    EXPECT_TRUE(unread.Has(u"parts"));
+    EXPECT_FALSE(unread.Has(u"part"));
+    EXPECT_FALSE(unread.Has(u"game"));
+    EXPECT_FALSE(order.game);
+    EXPECT_EQ(order.number, 5);
+    EXPECT_EQ(order.name, "kept") << "an object is no text";
+    EXPECT_EQ(json::Read<Order>(R"({"name":{"a":[1]}})", json::Nested::AsText).name, R"({"a":[1]})")
+        << "unless the file keeps whole records as texts";
+    EXPECT_EQ(order.weight, 2);
+    EXPECT_EQ(order.parts, List<Header>({{true, -1}})) << "a list given replaces the old one";
+
+    // A missing key gives the member's default, unless the reading is told to keep it.
+    json::ReadInto(R"({"number":"lots"})", order);
+    EXPECT_TRUE(order.game);
+    EXPECT_EQ(order.name, "");
+    EXPECT_EQ(order.number, 5);
+    order.name = "kept";
+    json::ReadInto(R"({"number":8})", order, json::Missing::Keep);
+    EXPECT_EQ(order.name, "kept");
+    EXPECT_EQ(order.number, 8);
+
+    EXPECT_FALSE(json::TryRead<Order>("[1]")) << "a list is no record";
+    EXPECT_TRUE(json::TryRead<Order>(R"({"number":"x"})"));
 }
 
 TEST(Json, RefusesTextThatIsNotJson) {

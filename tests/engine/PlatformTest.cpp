@@ -60,6 +60,10 @@ TEST_F(PlatformTest, ADamagedPreferenceFileGivesDefaultsAndALogLine) {
 
     EXPECT_EQ(Preferences::GetInt("res", 9), 9);
     EXPECT_TRUE(logged.contains("damaged"));
+    Preferences::SetInt("res", 2);
+    Preferences::Save();
+    EXPECT_EQ(ReadWholeFile(folder.filePath("preferences.json.damaged")), "{\"res\": 3, \"Mus")
+        << "a save loses nothing";
 }
 
 TEST_F(PlatformTest, TheServerOptionMovesEveryAddressThatFollowsTheMaster) {

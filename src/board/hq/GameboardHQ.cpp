@@ -75,7 +75,8 @@ void Gameboard::UpdateHQ(const UpdateHQData& data, bool animate) {
         else if (const auto hero = TakeFromHeroDeck(data.hqCard[i], slot))
             RestAt(*hero, *hqSlots[slot], true);
     }
-    SetHeroDeckCount(data.hDeckCount);
+    // A refill made from a recruit answer that gave no count carries -1: the labels keep the count they show.
+    if (data.hDeckCount >= 0) SetHeroDeckCount(data.hDeckCount);
 }
 
 void Gameboard::DrawHq(const List<QString>& heroes) {

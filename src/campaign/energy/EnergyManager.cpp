@@ -79,15 +79,18 @@ void EnergyManager::RefreshEnergyMenu() {
     Open(upgradeButtonStates, kWaiting);
 }
 
+// A price that cannot be read is not offered: the button keeps waiting for one.
 void EnergyManager::SetRefillPrice(const QString& message) {
-    const int price = json::Read<EnergyRefillData>(message).refillPrice;
-    for (const Ref<Label>& text : refillCostText) text->SetText(QString::number(price) + 'g');
+    EnergyRefillData data;
+    if (json::ReadInto(message, data).Has(u"refillPrice")) return;
+    for (const Ref<Label>& text : refillCostText) text->SetText(QString::number(data.refillPrice) + 'g');
     Open(refillButtonStates, kShowPrice);
 }
 
 void EnergyManager::SetEnergyPrice(const QString& message) {
-    const int price = json::Read<EnergyPriceData>(message).energyPrice;
-    for (const Ref<Label>& text : upgradeCostText) text->SetText(QString::number(price) + 'g');
+    EnergyPriceData data;
+    if (json::ReadInto(message, data).Has(u"energyPrice")) return;
+    for (const Ref<Label>& text : upgradeCostText) text->SetText(QString::number(data.energyPrice) + 'g');
     Open(upgradeButtonStates, kShowPrice);
 }
 
@@ -142,7 +145,9 @@ void EnergyManager::GetEnergyCostToPlay(const QString& level) {
 }
 
 void EnergyManager::ChoiceToBuyEnergyAndPlayLevel(const QString& message) {
-    const auto cost = json::Read<SpecificEnergyCost>(message);
+    SpecificEnergyCost cost;
+    // A question must quote the price that Yes pays.
+    if (json::ReadInto(message, cost).Has(u"refillPrice")) return;
     MessageWindow::Reference->DisplayMessageWithOptions(
         "NEED ENERGY!", QString("Refill and play for %1 gold?").arg(cost.refillPrice),
         [this, mode = cost.gameMode] { ConfirmCostAndPlayLevel(mode); }, MessageWindow::Dismiss, MessageAnswers::yesNo);

@@ -5,8 +5,9 @@
 #include "engine/json/Json.h"
 
 template <>
-void json::ReadInto(Value value, kzrCharacter& target) {
+bool json::ReadInto(Value value, kzrCharacter& target) {
     target = RosterMember(value.ToText());
+    return true;
 }
 
 BOOST_DESCRIBE_STRUCT(CardDB, (),

@@ -1,6 +1,7 @@
 #include "devtools/editor/DebugLevelEditor.h"
 
 #include "catalogue/cards/CardDataBase.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
@@ -248,18 +249,18 @@ void DebugLevelEditor::PlaySetup(bool save) {
         return Alert("\"New\" is taken: give the level another name");
     const int existing = loadedLevelNames.IndexOf(levelName);
     if (existing < 0) {
-        loadedLevels.push_back(level);
+        storedLines.push_back(level);
     } else if (loadedLevelsDropdown->Text() != levelName) {
         return Alert("That level name already exists");
     } else {
-        loadedLevels[loadedLevelsDropdown->Value() - 1] = level;
+        storedLines[lineOfLevel[loadedLevelsDropdown->Value() - 1]] = level;
     }
     Save();
 }
 
 void DebugLevelEditor::Save() {
     QString data;
-    for (const QString& level : loadedLevels) data += level + "\n";
+    for (const QString& line : storedLines) data += line + "\n";
     Preferences::SetString(kSavedData, data);
     LoadSavedLevels();
 }
@@ -267,9 +268,18 @@ void DebugLevelEditor::Save() {
 void DebugLevelEditor::LoadSavedLevels() {
     loadedLevels.clear();
     loadedLevelNames = {kNew};
-    for (const QString& line : Preferences::GetString(kSavedData).split('\n', Qt::SkipEmptyParts)) {
-        loadedLevels.push_back(line);
-        loadedLevelNames.push_back(json::Read<LevelEditorTest>(line).savedLevelName);
+    lineOfLevel.clear();
+    storedLines = Preferences::GetString(kSavedData).split('\n', Qt::SkipEmptyParts);
+    for (int line = 0; line < storedLines.size(); ++line) {
+        // A line that is no level is left out of the list but kept in the store, so that a save does not lose it.
+        const auto level = json::TryRead<LevelEditorTest>(storedLines[line]);
+        if (!level) {
+            LogLine("Saved level " + QString::number(line + 1) + " cannot be read: kept, but not offered");
+            continue;
+        }
+        loadedLevels.push_back(storedLines[line]);
+        loadedLevelNames.push_back(level->savedLevelName);
+        lineOfLevel.push_back(line);
     }
     SetDropdown();
 }

@@ -138,7 +138,12 @@ private:
     bool Fits(const QString& cardName, const SceneObject* parent);
     static bool IsDuplicate(const List<LevelEditorCard>& list, const QString& cardName);
     static void CopyToClipboard(const QString& text);
+
     void Relabel(const LevelEditorCard& card) const;
 
     List<LevelEditorCard> nowhere_;
+    /// Every line of the store as it was read, levels that cannot be read included.
+    QStringList storedLines;
+    /// For each entry of `loadedLevels`, its line in `storedLines`.
+    QList<int> lineOfLevel;
 };

@@ -1,5 +1,6 @@
 #include "devtools/injection/FaultTests.h"
 
+#include "engine/core/Errors.h"
 #include "engine/platform/Platform.h"
 #include "match/dispatch/MessageHandler.h"
 #include "net/connection/Network.h"
@@ -12,7 +13,10 @@ constexpr int kAbortedErrorCode = 10053;
 }  // namespace
 
 void ExecuteMessages::Execute() {
-    for (const QString& message : messages) MessageHandler::Reference->ExecuteMessage(message);
+    // As from a connection: a message that fails is reported, and the next one still runs.
+    for (const QString& message : messages) {
+        Guard("Replayed message", [&] { MessageHandler::Reference->ExecuteMessage(message); });
+    }
 }
 
 void DebugForceDisconnect::OnEdited() {

@@ -18,7 +18,9 @@ namespace UpdateUI_Inventory {
 
 void SetInventory(const QString& message) {
     Log::Test({Strings::feature_ItemViewer}, "SetInventory");
-    const auto data = json::Read<playerInventoryStruct>(message);
+    // A whole inventory replaces the old one, but a part of it that cannot be read keeps what it held.
+    playerInventoryStruct data = Inventory::Reference->inventoryData;
+    json::ReadInto(message, data);
     Inventory::Reference->Store(data);
     if (PlayerOpenPack::Reference) PlayerOpenPack::Reference->ShowPackCounts(data.packs);
     if (data.chests) {

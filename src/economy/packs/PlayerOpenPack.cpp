@@ -102,7 +102,13 @@ void PlayerOpenPack::StartCardOpenVideo(const ShopItemData& item) {
         shown = {"HeroPiece", "HeroPiece", {}};
 
     packItemStates->CloseAll();
-    if (shown.state.isEmpty()) return;
+    if (shown.state.isEmpty()) {
+        // An item of no known kind has no state, no kind to name and nothing to see in the collection; the last
+        // item's would be a lie.
+        typeStates->CloseAll();
+        showViewInCollectionsButton = false;
+        return;
+    }
     packItemStates->OpenState(shown.state);
     typeStates->OpenState(shown.label);
     if (shown.page.isEmpty())

@@ -69,7 +69,11 @@ std::optional<qint64> Value::ToInteger() const {
 
 std::optional<double> Value::ToNumber() const {
     const boost::json::value& node = Node(node_);
-    if (node.is_number()) return node.to_number<double>();
+    if (node.is_number()) {
+        // A number too large for a double, such as 1e400, is read as infinity, which no member can hold.
+        const double number = node.to_number<double>();
+        return std::isfinite(number) ? std::optional(number) : std::nullopt;
+    }
     if (node.is_bool()) return node.get_bool() ? 1 : 0;
     if (!node.is_string()) return std::nullopt;
     bool ok = false;

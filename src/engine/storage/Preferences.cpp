@@ -38,7 +38,12 @@ void Preferences::Open(const QString& path) {
     const auto content = ReadWholeFile(path);
     if (!content) return;
     const QJsonDocument document = QJsonDocument::fromJson(*content);
-    if (!document.isObject()) qWarning().noquote() << "The preference file is damaged; using defaults:" << path;
+    if (!document.isObject()) {
+        // The next save would replace what could not be read; a copy keeps it for whoever can mend it.
+        const QString copy = path + ".damaged";
+        WriteFileAtomically(copy, *content);
+        qWarning().noquote() << "The preference file is damaged; using defaults and keeping it as" << copy;
+    }
     values = document.object();
 }
 

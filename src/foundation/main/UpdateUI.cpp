@@ -166,7 +166,10 @@ void UpdateUI::ResetUI() {
 }
 
 void UpdateUI::SetGold(const QString& message) {
-    SetGold(json::Read<GoldData>(message).goldUpdate);
+    // A figure that cannot be read leaves the one on show: it is not the server's word for none.
+    GoldData data;
+    if (json::ReadInto(message, data).Has(u"goldUpdate")) return;
+    SetGold(data.goldUpdate);
 }
 
 void UpdateUI::SetGold(int gold) {
@@ -175,7 +178,9 @@ void UpdateUI::SetGold(int gold) {
 }
 
 void UpdateUI::SetSilver(const QString& message) {
-    Profile::Data().silver = json::Read<SilverData>(message).silverUpdate;
+    SilverData data;
+    if (json::ReadInto(message, data).Has(u"silverUpdate")) return;
+    Profile::Data().silver = data.silverUpdate;
     SetSilver(Profile::Data().silver);
 }
 

@@ -45,7 +45,10 @@ void MessageHandler::ProcessMessageGame(const QString& text) {
 void MessageHandler::ExecuteMessage(const QString& message) {
     if (message.isEmpty()) return Log::SendToServer("Message is empty MessageHandler", false);
     Record(message);
-    const QString id = json::Read<MessageId>(message).messageId;
+    // A text that is not JSON reaches no handler; the texts after it still do.
+    const auto header = json::TryRead<MessageId>(message);
+    if (!header) return ReportError("A message that is not JSON reaches no handler");
+    const QString id = header->messageId;
     messageIdHistory.push_back(id);
     if (messageIdHistory.size() > kHistoryLength) messageIdHistory.RemoveAt(0);
     // Before its handler, which may ask again.

@@ -45,7 +45,7 @@ void GameState::NextTurn(const NTData& data) {
     ResetPlayerForTurn(data);
     EndTurnButton::Reference->Reset();
     if (TurnCheckList::Reference) TurnCheckList::Reference->Reset();
-    SetTacticsLeft(data.tacticsCount);
+    if (!data.unread.Has(u"tacticsCount")) SetTacticsLeft(data.tacticsCount);
     canAttackRecruit->ClearCanAttackRecruit();
     if (UISchemeManager::CurrentNumber() == schemes::kMasquerade) {
         gameBoard->SetVorrakAttack(data.vorrakAttack);
@@ -53,7 +53,7 @@ void GameState::NextTurn(const NTData& data) {
     }
     DrawVillainOfTurn(data);
     ShowCountsOfTurn(data);
-    gameBoard->SetTurn(data.turnTimer, true);
+    if (!data.unread.Has(u"turnTimer")) gameBoard->SetTurn(data.turnTimer, true);
     MessageWindow::Reference->CloseWindow();
     ResetSidePanel();
 }
@@ -81,16 +81,23 @@ void GameState::ShowCountsOfTurn(const NTData& data) {
     if (data.discard && data.discard->size() != gameBoard->discard.size()) {
         ViewPiles::Reference->SpawnDiscard(*data.discard);
     }
+    // A figure that could not be read is no news: what is on show for it stays.
+    const auto given = [&](int figure, const char16_t* key) {
+        return data.unread.Has(key) ? std::nullopt : std::optional(figure);
+    };
+    const std::optional<int> villains = given(data.vDeckCount, u"vDeckCount");
+    const std::optional<int> heroes = given(data.hDeckCount, u"hDeckCount");
+    const std::optional<int> schemes = given(data.schemeCount, u"schemeCount");
     CreatePrompts& prompts = *CreatePrompts::Reference;
-    prompts.UpdateVillainDeckStat(data.vDeckCount);
-    prompts.UpdateHeroDeckStat(data.hDeckCount);
-    prompts.UpdateSchemeStat(data.schemeCount);
-    gameBoard->gSummary->SetUp({.villainDeck = data.vDeckCount,
-                                .heroDeck = data.hDeckCount,
+    if (villains) prompts.UpdateVillainDeckStat(*villains);
+    if (heroes) prompts.UpdateHeroDeckStat(*heroes);
+    if (schemes) prompts.UpdateSchemeStat(*schemes);
+    gameBoard->gSummary->SetUp({.villainDeck = villains,
+                                .heroDeck = heroes,
                                 .playerDeck = data.pDeckCounts.ValueOr(player->id),
-                                .villainEscape = data.escapedCount,
-                                .twistReveal = data.schemeCount,
-                                .masterStrike = data.MasterCount});
+                                .villainEscape = given(data.escapedCount, u"escapedCount"),
+                                .twistReveal = schemes,
+                                .masterStrike = given(data.MasterCount, u"MasterCount")});
 }
 
 void GameState::ResetSidePanel() {

@@ -5,6 +5,7 @@
 #include "board/panel/MobileUIManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "engine/clips/ClipPlayer.h"
+#include "engine/core/Errors.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -58,7 +59,10 @@ void Note(const QString& line) {
 }
 
 void Dispatch(const Names& messages) {
-    for (const QString& message : messages) MessageHandler::Reference->ExecuteMessage(message);
+    // A stored message that fails is reported, and the ones after it still run.
+    for (const QString& message : messages) {
+        Guard("Tutorial message", [&] { MessageHandler::Reference->ExecuteMessage(message); });
+    }
 }
 
 CreatePrompts& Factory() {

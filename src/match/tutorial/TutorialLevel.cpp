@@ -28,7 +28,8 @@ namespace tutorial {
 TutorialScript Load(int number) {
     QFile file(QString(":/data/tutorials/tutorial_%1.json").arg(number));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    auto script = json::Read<TutorialScript>(QString::fromUtf8(file.readAll()));
+    // The script holds the messages it plays as records, each kept as its text.
+    auto script = json::Read<TutorialScript>(QString::fromUtf8(file.readAll()), json::Nested::AsText);
     script.StripStepNumbers();
     return script;
 }

@@ -1,5 +1,6 @@
 #include "match/tutorial/TutorialManager.h"
 
+#include "engine/core/Errors.h"
 #include "engine/picture/Picture.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
@@ -52,7 +53,9 @@ void TutorialManager::SetShowTutorial(bool shown) {
 void TutorialManager::ShowTutorial(int number) {
     if (!startMessages.HasIndex(number))
         return Log::Test({Strings::feature_Tutorial}, "no tutorial " + QString::number(number));
-    for (const QString& message : startMessages[number].messages) MessageHandler::Reference->ExecuteMessage(message);
+    for (const QString& message : startMessages[number].messages) {
+        Guard("Tutorial message", [&] { MessageHandler::Reference->ExecuteMessage(message); });
+    }
     playingTutorial = true;
     SetShowTutorial(false);
     tutorialNum = number;

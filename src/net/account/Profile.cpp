@@ -81,7 +81,8 @@ void Profile::EnergyRefillAccept() {
 
 void Profile::SetProfileData(const QString& message) {
     Login::Reference->UpdateLoginStates(LoginStatesEnum::HasProfile, true);
-    profileDataStruct = json::Read<ProfileDataStruct>(message);
+    // A whole profile replaces the old one, but a figure in it that cannot be read keeps the one it had.
+    json::ReadInto(message, profileDataStruct);
     UpdateUI::Reference->SetUI();
     CardDataBase::SetOwnedCards(Data());
     totalLoginData->ChangeData(Data().totalLogin);
@@ -118,7 +119,8 @@ void Profile::EnergyReset(const QString& message) {
     if (Menu::Reference->GetCurrentMenuState() == Strings::menu_Campaign && CampaignManager::Reference)
         CampaignManager::Reference->GetCurrentLevelSetup();
     OpenGauntletButton("Play");
-    UpdateUI::Reference->SetGold(json::Read<EnergyResetData>(message).gold);
+    EnergyResetData reset;
+    if (!json::ReadInto(message, reset).Has(u"gold")) UpdateUI::Reference->SetGold(reset.gold);
     if (UpdateUI_Raids::Reference) UpdateUI_Raids::Reference->SetEnergyState(full);
     GetProfile();
     SoundController::Play(Strings::sound_RefreshEnergy, Mixers::menuSFX());

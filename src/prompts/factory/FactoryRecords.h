@@ -28,6 +28,8 @@ struct NTData {
     int tacticsCount = 0, evilWinsStatus = 0;
     QString evilWinsCondition;
     bool restCheck = false;
+    /// The figures above that were given but could not be read: the board keeps the ones it shows.
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(NTData, (),
                       (nextTurn, playerTurn, villainDraw, city, bystanders, cityHero, darkPortals, vorrakVillains,

@@ -1,0 +1,130 @@
+// A list from a server with one entry that is not what the list holds: the entry costs only itself.
+
+#include <gmock/gmock.h>
+
+#include "board/piles/ViewPiles.h"
+#include "lobby/chat/Data_GlobalChat.h"
+#include "lobby/friends/FriendCell.h"
+#include "lobby/friends/Friends.h"
+#include "lobby/news/News.h"
+#include "lobby/profile/Leaderboard.h"
+#include "lobby/spectate/SpectatorManager.h"
+#include "tests/journeys/MatchJourney.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+QStringList NamesIn(const List<Ref<SceneObject>>& cells) {
+    QStringList names;
+    for (const auto& cell : cells) names << cell->Find<FriendCell>()->userName;
+    return names;
+}
+
+class BadEntries : public MatchJourney {};
+
+TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
+    const QString bads[] = {"null", R"("Mallory")", "7", R"([{"displayName":"Eve"}])"};
+    const struct {
+        const char* list;
+        QString screen;
+        QStringList close;
+        QString message;
+        QString good1, good2;
+        std::function<void()> check;
+    } rows[] = {
+        {"friends",
+         "Friends",
+         {"Button_Back"},
+         R"({"messageId":"friendsList","friendsList":[%1,%3,%2]})",
+         R"({"displayName":"Bob","status":"Online","matchId":-1})",
+         R"({"displayName":"Cleo","status":"Online","matchId":-1})",
+         [] { EXPECT_THAT(NamesIn(Friends::Reference->friendCells), ElementsAre("Bob", "Cleo")); }},
+        {"friend requests",
+         "Friends",
+         {"Button_Back"},
+         R"({"messageId":"friendRequest","friendsList":[%1,%3,%2]})",
+         R"({"displayName":"Dov"})",
+         R"({"displayName":"Fern"})",
+         [] { EXPECT_THAT(NamesIn(Friends::Reference->requestCells), ElementsAre("Dov", "Fern")); }},
+        {"spectated matches",
+         "Spectate",
+         {"Button_Back"},
+         R"({"messageId":"spectatorGames","games":[%1,%3,%2]})",
+         R"({"matchId":91,"gameType":"raids","usernames":["Bob"],"spectators":1})",
+         R"({"matchId":92,"gameType":"raids","usernames":["Cleo"],"spectators":3})",
+         [] {
+             EXPECT_EQ(SpectatorManager::Reference->activeGameCells.size(), 2);
+             EXPECT_EQ(Data_Spectator::Reference->activeGameData.games.size(), 2);
+         }},
+        {"news",
+         "Button_News",
+         {"Button_Close"},
+         R"({"messageId":"newsFeed","news":[%1,%3,%2]})",
+         R"({"title":"Harvest fair"})",
+         R"({"title":"Bridge repairs"})",
+         [] {
+             ASSERT_EQ(News::Reference->newsData.size(), 2);
+             EXPECT_EQ(News::Reference->newsData[0].title, "Harvest fair");
+             EXPECT_EQ(News::Reference->newsData[1].title, "Bridge repairs");
+         }},
+        {"chat",
+         "Button_Chat",
+         {"Button_CloseTab"},
+         R"({"messageId":"chatLobby","messages":[%1,%3,%2]})",
+         R"({"userName":"Bob","message":"Anyone for the bridge?"})",
+         R"({"userName":"Cleo","message":"On my way."})",
+         [this] {
+             EXPECT_EQ(Data_GlobalChat::Reference->chat.size(), 2);
+             EXPECT_TRUE(driver.Shows("Anyone for the bridge?"));
+             EXPECT_TRUE(driver.Shows("On my way."));
+         }},
+        {"league",
+         "Button_Profile",
+         {"Button_Close", "Button_Back"},
+         R"({"messageId":"leaderBoardPlayers","leaderBoardPlayers":[%1,%3,%2]})",
+         R"({"rank":1,"name":"Bob","xp":900})",
+         R"({"rank":2,"name":"Cleo","xp":70})",
+         // The last entry is the player's own place, which has a row of its own.
+         [] { EXPECT_EQ(Leaderboard::Reference->leaderBoardCells.size(), 1); }},
+    };
+    SignIn();
+    for (const auto& row : rows) {
+        Click(row.screen);
+        if (row.screen == "Button_Profile") Click("Button_League");
+        Wait(0.5f);
+        for (const QString& bad : bads) {
+            SCOPED_TRACE(QString("%1 with %2").arg(row.list, bad).toStdString());
+            logLines.clear();
+            Push(row.message.arg(row.good1, row.good2, bad));
+            row.check();
+            const QString id = row.message.section('"', 3, 3);
+            EXPECT_EQ(logLines.filter("[1]").filter(id).size(), 1) << "one line names the message and the index";
+        }
+        for (const QString& button : row.close) Click(button);
+        Wait(0.5f);
+    }
+}
+
+TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal();
+    const ViewPiles& piles = *ViewPiles::Reference;
+    const struct {
+        const char* pile;
+        const List<Ref<SceneObject>>& cells;
+    } rows[] = {{"discardPile", piles.discardCards},
+                {"victoryPile", piles.victoryCards},
+                {"koPile", piles.koCards},
+                {"escapePile", piles.escapeCards}};
+    for (const auto& row : rows) {
+        // A number stands for its text, as servers send both; a record or a list is no card name.
+        for (const char* bad : {"null", R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+            Push(QString(R"({"messageId":"%1","%1":["Parlan",%2,"Stockel"]})").arg(row.pile, bad), standin::Link::Game);
+            EXPECT_EQ(row.cells.size(), 2) << row.pile << " with " << bad;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Values that a message gives but that cannot be read, or that stand for "none": what is on show stays.
+
+#include <QRegularExpression>
+
+#include "board/model/Gameboard.h"
+#include "board/seats/GameSummary.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/packs/PlayerOpenPack.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "foundation/main/UpdateUI.h"
+#include "foundation/states/States.h"
+#include "journeys/MatchJourney.h"
+#include "match/dispatch/MessageHandler.h"
+#include "match/state/GameState.h"
+#include "net/account/Profile.h"
+#include "prompts/queue/PromptManager.h"
+
+namespace {
+
+class UnreadableValues : public MatchJourney {
+protected:
+    static QString Gold() { return UpdateUI::Reference->goldText.at(0)->Text(); }
+    static QString Silver() { return UpdateUI::Reference->silverText.at(0)->Text(); }
+    /// The whole profile as the server sends it, with one figure replaced by `value`.
+    static QString ProfileWith(const QString& key, const QString& value) {
+        QString profile = json::Write(Profile::Reference->profileDataStruct);
+        const QString field = QString("\"%1\":").arg(key);
+        const qsizetype at = profile.indexOf(field) + field.size();
+        const qsizetype end = profile.indexOf(',', at);
+        profile.replace(at, end - at, value);
+        return R"({"messageId":"profileData",)" + profile.mid(1);
+    }
+};
+
+TEST_F(UnreadableValues, AMenuFigureThatCannotBeReadLeavesTheOneOnShow) {
+    SignIn();
+    ASSERT_EQ(Gold(), "500");
+    ASSERT_EQ(Silver(), "500");
+    const struct {
+        const char* name;
+        QString message;
+    } rows[] = {
+        {"gold past 2^64", R"({"messageId":"goldUpdate","goldUpdate":18446744073709551616})"},
+        {"gold past a double", R"({"messageId":"goldUpdate","goldUpdate":1e400})"},
+        {"gold as a word", R"({"messageId":"goldUpdate","goldUpdate":"lots"})"},
+        {"gold as a record", R"({"messageId":"goldUpdate","goldUpdate":{"amount":3}})"},
+        {"silver as a word", R"({"messageId":"silverUpdate","silverUpdate":"lots"})"},
+        {"gold in a whole profile", ProfileWith("gold", R"("lots")")},
+        {"silver in a whole profile", ProfileWith("silver", "[1]")},
+    };
+    for (const auto& row : rows) {
+        MessageHandler::Reference->ExecuteMessage(row.message);
+        Step();
+        EXPECT_EQ(Gold(), QString("500")) << row.name;
+        EXPECT_EQ(Silver(), QString("500")) << row.name;
+        EXPECT_EQ(Profile::Data().gold, 500) << row.name;
+        EXPECT_EQ(Profile::Data().silver, 500) << row.name;
+    }
+    MessageHandler::Reference->ExecuteMessage(ProfileWith("gold", "42"));
+    EXPECT_EQ(Gold(), "42") << "a figure that can be read still shows";
+}
+
+TEST_F(UnreadableValues, AnEnergyPriceThatCannotBeReadIsNotOffered) {
+    SignIn();
+    Click("Button_Energy");
+    ASSERT_TRUE(WaitForText("50g"));
+    ASSERT_TRUE(driver.Shows("100g"));
+    const struct {
+        const char* name;
+        QString message;
+    } rows[] = {
+        {"refill price as a word", R"({"messageId":"refillPrice","refillPrice":"cheap"})"},
+        {"slot price past 2^64", R"({"messageId":"energyPrice","energyPrice":18446744073709551616})"},
+        {"refill-and-play price as a list",
+         R"({"messageId":"specificEnergy","refillPrice":[50],"energyNeeded":2,"gameMode":"raid"})"},
+    };
+    for (const auto& row : rows) {
+        MessageHandler::Reference->ExecuteMessage(row.message);
+        Step();
+        EXPECT_TRUE(driver.Shows("50g")) << row.name;
+        EXPECT_TRUE(driver.Shows("100g")) << row.name;
+        EXPECT_EQ(WindowText(), "") << row.name << ": no question quotes a price it cannot read";
+    }
+}
+
+TEST_F(UnreadableValues, AWholeInventoryKeepsThePackCountsThatItCannotRead) {
+    AccountOf().belongings.packs = {1, 2, 0};
+    SignIn();
+    Click("Shop");
+    Click("Button_ShopPacks");
+    ASSERT_TRUE(WaitForText("x2"));
+    MessageHandler::Reference->ExecuteMessage(R"({"messageId":"inventory","packs":{"bronze":5},"prices":[]})");
+    Step();
+    EXPECT_TRUE(driver.Shows("x1"));
+    EXPECT_TRUE(driver.Shows("x2"));
+    EXPECT_EQ(Inventory::Reference->inventoryData.packs, List<int>({1, 2, 0}));
+}
+
+TEST_F(UnreadableValues, AnItemOfNoKnownKindShowsNoKindAndNothingToSee) {
+    SignIn();
+    Click("Shop");
+    Click("Button_ShopPacks");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "BuyPacks"; }));
+    const PlayerOpenPack& pack = *PlayerOpenPack::Reference;
+    const auto open = [&](int itemId) {
+        MessageHandler::Reference->ExecuteMessage(
+            QString(R"({"messageId":"shopItem","itemName":"","itemID":%1,"rarity":"common"})").arg(itemId));
+        for (int tap = 0; tap < 4; ++tap) Click("Button_Pack");
+        Wait(1);
+    };
+    open(101);
+    ASSERT_EQ(pack.typeStates->currentState, "Silver");
+    open(1234);
+    EXPECT_EQ(pack.packItemStates->currentState, "");
+    EXPECT_EQ(pack.typeStates->currentState, "") << "not the last item's kind";
+    EXPECT_FALSE(pack.viewInCollectionsButton->IsActive());
+}
+
+TEST_F(UnreadableValues, AMatchFigureThatIsNotGivenOrCannotBeReadLeavesTheOneOnShow) {
+    compareWhenQuiet = false;
+    SignIn();
+    QString turn;
+    MessageHandler::Reference->onMessage.AddListener(MessageHandler::Reference.Get(), [&](const QString& message) {
+        if (message.contains(R"("messageId":"nextTurn")")) turn = message;
+    });
+    Deal();
+    EndTurn();
+    ASSERT_TRUE(WaitForOwnMove());
+    ASSERT_FALSE(turn.isEmpty());
+    Gameboard& board = *Gameboard::Reference;
+    const QString hero = board.hqList[0].name;
+    /// The turn's message with its figures of the hero deck and of time made unreadable.
+    QString unreadableTurn = turn;
+    unreadableTurn.replace(QRegularExpression(R"("hDeckCount":-?\d+)"), R"("hDeckCount":"many")")
+        .replace(QRegularExpression(R"("turnTimer":[-+\d.eE]+)"), R"("turnTimer":{"seconds":1})");
+    ASSERT_NE(unreadableTurn, turn);
+    const struct {
+        const char* name;
+        QString message;
+    } rows[] = {
+        {"a recruit answer that refills the HQ without a count",
+         QString(R"({"messageId":"recruitResponse","recruitResponse":true,"cardName":"%1","index":0,)"
+                 R"("hqCard":"%1","recruit":0})")
+             .arg(hero)},
+        {"a next turn whose hero deck and time cannot be read", unreadableTurn},
+    };
+    for (const auto& row : rows) {
+        const QString shown = board.hqCardsLeftTxt.at(0)->Text();
+        const QString summary = board.gSummary->heroDeck->Text();
+        ASSERT_TRUE(shown.endsWith(" Cards Left") && !shown.startsWith('-')) << shown.toStdString();
+        ASSERT_GT(GameState::Reference->turnTimer, 0);
+        MessageHandler::Reference->ExecuteMessage(row.message);
+        ASSERT_TRUE(WaitUntil([] { return !PromptManager::Reference->isPromptActive(); }, 30)) << row.name;
+        for (const auto& label : board.hqCardsLeftTxt) EXPECT_EQ(label->Text(), shown) << row.name;
+        EXPECT_EQ(board.gSummary->heroDeck->Text(), summary) << row.name;
+        EXPECT_GT(GameState::Reference->turnTimer, 0) << row.name << ": the clock runs on";
+    }
+}
+
+}  // namespace
