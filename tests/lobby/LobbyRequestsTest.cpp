@@ -264,6 +264,18 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          "AddFriends",
          "",
          {}},
+        {"a friend who comes online shows so on the friends screen",
+         [this] {
+             AccountOf("Bob").friends = QStringList{"Ann"};
+             AccountOf().friends = QStringList{"Bob"};
+             Click("Friends");
+         },
+         [this] { Push(R"({"messageId":"friendOnline","friendOnline":"Bob","avatar":"70003"})"); },
+         {},
+         {},
+         "AddFriends",
+         "",
+         {"Online"}},
         {"the spectator menu asks for the matches as it opens, and again as its first tab is chosen",
          [] {},
          [this] { Click("Spectate"); },
@@ -336,6 +348,17 @@ TEST_F(LobbyRequestsTest, EachRoadOfAMatchAsksTheGameServerInItsOrder) {
          [this] { Click("UIGameButtons.chatButton"); },
          [this] { Say("Left flank"); },
          {R"({"game":true,"chat":true,"message":"Left flank"})"},
+         {},
+         "",
+         "",
+         {}},
+        {"the match chat of a banned player asks about the ban before it opens",
+         [this] {
+             Click("Button_CloseChat");
+             PushGame(R"({"messageId":"chatBanStatusGame","isBanned":1,"banTimer":60})");
+         },
+         [this] { Click("UIGameButtons.chatButton"); },
+         {R"({"game":true,"checkBanStatus":true})"},
          {},
          "",
          "",
