@@ -218,6 +218,32 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          "Play",
          "",
          {"No table has that code"}},
+        {"a table code entered with the return key names the player first",
+         [&] {
+             OpenPlayMenu();
+             Click("Mode_Friends");
+             Fill("Input_TableCode", "nope");
+         },
+         [this] { driver.Key("Return"); },
+         {R"({"privateMatch":true,"tournament":true,"userName":"Ann","lobbyId":"nope"})"},
+         {},
+         "Play",
+         "",
+         {"No table has that code"}},
+        {"one who runs tables opens one for the round typed",
+         [&] {
+             OpenPlayMenu();
+             Click("Mode_Friends");
+             Fill("Input_TableCode", "host");
+             Click("Button_Tournament");
+             Fill("Input_Round", "2");
+         },
+         [this] { Click("Button_CreateTable"); },
+         {R"({"privateMatch":true,"create":true,"levelSetup":"tournament","round":"2"})"},
+         {},
+         "TournamentDev",
+         "",
+         {"Round: 2\nTable: "}},
         {"the play menu's live raid card opens the raid and asks for it",
          [&] { OpenPlayMenu(); },
          [this] { Click("Mode_Raids"); },
