@@ -37,6 +37,16 @@ protected:
         Click("ButtonManager_MainMenu.playButton");
         ASSERT_TRUE(WaitForMenu("Play"));
     }
+    void OpenFriendsMode() {
+        OpenPlayMenu();
+        Click("Mode_Friends");
+    }
+    /// Bob, a friend of the player's, is listed on the friends screen.
+    void ListBobAsFriend() {
+        AccountOf("Bob").friends = QStringList{"Ann"};
+        AccountOf().friends = QStringList{"Bob"};
+        Click("Friends");
+    }
     void OpenProfile() {
         Click("ButtonManager_MainMenu.profileButton");
         ASSERT_TRUE(WaitForMenu("Profile"));
@@ -111,8 +121,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
     AccountOf().profile.max_energy = 10;
     AccountOf().profile.gold = 500;
     SignIn();
-    Network& network = *Network::Reference;
-    network.onSent.AddListener(&network, [this](const QString& text) { sent << text; });
+    Listen();
     const QString refill = QString("Refill and play for %1 gold?").arg(standin::Campaign::kRefillPrice);
     const auto enterGauntlet = [this] { Click("Button_PlayGauntlet"); };
     const auto gauntletWithEnergy = [this](int energy) {
@@ -208,8 +217,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          {"My Rank"}},
         {"a table code is asked about, and a code that no table has is told",
          [&] {
-             OpenPlayMenu();
-             Click("Mode_Friends");
+             OpenFriendsMode();
              Fill("Input_TableCode", "nope");
          },
          [this] { Click("Button_Tournament"); },
@@ -220,8 +228,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          {"No table has that code"}},
         {"a table code entered with the return key names the player first",
          [&] {
-             OpenPlayMenu();
-             Click("Mode_Friends");
+             OpenFriendsMode();
              Fill("Input_TableCode", "nope");
          },
          [this] { driver.Key("Return"); },
@@ -232,8 +239,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          {"No table has that code"}},
         {"one who runs tables opens one for the round typed",
          [&] {
-             OpenPlayMenu();
-             Click("Mode_Friends");
+             OpenFriendsMode();
              Fill("Input_TableCode", "host");
              Click("Button_Tournament");
              Fill("Input_Round", "2");
@@ -276,11 +282,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          "",
          {}},
         {"a removed friend asks again for the friends alone",
-         [this] {
-             AccountOf("Bob").friends = QStringList{"Ann"};
-             AccountOf().friends = QStringList{"Bob"};
-             Click("Friends");
-         },
+         [this] { ListBobAsFriend(); },
          [this] {
              Click("Button_RemoveFriend");
              Click("MessageWindow.confirmButton");
@@ -291,11 +293,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          "",
          {}},
         {"a friend who comes online shows so on the friends screen",
-         [this] {
-             AccountOf("Bob").friends = QStringList{"Ann"};
-             AccountOf().friends = QStringList{"Bob"};
-             Click("Friends");
-         },
+         [this] { ListBobAsFriend(); },
          [this] { Push(R"({"messageId":"friendOnline","friendOnline":"Bob","avatar":"70003"})"); },
          {},
          {},
@@ -312,8 +310,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          {}},
         {"a host's lobby is closed by the back button once the host says yes",
          [this] {
-             OpenPlayMenu();
-             Click("Mode_Friends");
+             OpenFriendsMode();
              Click("Button_SetUpFriends");
              Click("Button_StartMatch");
              ASSERT_TRUE(WaitUntil([&] { return driver.CanClick("Button_StartLobby"); }));
@@ -338,7 +335,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          {}},
     };
     for (const Road& road : roads) Walk(road);
-    network.onSent.RemoveAllListeners();
+    Network::Reference->onSent.RemoveAllListeners();
 }
 
 TEST_F(LobbyRequestsTest, EachRoadOfAMatchAsksTheGameServerInItsOrder) {
