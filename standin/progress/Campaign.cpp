@@ -410,7 +410,9 @@ void Campaign::OnMatchPlayed(const MatchPlayed& played, json::object& gameOver) 
         record->stars = std::max(record->stars, stars);
         record->won = true;
     }
-    gameOver["campaignLevel"] = key.toStdString();
+    // Named as the story names its levels: a world's level without its stage, a hero's leg in full.
+    const QString playedLevel = level.heroLeg ? key : QString("%1-%2").arg(level.world).arg(level.level);
+    gameOver["campaignLevel"] = playedLevel.toStdString();
     gameOver["campaignReward"] = firstWin ? level.reward.toStdString() : "Owned";
     if (!firstWin) return;
     account.lootBoxes = std::min(account.lootBoxes + 1, kMostLootBoxes);

@@ -1,10 +1,14 @@
 // What the lobby's screens ask of the servers on the player's behalf, in the order they ask it, and what they show of
 // the answers.
 
+#include "campaign/story/StoryManager.h"
 #include "engine/core/Errors.h"
+#include "engine/json/Json.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shell/Menu.h"
 #include "lobby/LobbyJourney.h"
+#include "lobby/results/GameOver.h"
+#include "match/state/GameState.h"
 #include "net/account/Profile.h"
 #include "net/connection/Network.h"
 #include "standin/progress/Campaign.h"
@@ -33,6 +37,16 @@ protected:
         Click("ButtonManager_MainMenu.playButton");
         ASSERT_TRUE(WaitForMenu("Play"));
     }
+    void OpenFriendsMode() {
+        OpenPlayMenu();
+        Click("Mode_Friends");
+    }
+    /// Bob, a friend of the player's, is listed on the friends screen.
+    void ListBobAsFriend() {
+        AccountOf("Bob").friends = QStringList{"Ann"};
+        AccountOf().friends = QStringList{"Bob"};
+        Click("Friends");
+    }
     void OpenProfile() {
         Click("ButtonManager_MainMenu.profileButton");
         ASSERT_TRUE(WaitForMenu("Profile"));
@@ -47,8 +61,12 @@ protected:
         Wait(1);
     }
     void Walk(const Road& road) {
-        SCOPED_TRACE(road.name);
         BackToMain();
+        Follow(road);
+    }
+    /// Follows a road from where the last one ended.
+    void Follow(const Road& road) {
+        SCOPED_TRACE(road.name);
         try {
             road.from();
         } catch (const StepError& error) {
@@ -77,13 +95,25 @@ protected:
         for (const QString& text : road.shows) EXPECT_TRUE(driver.Shows(text)) << text.toStdString();
     }
 
+    void Listen() {
+        Network& network = *Network::Reference;
+        network.onSent.AddListener(&network, [this](const QString& text) { sent << text; });
+    }
+    void Say(const QString& text) {
+        Fill("Input_Chat", text);
+        driver.Key("Return");
+    }
+
     QStringList sent;
 };
 
 const QString kViewRaid = R"({"raids":1,"status":"raidInfo"})";
+const QString kFindMatches = R"({"game":true,"spectatorMode":true,"findMatches":true,"gameType":"all"})";
 const QString kGauntletJoin =
     R"({"queue": "true", "join": "true", "settings": {"players": "5", "mastermind": "*", "scheme": "*", "lobbyType": 2}})";
 const QString kProfile = R"({"profile": "true", "status": "self", "os": "windows"})";
+const QString kFriendRequests = R"({"friends":true,"status":"getrequests"})";
+const QString kFriendsList = R"({"friends": "true", "status": "getfriends"})";
 const QString kGauntletQuestion =
     "Do you want to use 6 energy to play a Gauntlet match?\n ( Energy is taken once the Gauntlet starts )";
 
@@ -91,8 +121,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
     AccountOf().profile.max_energy = 10;
     AccountOf().profile.gold = 500;
     SignIn();
-    Network& network = *Network::Reference;
-    network.onSent.AddListener(&network, [this](const QString& text) { sent << text; });
+    Listen();
     const QString refill = QString("Refill and play for %1 gold?").arg(standin::Campaign::kRefillPrice);
     const auto enterGauntlet = [this] { Click("Button_PlayGauntlet"); };
     const auto gauntletWithEnergy = [this](int energy) {
@@ -188,8 +217,7 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          {"My Rank"}},
         {"a table code is asked about, and a code that no table has is told",
          [&] {
-             OpenPlayMenu();
-             Click("Mode_Friends");
+             OpenFriendsMode();
              Fill("Input_TableCode", "nope");
          },
          [this] { Click("Button_Tournament"); },
@@ -198,6 +226,30 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          "Play",
          "",
          {"No table has that code"}},
+        {"a table code entered with the return key names the player first",
+         [&] {
+             OpenFriendsMode();
+             Fill("Input_TableCode", "nope");
+         },
+         [this] { driver.Key("Return"); },
+         {R"({"privateMatch":true,"tournament":true,"userName":"Ann","lobbyId":"nope"})"},
+         {},
+         "Play",
+         "",
+         {"No table has that code"}},
+        {"one who runs tables opens one for the round typed",
+         [&] {
+             OpenFriendsMode();
+             Fill("Input_TableCode", "host");
+             Click("Button_Tournament");
+             Fill("Input_Round", "2");
+         },
+         [this] { Click("Button_CreateTable"); },
+         {R"({"privateMatch":true,"create":true,"levelSetup":"tournament","round":"2"})"},
+         {},
+         "TournamentDev",
+         "",
+         {"Round: 2\nTable: "}},
         {"the play menu's live raid card opens the raid and asks for it",
          [&] { OpenPlayMenu(); },
          [this] { Click("Mode_Raids"); },
@@ -214,6 +266,64 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          "Main",
          "",
          {}},
+        {"a declined friend request asks again for the requests alone",
+         [this] {
+             AccountOf("Cleo");
+             AccountOf().friendRequests = QStringList{"Cleo"};
+             Click("Friends");
+         },
+         [this] {
+             Click("Button_DeclineFriend");
+             Click("MessageWindow.confirmButton");
+         },
+         {R"({"friends": "true", "status": "decline", "declineName": "Cleo"})", kFriendRequests},
+         {"getfriends"},
+         "AddFriends",
+         "",
+         {}},
+        {"a removed friend asks again for the friends alone",
+         [this] { ListBobAsFriend(); },
+         [this] {
+             Click("Button_RemoveFriend");
+             Click("MessageWindow.confirmButton");
+         },
+         {R"({"friends": "true", "status": "remove", "removeName": "Bob"})", kFriendsList},
+         {"getrequests"},
+         "AddFriends",
+         "",
+         {}},
+        {"a friend who comes online shows so on the friends screen",
+         [this] { ListBobAsFriend(); },
+         [this] { Push(R"({"messageId":"friendOnline","friendOnline":"Bob","avatar":"70003"})"); },
+         {},
+         {},
+         "AddFriends",
+         "",
+         {"Online"}},
+        {"the spectator menu asks for the matches as it opens, and again as its first tab is chosen",
+         [] {},
+         [this] { Click("Spectate"); },
+         {kFindMatches, kFindMatches},
+         {},
+         "Spectator",
+         "",
+         {}},
+        {"a host's lobby is closed by the back button once the host says yes",
+         [this] {
+             OpenFriendsMode();
+             Click("Button_SetUpFriends");
+             Click("Button_StartMatch");
+             ASSERT_TRUE(WaitUntil([&] { return driver.CanClick("Button_StartLobby"); }));
+         },
+         [this] {
+             Click("Button_Back");
+             Click("MessageWindow.confirmButton");
+         },
+         {R"({"privateMatch": "true", "close": "true"})"},
+         {},
+         "Play",
+         "",
+         {}},
         // Last, for it leaves a match running.
         {"the match chat, opened with someone to hear it, asks for what was said",
          [this] { Deal(2); },
@@ -225,7 +335,79 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          {}},
     };
     for (const Road& road : roads) Walk(road);
-    network.onSent.RemoveAllListeners();
+    Network::Reference->onSent.RemoveAllListeners();
+}
+
+TEST_F(LobbyRequestsTest, EachRoadOfAMatchAsksTheGameServerInItsOrder) {
+    SignIn();
+    Deal(2);
+    Listen();
+    const StoryManager& story = *StoryManager::Reference;
+    const int wonWords = story.GetLevelIndex("2-3", conversationType::won);
+    ASSERT_GE(wonWords, 0);
+    const QString firstWords = story.levelConversations[wonWords].characterStatements[0].statements[0].statement;
+
+    const Road roads[] = {
+        {"the score button asks for the player's score and shows it",
+         [] {},
+         [this] { Click("Button_Score"); },
+         {R"({"game":true,"getScore":true,"player":0})"},
+         {},
+         "",
+         "ScoreTracker",
+         {}},
+        {"the player's own avatar asks for the seat's piles, and an emote is sent by its place",
+         [] { Menu::Reference->CloseModals(); },
+         [this] {
+             Click("Seat 0");
+             Click("Button_Emote");
+         },
+         {R"({"game":true,"getPiles":true,"playerId":0})", R"({"game":true,"sendEmote":true,"index":0})"},
+         {},
+         "",
+         "",
+         {}},
+        {"a line typed into the match chat goes to the table",
+         [this] { Click("UIGameButtons.chatButton"); },
+         [this] { Say("Left flank"); },
+         {R"({"game":true,"chat":true,"message":"Left flank"})"},
+         {},
+         "",
+         "",
+         {}},
+        {"the match chat of a banned player asks about the ban before it opens",
+         [this] {
+             Click("Button_CloseChat");
+             PushGame(R"({"messageId":"chatBanStatusGame","isBanned":1,"banTimer":60})");
+         },
+         [this] { Click("UIGameButtons.chatButton"); },
+         {R"({"game":true,"checkBanStatus":true})"},
+         {},
+         "",
+         "",
+         {}},
+        // Last, for it ends the match.
+        {"a campaign level's results lead to the words after the level that the server names",
+         [this] {
+             Click("Button_CloseChat");
+             GameState& match = *GameState::Reference;
+             match.isCampaignGame = match.gameStateData.campaign = true;
+         },
+         [this] {
+             GameState::Reference->ShowMatchResults(
+                 json::Read<GameOver>(R"({"win":true,"playerPlacement":["Ann"],"campaignLevel":"2-3"})"));
+             LeaveResults();
+             ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "story"; }));
+             Wait(1.5f);
+         },
+         {R"({"campaign":true,"setup":true,"level":"","stage":1})"},
+         {},
+         "Campaign",
+         "story",
+         {firstWords.left(12)}},
+    };
+    for (const Road& road : roads) Follow(road);
+    Network::Reference->onSent.RemoveAllListeners();
 }
 
 }  // namespace

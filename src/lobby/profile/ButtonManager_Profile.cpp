@@ -45,9 +45,9 @@ void ButtonManager_Profile::ShowXpLeaderboard() {
 }
 
 void ButtonManager_Profile::ShowCampaignLeaderboard() {
+    Menu::Reference->OpenModal(modal_CampaignLeaderboard);
     CampaignManager::Reference->GetCampaignSetup(0);
     CampaignLeaderboard::Reference->GetCampaignLeaderboard("self", -1);
-    Menu::Reference->OpenModal(modal_CampaignLeaderboard);
 }
 
 void ButtonManager_Profile::ShowRaidLeaderboard() {

@@ -44,8 +44,11 @@ void MatchResults::OnEnabled() {
 
 void MatchResults::SetGameResults(const GameOver& data, const Names& names) {
     gameOverData = data;
-    win = data.win;
     showResultsSequence->AddSpacer("mask transition", 0.5f);
+    // The words after a level are those of the level that the server says was played, also when this program did
+    // not start it.
+    StoryManager::Reference->lastPlayedLevel = data.campaignLevel;
+    win = data.win;
     SetWinState();
     SetPlayerPlacement(names);
     ShowFoe();
