@@ -1,0 +1,230 @@
+// What the connection and sign-in code asks of the servers and of the other screens, road by road: each row is a
+// stimulus, the texts that go out on the connections in their order, and what the player then sees.
+
+#include <functional>
+
+#include "campaign/energy/EnergyManager.h"
+#include "engine/storage/TokenStore.h"
+#include "foundation/message/MessageWindow.h"
+#include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
+#include "journeys/JourneyTest.h"
+#include "lobby/private/OnlineFriends.h"
+#include "lobby/private/UpdateUI_InviteFriends.h"
+#include "match/dispatch/MessageHandler.h"
+#include "net/connection/Network.h"
+#include "net/health/ConnectionControls.h"
+#include "net/signin/Login.h"
+#include "net/signin/UpdateUI_Login.h"
+
+namespace {
+
+struct Row {
+    const char* name;
+    std::function<void()> stimulus;
+    QStringList sent;
+    /// The message window afterwards, as WindowText() gives it; empty for none.
+    QString window = {};
+    /// The menu afterwards; empty where the row leaves it as it was.
+    QString menu = {};
+    std::function<bool()> holds = [] { return true; };
+    /// The requests are not compared when a sign-in follows: those of a sign-in are seen elsewhere.
+    bool signsInAgain = false;
+};
+
+class ConnectionRequestsTest : public JourneyTest {
+protected:
+    void TearDown() override {
+        if (Network::Reference) Network::Reference->onSent.RemoveAllListeners();
+        JourneyTest::TearDown();
+    }
+
+    /// Signs in if need be and listens to what the client sends, leaving out the keep-alive and its log records.
+    void Ready() {
+        if (!Menu::Reference || CurrentMenu() != "Main") {
+            SignIn();
+            // The pending friend requests are asked for a moment later.
+            Wait(1);
+        }
+        Network& network = *Network::Reference;
+        network.onSent.RemoveAllListeners();
+        sent.clear();
+        network.onSent.AddListener(&network, [this](const QString& text) {
+            if (text != "{}" && !text.contains("pingTest") && !text.contains("clientLogs")) sent << text;
+        });
+    }
+
+    void Run(const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            Ready();
+            row.stimulus();
+            Wait(1);
+            if (!row.signsInAgain) EXPECT_EQ(sent, row.sent) << row.name;
+            EXPECT_EQ(WindowText(), row.window) << row.name;
+            if (!row.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), row.menu) << row.name;
+            EXPECT_TRUE(row.holds()) << row.name;
+            MessageWindow::Reference->CloseWindow();
+            // Signed out, the next row signs in again.
+            if (Login::Reference->IsConnected()) Menu::Reference->OpenMenu("Main");
+        }
+    }
+
+    void Refuse(const QString& error) { Push(QString(R"({"messageId":"error","error":"%1"})").arg(error)); }
+
+    static bool ShowsFull(const Ref<States>& button) { return button && button->currentState == "full"; }
+
+    QStringList sent;
+};
+
+TEST_F(ConnectionRequestsTest, QueueAndLobbyRequestsGoOutOnTheirOwnConnections) {
+    Network* network = nullptr;
+    const auto hub = [&network] { return network = Network::Reference.Get(); };
+    Run({
+        {"a game server is asked for as a step of the sign-in",
+         [&] { hub()->GetGameServer(); },
+         {R"({"getGameServer": "true"})"},
+         {},
+         {},
+         [] { return Login::Reference->IsCompleted(LoginStatesEnum::TryGetGameServer); }},
+        {"the gauntlet queue is joined and left",
+         [&] {
+             hub()->SearchForTournamentMatch();
+             network->StopTournamentSearch();
+         },
+         {R"({"queue": "true", "join": "true", "settings": {"players": "5", "mastermind": "*", "scheme": "*", "lobbyType": 2}})",
+          R"({"queue": "true", "leave": "true", "settings": {"players": "5", "mastermind": "*", "scheme": "*", "lobbyType": 2}})"}},
+        {"a solo match carries the lobby type it is given",
+         [&] { hub()->CreateSoloMatch("*", "3", 4, {"Vell"}, {}, {}, {}, false); },
+         {R"({"privateMatch": "true", "create": "true", "settings": {"lobbyType":"4","mastermind":"*","scheme":"3","heroes":["Vell"],"villains":[],"henchmen":[],"allies":[],"specialVillagers":false} })"}},
+        {"closing a lobby empties its invitation list and cancels a join that waited",
+         [&] {
+             // As the lobby screen marks the one who asked for the lobby.
+             UpdateUI_InviteFriends::Reference->isHost = true;
+             hub()->JoinPrivateMatch("Bob");
+             network->StopPrivateMatch();
+             network->JoinPrivateLobby("7");
+         },
+         {R"({"joinPrivate": "true", "playerName": "Bob"})", R"({"privateMatch": "true", "close": "true"})"},
+         {},
+         {},
+         [] { return OnlineFriends::Reference->onlineFriendsObjects.empty(); }},
+        {"an invitation without a lobby has expired",
+         [&] {
+             hub()->JoinPrivateMatch("Bob");
+             network->JoinPrivateLobby({});
+         },
+         {R"({"joinPrivate": "true", "playerName": "Bob"})"},
+         "Invite Expired: / The invitation expired"},
+        {"the online friends ask for a game server first when none is remembered",
+         [&] { hub()->GetOnlineFriends(); },
+         {R"({"getGameServer": "true"})", R"({"getOnlineFriends": "true"})"}},
+        {"a private lobby is started",
+         [&] { hub()->StartPrivateMatch(); },
+         {R"({"privateMatch": "true", "start": "true"})"}},
+        {"a private lobby is left",
+         [&] { hub()->LeavePrivateMatch(); },
+         {R"({"privateMatch": "true", "leave": "true"})"}},
+    });
+}
+
+TEST_F(ConnectionRequestsTest, ServerRefusalsReachTheScreensTheyName) {
+    const auto opening = [this](const QString& menu, const QString& error) {
+        return [this, menu, error] {
+            Menu::Reference->OpenMenu(menu);
+            Refuse(error);
+        };
+    };
+    const QString taken = "That e-mail is already linked to another account.";
+    Run({
+        {"a full energy bar marks the refill button",
+         [this] { Refuse("You have full energy"); },
+         {},
+         {},
+         {},
+         [] { return ShowsFull(EnergyManager::Reference->refillButtonStates); }},
+        {"the last energy slot marks the slot button",
+         [this] { Refuse("You have the maximum amount of energy slots"); },
+         {},
+         {},
+         {},
+         [] { return ShowsFull(EnergyManager::Reference->upgradeButtonStates); }},
+        {"nothing to burn",
+         [this] { Refuse("You have nothing to burn"); },
+         {},
+         "Burn Excess Error: / You have nothing to burn"},
+        {"an expansion owned already",
+         [this] { Refuse("You already own this expansion"); },
+         {},
+         "Purchase Error: / You already own this expansion"},
+        {"a text that is nearly a known one", opening("Settings", "Unable to join private match "), {}, {}, "Settings"},
+        {"a lobby that cannot be joined leads to the main menu, which asks for the raid",
+         opening("Settings", "Unable to join private match"),
+         {R"({"raids":1,"status":"raidInfo"})"},
+         "Error: / Unable to join private match",
+         "Main"},
+        {"a taken address on the settings screen",
+         opening("Settings", taken),
+         {},
+         "That email is not available. / THAT E-MAIL IS ALREADY LINKED TO ANOTHER ACCOUNT.",
+         "Settings"},
+        {"a taken address at registration leads back to the register tab",
+         opening("Login", taken),
+         {},
+         "Error: / " + taken,
+         "Login",
+         [] { return UpdateUI_Login::Reference->loginStates->currentState == "register"; }},
+        {"maintenance ends the session and forgets the token",
+         [this] { Refuse("Tessaran server is currently under maintenance."); },
+         {},
+         "Error: / Tessaran server is currently under maintenance.",
+         "Login",
+         [] { return TokenStore::Get().isEmpty(); }},
+    });
+}
+
+TEST_F(ConnectionRequestsTest, LeavingSaysGoodbyeOnBothConnectionsAndARefreshSignsInAgain) {
+    const auto signIns = [this] { return requests.filter(R"("login":true)").size(); };
+    int signInsBefore = 0;
+    Run({
+        {"a log-out asks first, then says goodbye to the game server and then to the master",
+         [this] {
+             Network::Reference->LogOutCheck();
+             EXPECT_EQ(WindowText(), "Log Out? / Are you ready to log out?");
+             Click("Yes");
+         },
+         {R"({"logout":true,"forceLogout":false})", R"({"logout": "true"})"},
+         {},
+         "Login",
+         [] { return TokenStore::Get().isEmpty(); }},
+        {"a log-out the server orders says so to the game server and keeps the token",
+         [this] { Push(R"({"messageId":"forceLogout"})"); },
+         {R"({"logout":true,"forceLogout":true})", R"({"logout": "true"})"},
+         {},
+         "Login",
+         [] { return !TokenStore::Get().isEmpty(); }},
+        {"a forced refresh asks first, then checks the connection and signs in again",
+         [&] {
+             signInsBefore = signIns();
+             Show("SceneObject { ForceReconnect {} }")->Find<ForceReconnect>()->Reconnect();
+             EXPECT_EQ(WindowText(),
+                       "Force Refresh? / If you are experiencing gameplay issues, you may want to force "
+                       "refresh");
+             Click("Yes");
+             EXPECT_TRUE(WaitForMenu("Main"));
+         },
+         {},
+         {},
+         "Main",
+         [&] { return signIns() == signInsBefore + 2; },
+         true},
+    });
+
+    Ready();
+    Wait(1);
+    const int before = requests.size();
+    Stop();
+    BeforeFrame();
+    EXPECT_EQ(requests.mid(before), QStringList{R"({"logout":"true"})"});
+}
+
+}  // namespace
