@@ -12,6 +12,7 @@
 #include "lobby/private/OnlineFriends.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "match/dispatch/MessageHandler.h"
+#include "net/account/SendMessagesToServer.h"
 #include "net/connection/Network.h"
 #include "net/health/ConnectionControls.h"
 #include "net/signin/Login.h"
@@ -76,7 +77,7 @@ protected:
     QStringList sent;
 };
 
-TEST_F(ConnectionRequestsTest, QueueAndLobbyRequestsGoOutOnTheirOwnConnections) {
+TEST_F(ConnectionRequestsTest, RequestsMadeForOtherScreensGoOutInTheirOwnWords) {
     Network* network = nullptr;
     const auto hub = [&network] { return network = Network::Reference.Get(); };
     Run({
@@ -100,6 +101,8 @@ TEST_F(ConnectionRequestsTest, QueueAndLobbyRequestsGoOutOnTheirOwnConnections) 
          [&] {
              // As the lobby screen marks the one who asked for the lobby.
              UpdateUI_InviteFriends::Reference->isHost = true;
+             Push(R"({"messageId":"friendOnline","friendOnline":"Cal"})");
+             EXPECT_EQ(OnlineFriends::Reference->onlineFriendsObjects.size(), 1);
              hub()->JoinPrivateMatch("Bob");
              network->StopPrivateMatch();
              network->JoinPrivateLobby("7");
@@ -124,6 +127,15 @@ TEST_F(ConnectionRequestsTest, QueueAndLobbyRequestsGoOutOnTheirOwnConnections) 
         {"a private lobby is left",
          [&] { hub()->LeavePrivateMatch(); },
          {R"({"privateMatch": "true", "leave": "true"})"}},
+        {"a second acceptance of the terms sends it and closes every modal",
+         [] {
+             Menu::Reference->OpenModal("Credits");
+             SendMessagesToServer::Get()->ConfirmTermsAndConditions();
+         },
+         {R"({"updateTermsAndConditions":"true"})"},
+         {},
+         {},
+         [] { return CurrentModal().isEmpty(); }},
     });
 }
 
