@@ -15,6 +15,7 @@
 #include "net/account/SendMessagesToServer.h"
 #include "net/connection/Network.h"
 #include "net/health/ConnectionControls.h"
+#include "net/health/QuickReconnectSnapshot.h"
 #include "net/signin/Login.h"
 #include "net/signin/UpdateUI_Login.h"
 
@@ -63,7 +64,7 @@ protected:
             if (!row.signsInAgain) EXPECT_EQ(sent, row.sent) << row.name;
             EXPECT_EQ(WindowText(), row.window) << row.name;
             if (!row.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), row.menu) << row.name;
-            EXPECT_TRUE(row.holds()) << row.name;
+            if (row.holds) EXPECT_TRUE(row.holds()) << row.name;
             MessageWindow::Reference->CloseWindow();
             // Signed out, the next row signs in again.
             if (Login::Reference->IsConnected()) Menu::Reference->OpenMenu("Main");
@@ -197,6 +198,7 @@ TEST_F(ConnectionRequestsTest, ServerRefusalsReachTheScreensTheyName) {
 TEST_F(ConnectionRequestsTest, LeavingSaysGoodbyeOnBothConnectionsAndARefreshSignsInAgain) {
     const auto signIns = [this] { return requests.filter(R"("login":true)").size(); };
     int signInsBefore = 0;
+    const SocketErrorData kReset{"Master", "OnReceivedMessage", 10054, "Connection reset by peer"};
     Run({
         {"a log-out asks first, then says goodbye to the game server and then to the master",
          [this] {
@@ -214,6 +216,32 @@ TEST_F(ConnectionRequestsTest, LeavingSaysGoodbyeOnBothConnectionsAndARefreshSig
          {},
          "Login",
          [] { return !TokenStore::Get().isEmpty(); }},
+        {"a socket error while the server orders a log-out is noted and starts no reconnect",
+         [&] {
+             signInsBefore = signIns();
+             MessageHandler::Reference->forceLogout = true;
+             Network::Reference->AddToErrorQueue(kReset);
+             Wait(1);
+             MessageHandler::Reference->forceLogout = false;
+         },
+         {},
+         {},
+         "Main",
+         [&] {
+             return QuickReconnectSnapshot::Reference->socketErrorInfo.errorCode == kReset.errorCode &&
+                    signIns() == signInsBefore;
+         }},
+        {"the same error otherwise checks the connection and signs in again",
+         [&] {
+             signInsBefore = signIns();
+             Network::Reference->AddToErrorQueue(kReset);
+             EXPECT_TRUE(WaitUntil([&] { return signIns() == signInsBefore + 2 && CurrentMenu() == "Main"; }));
+         },
+         {},
+         {},
+         "Main",
+         {},
+         true},
         {"a forced refresh asks first, then checks the connection and signs in again",
          [&] {
              signInsBefore = signIns();
