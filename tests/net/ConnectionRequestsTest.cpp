@@ -9,9 +9,11 @@
 #include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 #include "journeys/JourneyTest.h"
+#include "journeys/MatchJourney.h"
 #include "lobby/private/OnlineFriends.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "match/dispatch/MessageHandler.h"
+#include "match/state/GameState.h"
 #include "net/account/SendMessagesToServer.h"
 #include "net/connection/Network.h"
 #include "net/health/ConnectionControls.h"
@@ -265,6 +267,42 @@ TEST_F(ConnectionRequestsTest, LeavingSaysGoodbyeOnBothConnectionsAndARefreshSig
     Stop();
     BeforeFrame();
     EXPECT_EQ(requests.mid(before), QStringList{R"({"logout":"true"})"});
+}
+
+using MatchConnectionTest = MatchJourney;
+
+TEST_F(MatchConnectionTest, AMatchsRequestsAreHeldBackWhereTheyCannotCountAndItsRefreshSignsInAgain) {
+    SignIn();
+    Deal();
+    Network& network = *Network::Reference;
+    GameState& match = *GameState::Reference;
+    QStringList sent;
+    network.onSent.AddListener(&network, [&sent](const QString& text) { sent << text; });
+    const QString probe = R"({"game": true, "checkForActivePrompts": true })";
+    const std::tuple<const char*, bool*, QStringList, QString> cases[] = {
+        {"a player's request", nullptr, {probe}, ""},
+        {"a spectator's", &match.gameStateData.isSpectator, {}, ""},
+        {"during the tutorial", &match.isTutorialGame, {}, "trying to send during tutorial"},
+        {"after the end", &match.gameOver, {}, "Trying To send something when the game is over = " + probe},
+    };
+    for (const auto& [name, flag, expected, logLine] : cases) {
+        sent.clear();
+        if (flag) *flag = true;
+        network.SendToGameServerCheck(probe);
+        if (flag) *flag = false;
+        EXPECT_EQ(sent, expected) << name;
+        if (!logLine.isEmpty()) EXPECT_EQ(logLines.last(), logLine) << name;
+    }
+    network.onSent.RemoveAllListeners();
+
+    const auto signIns = [this] { return Sent(R"("login":true)").size(); };
+    const int before = signIns();
+    Click("Button_Settings");
+    Click("Button_Refresh");
+    EXPECT_EQ(WindowText(), "Force Refresh? / If you are experiencing gameplay issues, you may want to force refresh");
+    Click("Yes");
+    EXPECT_TRUE(WaitUntil([&] { return signIns() == before + 2; }));
+    EXPECT_TRUE(WaitForOwnMove());
 }
 
 }  // namespace
