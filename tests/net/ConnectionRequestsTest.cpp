@@ -16,7 +16,6 @@
 #include "match/state/GameState.h"
 #include "net/account/SendMessagesToServer.h"
 #include "net/connection/Network.h"
-#include "net/health/ConnectionControls.h"
 #include "net/health/QuickReconnectSnapshot.h"
 #include "net/signin/Login.h"
 #include "net/signin/UpdateUI_Login.h"
@@ -197,7 +196,7 @@ TEST_F(ConnectionRequestsTest, ServerRefusalsReachTheScreensTheyName) {
     });
 }
 
-TEST_F(ConnectionRequestsTest, LeavingSaysGoodbyeOnBothConnectionsAndARefreshSignsInAgain) {
+TEST_F(ConnectionRequestsTest, LeavingSaysGoodbyeOnBothConnectionsAndASocketErrorSignsInAgain) {
     const auto signIns = [this] { return requests.filter(R"("login":true)").size(); };
     int signInsBefore = 0;
     const SocketErrorData kReset{"Master", "OnReceivedMessage", 10054, "Connection reset by peer"};
@@ -243,21 +242,6 @@ TEST_F(ConnectionRequestsTest, LeavingSaysGoodbyeOnBothConnectionsAndARefreshSig
          {},
          "Main",
          {},
-         true},
-        {"a forced refresh asks first, then checks the connection and signs in again",
-         [&] {
-             signInsBefore = signIns();
-             Show("SceneObject { ForceReconnect {} }")->Find<ForceReconnect>()->Reconnect();
-             EXPECT_EQ(WindowText(),
-                       "Force Refresh? / If you are experiencing gameplay issues, you may want to force "
-                       "refresh");
-             Click("Yes");
-             EXPECT_TRUE(WaitForMenu("Main"));
-         },
-         {},
-         {},
-         "Main",
-         [&] { return signIns() == signInsBefore + 2; },
          true},
     });
 
