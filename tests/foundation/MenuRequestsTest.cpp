@@ -227,8 +227,8 @@ TEST_F(MenuRequestsTest, AProfileMarksWhatIsWornInTheCollection) {
 
 TEST_F(MenuRequestsTest, TheQuestsButtonBuildsThePageFromTheProfileAsItStands) {
     SignIn();
-    ASSERT_FALSE(Profile::Data().dailyAchievements.empty());
-    Profile::Data().dailyAchievements[0].description = "Ring the harbour bell at dawn";
+    ASSERT_TRUE(Profile::Data().dailyAchievements && !Profile::Data().dailyAchievements->empty());
+    (*Profile::Data().dailyAchievements)[0].description = "Ring the harbour bell at dawn";
     Click("Button_Quests");
     EXPECT_TRUE(WaitForText("Ring the harbour bell at dawn"));
 }
