@@ -4,6 +4,8 @@
 #include "campaign/map/UpdateUI_Campaign.h"
 #include "foundation/shell/Menu.h"
 #include "net/account/Profile.h"
+#include "standin/progress/Career.h"
+#include "standin/progress/Quests.h"
 #include "standin/progress/Raids.h"
 
 namespace {
@@ -13,7 +15,12 @@ constexpr int kSorrelinsLeg = 110004, kSquireMuster = 110019;
 using CampaignRequestsTest = RoadJourney;
 
 TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
-    AccountOf().belongings.expansions.append(kSorrelinsLeg);
+    standin::Account& account = AccountOf();
+    account.belongings.expansions.append(kSorrelinsLeg);
+    account.lootBoxes = 2;
+    // The second daily quest and the second lifetime one are done, the first daily one is not.
+    account.questDay = server->Now() / standin::Quests::kDaySeconds;
+    account.quests = {{2, 1, false}, {1, 1, false}, {12, 6, false}};
     SignIn();
     Record();
     const auto backToMain = [&] {
@@ -64,6 +71,12 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
          {R"({"campaign":true,"campaignLeaderboard":true,"tier":"self","stage":1})",
           R"({"campaign":true,"campaignLeaderboard":true,"tier":"gold","stage":1})"},
          {"Refresh in: "}},
+        {"another stage's tab of the leaderboard asks for the same tier in that stage",
+         [&] {
+             Click("Button_LeaderboardStages");
+             Click("Stage 2 - The Eight, Epic");
+         },
+         {R"({"campaign":true,"campaignLeaderboard":true,"tier":"gold","stage":2})"}},
         {"a level that wants more energy than is held asks what a refill to play it costs",
          [&] {
              Click("Button_Close");
@@ -112,6 +125,15 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
              Click("Button_Energy");
          },
          {R"({"profile":"true","status":"gauntlet","energy":"true"})"}},
+        {"the energy countdown, run out, asks for the energy, and a point to spend brings the whole profile",
+         [&] {
+             AccountOf().profile.energy_available = 8;
+             AccountOf().nextEnergyAt = server->Now() + 2;
+             Profile::Reference->GetProfile();
+             Wait(3);
+         },
+         {R"({"profile":"true","status":"gauntlet","energy":"true"})",
+          R"({"profile":"true","status":"self","os":"windows"})"}},
         {"a profile that leaves out its quest lists is reported, once for each list",
          [&] {
              Click("Button_Close");
@@ -120,11 +142,84 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
          },
          {R"({"clientLogs":true,"message":"Daily achievements is null: )",
           R"({"clientLogs":true,"message":"Daily achievements is null: )"}},
+        {"a loot box on the road asks the game server to open one, and shows what it held",
+         [&] {
+             ASSERT_TRUE(WaitUntil([&] { return driver.CanClick("Button_LootBox"); }));
+             Click("Button_LootBox");
+         },
+         {R"({"campaign":true,"loot":true})"},
+         {},
+         {},
+         "LootItem"},
+        {"a done daily quest is claimed by its place in the list, not by its id",
+         [&] {
+             Click("Button_TakeLoot");
+             Click("Button_Back");
+             Click("Button_Back");
+             Click("Button_Quests");
+             ASSERT_TRUE(WaitForText("Win a level of the campaign"));
+             Click("claimButton");
+         },
+         {R"({"profile":true,"status":"claimReward","type":"daily_achievements","index":1,"os":"windows"})"},
+         {"Claimed"}},
+        {"a done lifetime quest is claimed by its place in its own list",
+         [&] {
+             // The lifetime list stands below the daily one.
+             ASSERT_TRUE(WaitForText("Claimed"));
+             for (int turn = 0; turn < 10 && !driver.CanClick("claimButton"); ++turn) {
+                 driver.TurnWheel(driver.Locate("Win a level of the campaign"), -3);
+                 Wait(0.2f);
+             }
+             Click("claimButton");
+         },
+         {R"({"profile":true,"status":"claimReward","type":"lifeTimeAchievements","index":1,"os":"windows"})"}},
+        {"at the top level the prestige is asked for, and its answer shows the new frame",
+         [&] {
+             AccountOf().profile.level = standin::Career::kTopLevel;
+             Profile::Reference->GetProfile();
+             ASSERT_TRUE(WaitUntil([] { return Profile::Data().canPrestige; }));
+             Click("Button_Profile");
+             Click("Button_Prestige");
+             Click("Button_PrestigeUp");
+         },
+         {R"({"profile":true,"status":"prestigeUp","os":"windows"})"},
+         {"A new prestige!"}},
+        {"once a raid the player fought in is over, the chest chosen claims the reward",
+         [&] {
+             standin::Raids& raids = server->Get<standin::Raids>();
+             raids.raid.scores["Ann"] = standin::Raids::kScoreForChest;
+             raids.raid.endsAt = server->Now();
+             Menu::Reference->CloseModals();
+             Click("Button_Back");
+             OpenMode("Mode_Raids");
+             ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChooseChest"; }));
+             Click("Button_Chest_1");
+         },
+         {R"({"inventory":true,"status":"claimReward"})"}},
+        {"rewards of a raid that are not three chests are reported",
+         [&] { Push(R"({"messageId":"raidReward","rewards":[]})"); },
+         {R"({"clientLogs":true,"message":"Rewards Length Not 3")"}},
+        {"the energy button in an own lobby closes it first, then asks for the energy as the gauntlet sees it",
+         [&] {
+             Click("Button_Close");
+             Click("Mode_Friends");
+             Click("Button_SetUpFriends");
+             Click("Button_StartMatch");
+             ASSERT_TRUE(WaitForMenu("PrivateMatch"));
+             Click("Button_Energy");
+             Click("MessageWindow.confirmButton");
+         },
+         {R"({"privateMatch":"true","close":"true"})", R"({"profile":"true","status":"gauntlet","energy":"true"})"},
+         {},
+         {},
+         {},
+         {"Do you want to close the private match you started?"}},
         {"a raid's fight, its energy agreed to, creates the raid's match and starts it",
          [&] {
              server->Get<standin::Raids>().raid.endsAt = server->Now() + 3600;
+             ASSERT_TRUE(WaitForMenu("Play"));
              Click("Button_Back");
-             Click("Mode_Raids");
+             OpenMode("Mode_Raids");
              ASSERT_TRUE(WaitForMenu("Raids"));
              Click("Button_PlayRaid");
              Click("Button_UseEnergy");
