@@ -2,6 +2,7 @@
 
 #include "campaign/RoadJourney.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "campaign/raids/RaidManager.h"
 #include "foundation/shell/Menu.h"
 #include "net/account/Profile.h"
 #include "standin/progress/Career.h"
@@ -199,6 +200,21 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
         {"rewards of a raid that are not three chests are reported",
          [&] { Push(R"({"messageId":"raidReward","rewards":[]})"); },
          {R"({"clientLogs":true,"message":"Rewards Length Not 3")"}},
+        {"a raid fought for less than a chest pays silver, claimed with one tap and then shown as claimed",
+         [&] {
+             standin::Raids& raids = server->Get<standin::Raids>();
+             raids.raid.claimed.clear();
+             raids.raid.scores["Ann"] = standin::Raids::kScoreForChest - 1;
+             Click("Button_Close");
+             ASSERT_TRUE(WaitUntil([] { return !RaidManager::Reference->reward.isEmpty(); }));
+             Click("Mode_Raids");
+             ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChooseChest"; }));
+             Click("Button_TakeSilver");
+         },
+         {R"({"inventory":true,"status":"claimReward"})"},
+         {"Claimed. Well fought."},
+         {},
+         "ChooseChest"},
         {"the energy button in an own lobby closes it first, then asks for the energy as the gauntlet sees it",
          [&] {
              Click("Button_Close");
