@@ -95,6 +95,12 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
          {},
          {},
          "story"},
+        {"an energy status that arrives on the map asks for the chosen level again, to redraw what it costs",
+         [&] {
+             Settle();
+             Push(R"({"messageId":"energyStatus","energy_available":4,"max_energy":10,"nextEnergy":0,"newSlot":false})");
+         },
+         {R"({"campaign":true,"levelSetup":true,"level":"1-1-1"})"}},
         {"the third stage's tab without the squires' set offers the set, and asks for no map",
          [&] {
              // Back to the map, leaving the level's words unread.
