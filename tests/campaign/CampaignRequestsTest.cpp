@@ -98,7 +98,8 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
         {"an energy status that arrives on the map asks for the chosen level again, to redraw what it costs",
          [&] {
              Settle();
-             Push(R"({"messageId":"energyStatus","energy_available":4,"max_energy":10,"nextEnergy":0,"newSlot":false})");
+             Push(
+                 R"({"messageId":"energyStatus","energy_available":4,"max_energy":10,"nextEnergy":0,"newSlot":false})");
          },
          {R"({"campaign":true,"levelSetup":true,"level":"1-1-1"})"}},
         {"the third stage's tab without the squires' set offers the set, and asks for no map",
@@ -126,8 +127,30 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
          },
          {R"({"campaign":true,"setup":true,"level":"","stage":3})",
           R"({"profile":"true","status":"self","energy":"true"})"}},
+        {"past the first four worlds, a level of a mastermind not owned offers that mastermind",
+         [&] {
+             for (int world = 1; world <= 4; ++world)
+                 for (int level = 1; level <= 6; ++level)
+                     AccountOf().campaign.append({QString("1-%1-%2").arg(world).arg(level), 10, 3, true});
+             Profile::Reference->GetProfile();
+             ASSERT_TRUE(WaitUntil([] { return Profile::Data().highestServerLevel >= 5; }));
+             ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
+             Settle();
+             Click("Button_StageSelection");
+             Click("Stage 1 - The Eight");
+             ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->currentSetup.highestWorld == 5; }));
+             for (int page = 0; page < 4 && !driver.CanClick("Open_MM_Jowlsy"); ++page) Click("Button_PageUp");
+             Click("Open_MM_Jowlsy");
+             ASSERT_TRUE(WaitForText("GET JOWLSY"));
+             Click("Button_GetUnlimitedEnergy");
+         },
+         {R"({"campaign":true,"levelSetup":true,"level":"1-5-1"})"},
+         {},
+         {},
+         "BuyMasterMind"},
         {"the energy button asks the profile for the energy as the gauntlet sees it",
          [&] {
+             Click("Button_Close");
              ASSERT_TRUE(WaitUntil([] { return CampaignManager::Reference->receivedCampaignSetup; }));
              Click("Button_Energy");
          },
@@ -161,8 +184,7 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
         {"a done daily quest is claimed by its place in the list, not by its id",
          [&] {
              Click("Button_TakeLoot");
-             Click("Button_Back");
-             Click("Button_Back");
+             for (int back = 0; back < 4 && !driver.CanClick("Button_Quests"); ++back) Click("Button_Back");
              Click("Button_Quests");
              ASSERT_TRUE(WaitForText("Win a level of the campaign"));
              Click("claimButton");
