@@ -34,6 +34,14 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
          backToMain,
          {R"({"raids":1,"status":"raidInfo"})"},
          {"Raid is live"}},
+        {"the raid's countdown, run out, asks again how the raid stands",
+         [&] {
+             Push(
+                 R"({"messageId":"raidStatus","status":"live","claim":false,"time":1,"reward":"","raidPosition":-1,"raidScore":0,"victory":false})",
+                 standin::Link::Game);
+             Wait(2.5f);
+         },
+         {R"({"raids":1,"status":"raidInfo"})"}},
         {"once the raid is over, the banner leads to the expansions again",
          [&] {
              server->Get<standin::Raids>().raid.endsAt = server->Now();
@@ -78,6 +86,13 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
              Click("Stage 2 - The Eight, Epic");
          },
          {R"({"campaign":true,"campaignLeaderboard":true,"tier":"gold","stage":2})"}},
+        {"a tier's list whose refresh time runs out is asked for again",
+         [&] {
+             Push(R"({"messageId":"campaignLeaderboard","leaderBoard":[],"stage":1,"tier":"gold","refreshTimer":1})",
+                  standin::Link::Game);
+             Wait(2.5f);
+         },
+         {R"({"campaign":true,"campaignLeaderboard":true,"tier":"gold","stage":1})"}},
         {"a level that wants more energy than is held asks what a refill to play it costs",
          [&] {
              Click("Button_Close");

@@ -99,7 +99,11 @@ void UpdateUI_Raids::UpdateTime(double seconds) {
         time->SetText("Next Raid In: " + text);
 }
 
-void UpdateUI_Raids::OnFrame() {
+void RaidCountdown::OnFrame() {
+    if (UpdateUI_Raids::Reference) UpdateUI_Raids::Reference->CountDown();
+}
+
+void UpdateUI_Raids::CountDown() {
     if (!RaidManager::Reference || !RaidManager::Reference->updateRaidStatus) return;
     timer_ += Clock::FrameTime();
     if (timer_ <= 1) return;
