@@ -170,7 +170,7 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
              Click("Button_Energy");
          },
          {R"({"profile":"true","status":"gauntlet","energy":"true"})"}},
-        {"the energy countdown, run out, asks for the energy, and a point to spend brings the whole profile",
+        {"the energy countdown, run out, asks for the energy, and an answer that there is some asks for the profile",
          [&] {
              AccountOf().profile.energy_available = 8;
              AccountOf().nextEnergyAt = server->Now() + 2;
@@ -217,7 +217,7 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
              Click("claimButton");
          },
          {R"({"profile":true,"status":"claimReward","type":"lifeTimeAchievements","index":1,"os":"windows"})"}},
-        {"at the top level the prestige is asked for, and its answer shows the new frame",
+        {"at the top level the prestige is asked for, and its answer shows it taken",
          [&] {
              AccountOf().profile.level = standin::Career::kTopLevel;
              Profile::Reference->GetProfile();
