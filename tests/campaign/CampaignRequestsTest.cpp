@@ -22,6 +22,7 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
     // The second daily quest and the second lifetime one are done, the first daily one is not.
     account.questDay = server->Now() / standin::Quests::kDaySeconds;
     account.quests = {{2, 1, false}, {1, 1, false}, {12, 6, false}};
+    rig = [](standin::MatchSetup& setup) { MakeShort(setup); };
     SignIn();
     Record();
     const auto backToMain = [&] {
@@ -285,6 +286,25 @@ TEST_F(CampaignRequestsTest, EachRoadAsksWhatItNeedsInItsOrder) {
          },
          {R"({"raids":1,"status":"raidInfo"})", R"({"privateMatch":1,"create":1,"levelSetup":"raid"})",
           R"({"privateMatch":1,"start":1})"}},
+        {"after that match, with no energy left, a refill bought for the raid fights it at once",
+         [&] {
+             ASSERT_TRUE(WaitForOwnMove());
+             PlayToTheEnd();
+             ASSERT_TRUE(WaitForText("Enjoying", 60));
+             Click("Button_RateLater");
+             LeaveResults();
+             AccountOf().profile.energy_available = 0;
+             Profile::Reference->GetProfile();
+             ASSERT_TRUE(WaitUntil([] { return Profile::Data().energy_available == 0; }));
+             Click("Mode_Raids");
+             ASSERT_TRUE(WaitForMenu("Raids"));
+             Click("Button_RaidNeedEnergy");
+             ASSERT_TRUE(WaitForText("Refill and play for 50 gold?"));
+             Click("MessageWindow.confirmButton");
+         },
+         {R"({"newShop":true,"status":"campaignEnergy","campaignEnergy":"check","level":"raid","os":"windows"})",
+          R"({"newShop":true,"status":"campaignEnergy","campaignEnergy":"buy","level":"raid","os":"windows"})",
+          R"({"privateMatch":1,"create":1,"levelSetup":"raid"})", R"({"privateMatch":1,"start":1})"}},
     };
     for (const Road& road : roads) Walk(road);
 }
