@@ -74,6 +74,8 @@ TEST_F(CampaignModesTest, AHeroLegIsLockedUntilBoughtAndThenPlaysWithoutEnergy) 
     ASSERT_TRUE(WaitForOwnMove());
     EXPECT_EQ(Sent("levelSetup\":\"hero").size(), 1);
     EXPECT_THAT(Sent("create").last().toStdString(), testing::HasSubstr("Sorrelin-1-1"));
+    EXPECT_EQ(Sent("create").last(),
+              R"({"privateMatch":"true","create":"true","levelSetup":"hero","level":"Sorrelin-1-1"})");
     EXPECT_EQ(AccountOf().profile.energy_available, energy);
 }
 

@@ -30,6 +30,8 @@ TEST_F(CampaignRoadTest, ALevelIsReadSpentWonAndKept) {
     EXPECT_GE(ReadStory(), 3) << "two lines, and a tap that ends the conversation";
 
     ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(LastSent(R"("levelSetup":"mastermind")"),
+              R"({"privateMatch":"true","create":"true","levelSetup":"mastermind","level":"1-1-1"})");
     EXPECT_EQ(AccountOf().profile.energy_available, energy - 2);
     PlayToTheEnd();
     ASSERT_TRUE(WaitForText("Enjoying", 60));

@@ -1,9 +1,14 @@
 // A raid fought from the play menu, and its reward chosen from three chests once it is over.
 
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "campaign/CampaignJourney.h"
 #include "campaign/raids/RaidManager.h"
 #include "campaign/raids/UpdateUI_Raids.h"
 #include "engine/core/Screen.h"
+#include "engine/picture/Picture.h"
 #include "engine/widgets/Label.h"
 #include "foundation/states/States.h"
 #include "net/account/Profile.h"
@@ -136,6 +141,31 @@ TEST(RaidRewardPictureTest, PlacesWinChestsAndTheRestSilverOrNothing) {
     EXPECT_EQ(UpdateUI_Raids::GetLeaderboardRewardImage(-1, 10), "Rewards/silver");
     EXPECT_EQ(UpdateUI_Raids::GetLeaderboardRewardImage(51, 9), "Rewards/Raid_No_Reward");
     EXPECT_EQ(UpdateUI_Raids::GetLeaderboardRewardImage(-2, 100), "");
+}
+
+TEST_F(RaidsTest, OnAndroidAChestsPlaymatIsTheOneOfTheDownloadedBundles) {
+    const QTemporaryDir smallPack;
+    QDir(smallPack.path()).mkdir("GameBoards");
+    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(smallPack.filePath("GameBoards/30000.png")));
+    serverOptions.packDir = smallPack.path();
+    KillServer();
+    StartServer();
+    platform.operatingSystem = "Android 14";
+    platform.deviceKind = DeviceKind::Handheld;
+    Raid().raid.endsAt = server->Now();
+    Raid().raid.scores["Ann"] = standin::Raids::kScoreForChest;
+    SignIn();
+    OpenMode("Mode_Raids");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChooseChest"; }));
+
+    // The chest chosen held a play-mat; the two others, a sleeve and an avatar.
+    UpdateUI_Raids::Reference->ChooseRaidRewardTest(0);
+    Push(R"({"messageId":"raidReward","rewards":[{"itemName":"Harbour Mat","itemID":30000},)"
+         R"({"itemName":"Grey Sleeve","itemID":10001},{"itemName":"Lantern Face","itemID":70001}]})");
+    ASSERT_TRUE(WaitUntil([] { return ChestLook(0) == "openedReward"; }));
+    const auto image = UpdateUI_Raids::Reference->rewardChestStates[0]->GetObjectFromCurrentState("Image_Reward");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image.As<Picture>()->CurrentSprite().Size(), QSize(4, 3));
 }
 
 }  // namespace

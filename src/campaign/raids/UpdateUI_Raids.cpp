@@ -12,6 +12,7 @@
 #include "foundation/audio/SoundController.h"
 #include "foundation/log/Log.h"
 #include "foundation/main/UpdateUI_Main.h"
+#include "foundation/shared/DeviceInfo.h"
 #include "foundation/shared/MyExtensionMethods.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
@@ -19,6 +20,7 @@
 #include "foundation/states/States.h"
 #include "lobby/play/ButtonManager_Play.h"
 #include "net/account/Profile.h"
+#include "net/startup/ABDownloader.h"
 
 using namespace Strings;
 
@@ -97,7 +99,11 @@ void UpdateUI_Raids::UpdateTime(double seconds) {
         time->SetText("Next Raid In: " + text);
 }
 
-void UpdateUI_Raids::OnFrame() {
+void RaidCountdown::OnFrame() {
+    if (UpdateUI_Raids::Reference) UpdateUI_Raids::Reference->CountDown();
+}
+
+void UpdateUI_Raids::CountDown() {
     if (!RaidManager::Reference || !RaidManager::Reference->updateRaidStatus) return;
     timer_ += Clock::FrameTime();
     if (timer_ <= 1) return;
@@ -224,8 +230,14 @@ void UpdateUI_Raids::OpenChest(const OpenChestData& data) {
         name->SetText(data.reward.itemName);
     const auto image = chest.GetObjectFromCurrentState(rewardChest_Image_Reward).As<Picture>();
     if (!image) return;
-    const std::optional<QString> folder = GetFolderOfItemId(data.reward.Id());
-    image->SetSource(folder ? *folder + '/' + data.reward.Id() : "RareThumbnails/" + data.reward.itemName);
+    const QString id = data.reward.Id();
+    const std::optional<QString> folder = GetFolderOfItemId(id);
+    // An Android build carries its play-mats in the downloaded bundles, not in its resource pack.
+    if (folder == folder_GameBoards && DeviceInfo::Reference->platform == PlatformType::android) {
+        image->SetSprite(ABDownloader::Reference->GetSprite(id));
+    } else {
+        image->SetSource(folder ? *folder + '/' + id : "RareThumbnails/" + data.reward.itemName);
+    }
     if (data.chosenChest) SoundController::Play(sound_ChestStep3, Mixers::menuSFX());
 }
 

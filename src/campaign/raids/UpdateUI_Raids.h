@@ -87,16 +87,26 @@ public:
     void DisplaySilverReward();
     void DisplayRaidRewards(const RaidRewards& rewards);
     void OpenChest(const OpenChestData& data);
+    /// One frame of the raid's countdown, which runs in every menu; `RaidCountdown` calls it.
+    void CountDown();
 
 protected:
     void OnCreated() override { Reference = this; }
-    void OnFrame() override;
 
 private:
     /// The first chest chosen since the choice was laid out shows its selected look. False for any later one.
     bool MarkChosen(int value);
 
     float timer_ = 0;
+};
+
+/// Runs the raid's countdown each frame, whether the raids screen is shown or not: the play menu's raids button
+/// counts down to the next raid, and the status is asked for again when the time is up.
+class RaidCountdown : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+protected:
+    void OnFrame() override;
 };
 
 /// The raids screen's buttons.

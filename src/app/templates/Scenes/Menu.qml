@@ -29,6 +29,7 @@ ScreenLayer {
             FeatureInfoManager {}
             Data_GlobalChat {}
             LeagueCountdown {}
+            RaidCountdown {}
         }
     }
     ServerLink {}
