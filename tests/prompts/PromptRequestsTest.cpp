@@ -2,6 +2,8 @@
 
 #include "prompts/PromptTest.h"
 
+#include "catalogue/lists/UISchemeManager.h"
+
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -20,11 +22,16 @@ struct Row {
 
 class PromptRequestsTest : public PromptTest, public testing::WithParamInterface<Row> {
 public:
+    using PromptTest::Accept;
     using PromptTest::Ask;
     using PromptTest::Play;
     using PromptTest::Tell;
     using PromptTest::Wait;
 };
+
+bool CountdownShown() {
+    return std::ranges::any_of(GameState::Reference->circleTimer, [](const auto& ring) { return ring->IsActive(); });
+}
 
 void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
@@ -45,6 +52,23 @@ const Row kRows[] = {
          test.Play("city 1");
      }, {R"({"game":true,"promptResponse":72,"cardIndex":1,"location":"city"})",
          R"({"game":true,"promptResponse":72,"cardIndex":1,"location":"city"})"}, {"That villain is too weak."}},
+    // In the scheme whose villains stand in the HQ too, a question that names no place the client can show has no
+    // screen, and so no countdown either.
+    {"CountdownOnlyWithAScreen", [](PromptRequestsTest& test) {
+         UISchemeManager::Reference->currentScheme = UISchemeManager::GetMasterSchemeByIntValue(12);
+         for (const QString& places : {"", "'locations': ['deck']"}) {
+             for (const int number : {57, 72}) {
+                 test.Ask(number, places);
+                 test.Wait(0.5f);
+                 EXPECT_FALSE(CountdownShown()) << number << " " << places.toStdString();
+                 test.Accept();
+                 test.Wait(0.5f);
+             }
+         }
+         test.Ask(57, "'locations': ['hq']");
+         test.Wait(0.5f);
+         EXPECT_TRUE(CountdownShown());
+     }, {}, {"Move a villain to the Forest"}},
 };
 // clang-format on
 
