@@ -69,6 +69,13 @@ const Row kRows[] = {
          EXPECT_EQ(EndTurnButton::Reference->states->currentState, "gametimer");
          test.Pointer().Release(button);
      }, {}, {}, {"endTurn"}},
+    // The card is on its way to the table when the server asks something: it goes back, and is not played.
+    {"HandPlayCrossedByAQuestion", [](BoardRequestsTest& test) {
+         test.Pointer().DoubleClick(Driver::CentreOf(BoardRequestsTest::Board().hand[0].obj));
+         test.Send(R"({"messageId": "prompt", "prompt": 19, "iterations": 1, "timer": 30, "discard": ["Stockel"]})");
+         test.Wait(1);
+         EXPECT_TRUE(BoardRequestsTest::Board().hand[0].obj->IsLive());
+     }, {}, {}, {"playCard"}},
 };
 // clang-format on
 
