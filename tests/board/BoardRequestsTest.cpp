@@ -2,6 +2,7 @@
 
 #include "board/BoardTest.h"
 #include "board/bar/EndTurnButton.h"
+#include "board/overlays/CardCounters.h"
 #include "foundation/states/States.h"
 
 using testing::HasSubstr;
@@ -33,6 +34,15 @@ public:
     using BoardTest::Wait;
     Driver& Pointer() { return driver; }
 };
+
+/// The glows that show on the card.
+QStringList GlowsOn(const Ref<SceneObject>& card) {
+    QStringList glows;
+    for (const auto& child : card->Children()) {
+        if (child->IsActive() && child->Name().startsWith("CardGlow")) glows << child->Name();
+    }
+    return glows;
+}
 
 void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
@@ -76,6 +86,21 @@ const Row kRows[] = {
          test.Wait(1);
          EXPECT_TRUE(BoardRequestsTest::Board().hand[0].obj->IsLive());
      }, {}, {}, {"playCard"}},
+    // The tactics left are not shown over the fan of tactic cards, and the choice is asked for.
+    {"AttackOnTheMastermind", [](BoardRequestsTest& test) {
+         const auto mastermind = BoardRequestsTest::Board().mastermind;
+         test.Pointer().DoubleClick(Driver::CentreOf(mastermind));
+         test.Wait(1.5f);
+         EXPECT_EQ(mastermind->Find<CardUIMastermindTactics>()->states->currentState, "");
+     }, {}, {"Choose a tactic"}, {"attackMastermind"}},
+    // The flags come while the new hero is still being dealt; it is lit once it lands.
+    {"HeroDealtUnderTheFlags", [](BoardRequestsTest& test) {
+         test.Send(R"({"messageId": "updateHq", "updateHq": true, "hqCard": ["Roll Call"], "index": [0], "hDeckCount": 40})");
+         test.Wait(0.1f);
+         test.Send(R"({"messageId": "canAttackRecruit", "canAttackRecruit": true, "canRecruit": [true]})");
+         test.Settle();
+         EXPECT_EQ(GlowsOn(BoardRequestsTest::Board().hqList[0].obj), QStringList{"CardGlow"});
+     }, {}, {"40 Cards Left"}},
 };
 // clang-format on
 
