@@ -2,8 +2,10 @@
 
 #include "board/BoardTest.h"
 #include "board/bar/EndTurnButton.h"
+#include "board/flights/VillainAnimations.h"
 #include "board/overlays/CardCounters.h"
 #include "foundation/states/States.h"
+#include "prompts/queue/PromptManager.h"
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -101,6 +103,19 @@ const Row kRows[] = {
          test.Settle();
          EXPECT_EQ(GlowsOn(BoardRequestsTest::Board().hqList[0].obj), QStringList{"CardGlow"});
      }, {}, {"40 Cards Left"}},
+    // While the first space's villain still ambushes, its villagers are each queued to fly in after it.
+    {"VillagersOfAnAmbusher", [](BoardRequestsTest& test) {
+         BoardRequestsTest::Board().TakeFromVillainDeck("Leech Mother")->Add<CardAmbush>()->Initialize();
+         test.Send(R"({"messageId": "updateCity", "city": ["Leech Mother", "Bog Ogre", "", "", ""],
+                       "bystanders": [2, 0, 1, 0, 0]})");
+         test.Wait(0.3f);
+         const auto& city = BoardRequestsTest::Board().cityBystanderList;
+         EXPECT_EQ(city[0].bystanders.size(), 0);
+         EXPECT_EQ(city[2].bystanders.size(), 1);
+         int flights = 0;
+         for (const auto& prompt : PromptManager::Reference->promptList) flights += prompt->prompt == step::PlaceBystander;
+         EXPECT_EQ(flights, 2);
+     }, {}, {}},
 };
 // clang-format on
 
