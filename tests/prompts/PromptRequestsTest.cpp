@@ -2,6 +2,7 @@
 
 #include "prompts/PromptTest.h"
 
+#include "board/overlays/CardUI.h"
 #include "catalogue/lists/UISchemeManager.h"
 
 using testing::HasSubstr;
@@ -24,6 +25,7 @@ class PromptRequestsTest : public PromptTest, public testing::WithParamInterface
 public:
     using PromptTest::Accept;
     using PromptTest::Ask;
+    using PromptTest::Board;
     using PromptTest::Play;
     using PromptTest::Tell;
     using PromptTest::Wait;
@@ -69,6 +71,24 @@ const Row kRows[] = {
          test.Wait(0.5f);
          EXPECT_TRUE(CountdownShown());
      }, {}, {"Move a villain to the Forest"}},
+    // In the scheme whose villains stand in the HQ too, the heroes that may not be chosen are barred while asked.
+    {"HeroesBarredForEachPlayer", [](PromptRequestsTest& test) {
+         UISchemeManager::Reference->currentScheme = UISchemeManager::GetMasterSchemeByIntValue(12);
+         test.Ask(23, "'cardIndicies': [0, 0, 0, 1, 0]");
+         test.Wait(0.5f);
+         QList<bool> barred;
+         for (const Card& hero : PromptRequestsTest::Board().hqList) barred << bool(hero.obj->Find<CardUIX>());
+         EXPECT_EQ(barred, QList<bool>({false, false, false, true, false}));
+         test.Accept();
+         test.Wait(0.5f);
+         for (const Card& hero : PromptRequestsTest::Board().hqList) EXPECT_FALSE(hero.obj->Find<CardUIX>()) << hero.name.toStdString();
+     }, {}, {}},
+    // The cards that go to the hand are drawn before the rest are laid out to be put back in order.
+    {"DrawnBeforeTheReorder", [](PromptRequestsTest& test) {
+         test.Ask(41, "'PutHand': ['Grey Ward'], 'PutDeck': ['Stockel', 'Parlan']");
+         test.Wait(0.5f);
+         EXPECT_EQ(PromptRequestsTest::Board().hand.back().name, "Grey Ward");
+     }, {}, {"Reorder cards"}},
 };
 // clang-format on
 
