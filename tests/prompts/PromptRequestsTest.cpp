@@ -3,7 +3,9 @@
 #include "prompts/PromptTest.h"
 
 #include "board/overlays/CardUI.h"
+#include "catalogue/cards/CardDataBase.h"
 #include "catalogue/lists/UISchemeManager.h"
+#include "foundation/states/States.h"
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -89,6 +91,13 @@ const Row kRows[] = {
          test.Wait(0.5f);
          EXPECT_EQ(PromptRequestsTest::Board().hand.back().name, "Grey Ward");
      }, {}, {"Reorder cards"}},
+    // A twist that turns the world upside down shows it on the board as soon as the twist is revealed.
+    {"TwistThatUpturnsTheWorld", [](PromptRequestsTest& test) {
+         UISchemeManager::Reference->currentScheme = UISchemeManager::GetMasterSchemeByIntValue(13);
+         test.Tell("schemeTwist", "'scheme': '" + CardDataBase::TitleOfScheme(13) + "', 'schemeCount': 4");
+         test.Wait(0.5f);
+         EXPECT_EQ(PromptRequestsTest::Board().realityShiftStates->currentState, "reverse");
+     }, {}, {"Scheme Twist"}},
 };
 // clang-format on
 
