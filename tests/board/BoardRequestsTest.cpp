@@ -2,7 +2,10 @@
 
 #include "board/BoardTest.h"
 #include "board/bar/EndTurnButton.h"
+#include "board/flights/VillainAnimations.h"
+#include "board/overlays/CardCounters.h"
 #include "foundation/states/States.h"
+#include "prompts/queue/PromptManager.h"
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -33,6 +36,15 @@ public:
     using BoardTest::Wait;
     Driver& Pointer() { return driver; }
 };
+
+/// The glows that show on the card.
+QStringList GlowsOn(const Ref<SceneObject>& card) {
+    QStringList glows;
+    for (const auto& child : card->Children()) {
+        if (child->IsActive() && child->Name().startsWith("CardGlow")) glows << child->Name();
+    }
+    return glows;
+}
 
 void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
@@ -69,6 +81,41 @@ const Row kRows[] = {
          EXPECT_EQ(EndTurnButton::Reference->states->currentState, "gametimer");
          test.Pointer().Release(button);
      }, {}, {}, {"endTurn"}},
+    // The card is on its way to the table when the server asks something: it goes back, and is not played.
+    {"HandPlayCrossedByAQuestion", [](BoardRequestsTest& test) {
+         test.Pointer().DoubleClick(Driver::CentreOf(BoardRequestsTest::Board().hand[0].obj));
+         test.Send(R"({"messageId": "prompt", "prompt": 19, "iterations": 1, "timer": 30, "discard": ["Stockel"]})");
+         test.Wait(1);
+         EXPECT_TRUE(BoardRequestsTest::Board().hand[0].obj->IsLive());
+     }, {}, {}, {"playCard"}},
+    // The tactics left are not shown over the fan of tactic cards, and the choice is asked for.
+    {"AttackOnTheMastermind", [](BoardRequestsTest& test) {
+         const auto mastermind = BoardRequestsTest::Board().mastermind;
+         test.Pointer().DoubleClick(Driver::CentreOf(mastermind));
+         test.Wait(1.5f);
+         EXPECT_EQ(mastermind->Find<CardUIMastermindTactics>()->states->currentState, "");
+     }, {}, {"Choose a tactic"}, {"attackMastermind"}},
+    // The flags come while the new hero is still being dealt; it is lit once it lands.
+    {"HeroDealtUnderTheFlags", [](BoardRequestsTest& test) {
+         test.Send(R"({"messageId": "updateHq", "updateHq": true, "hqCard": ["Roll Call"], "index": [0], "hDeckCount": 40})");
+         test.Wait(0.1f);
+         test.Send(R"({"messageId": "canAttackRecruit", "canAttackRecruit": true, "canRecruit": [true]})");
+         test.Settle();
+         EXPECT_EQ(GlowsOn(BoardRequestsTest::Board().hqList[0].obj), QStringList{"CardGlow"});
+     }, {}, {"40 Cards Left"}},
+    // While the first space's villain still ambushes, its villagers are each queued to fly in after it.
+    {"VillagersOfAnAmbusher", [](BoardRequestsTest& test) {
+         BoardRequestsTest::Board().TakeFromVillainDeck("Leech Mother")->Add<CardAmbush>()->Initialize();
+         test.Send(R"({"messageId": "updateCity", "city": ["Leech Mother", "Bog Ogre", "", "", ""],
+                       "bystanders": [2, 0, 1, 0, 0]})");
+         test.Wait(0.3f);
+         const auto& city = BoardRequestsTest::Board().cityBystanderList;
+         EXPECT_EQ(city[0].bystanders.size(), 0);
+         EXPECT_EQ(city[2].bystanders.size(), 1);
+         int flights = 0;
+         for (const auto& prompt : PromptManager::Reference->promptList) flights += prompt->prompt == step::PlaceBystander;
+         EXPECT_EQ(flights, 2);
+     }, {}, {}},
 };
 // clang-format on
 

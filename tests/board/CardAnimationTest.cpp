@@ -23,6 +23,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/audio/SoundController.h"
 #include "match/player/Player.h"
+#include "prompts/gestures/Drag.h"
 #include "prompts/selection/SelectionManager.h"
 
 namespace {
@@ -323,6 +324,29 @@ TEST_F(CardAnimationTest, TheOpeningSpawnsItsCardsAndPointsFlyToASeat) {
     EXPECT_EQ(amount->Text(), "+3");
     Wait(2);
     EXPECT_FALSE(amount->IsLive());
+}
+
+/// As it is given to players: some steps differ from a build for developers.
+class ReleaseCardAnimationTest : public CardAnimationTest {
+protected:
+    ReleaseCardAnimationTest() { platform.debugBuild = false; }
+};
+
+TEST_F(ReleaseCardAnimationTest, AVillainLetGoAfterACloseLookStaysInItsTiltAndThenGoesHome) {
+    const auto villain = Board().cityList[1].obj;
+    const QVector3D home = Board().citySlots[1]->Position();
+    const auto drag = villain->Add<DragVillain>();
+    Step();
+    // Let go after a close look: on its way home, when a villager lands on it.
+    villain->SetPosition(drag->lookAtPos);
+    drag->returnToOrigin = true;
+    Board().TiltVillainForBystander(1);
+    Wait(0.2);
+    ASSERT_TRUE(villain->Find<TiltForBystander>());
+    EXPECT_LT(Distance(villain->LocalPosition(), QVector3D(1.18f, 0, -1.672f)), 0.01);
+    Wait(1.5);
+    EXPECT_FALSE(villain->Find<TiltForBystander>());
+    ExpectLiesAt(villain, home);
 }
 
 }  // namespace

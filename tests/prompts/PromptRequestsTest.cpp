@@ -2,6 +2,11 @@
 
 #include "prompts/PromptTest.h"
 
+#include "board/overlays/CardUI.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "catalogue/lists/UISchemeManager.h"
+#include "foundation/states/States.h"
+
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -20,11 +25,17 @@ struct Row {
 
 class PromptRequestsTest : public PromptTest, public testing::WithParamInterface<Row> {
 public:
+    using PromptTest::Accept;
     using PromptTest::Ask;
+    using PromptTest::Board;
     using PromptTest::Play;
     using PromptTest::Tell;
     using PromptTest::Wait;
 };
+
+bool CountdownShown() {
+    return std::ranges::any_of(GameState::Reference->circleTimer, [](const auto& ring) { return ring->IsActive(); });
+}
 
 void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
@@ -45,6 +56,48 @@ const Row kRows[] = {
          test.Play("city 1");
      }, {R"({"game":true,"promptResponse":72,"cardIndex":1,"location":"city"})",
          R"({"game":true,"promptResponse":72,"cardIndex":1,"location":"city"})"}, {"That villain is too weak."}},
+    // In the scheme whose villains stand in the HQ too, a question that names no place the client can show has no
+    // screen, and so no countdown either.
+    {"CountdownOnlyWithAScreen", [](PromptRequestsTest& test) {
+         UISchemeManager::Reference->currentScheme = UISchemeManager::GetMasterSchemeByIntValue(12);
+         for (const QString& places : {"", "'locations': ['deck']"}) {
+             for (const int number : {57, 72}) {
+                 test.Ask(number, places);
+                 test.Wait(0.5f);
+                 EXPECT_FALSE(CountdownShown()) << number << " " << places.toStdString();
+                 test.Accept();
+                 test.Wait(0.5f);
+             }
+         }
+         test.Ask(57, "'locations': ['hq']");
+         test.Wait(0.5f);
+         EXPECT_TRUE(CountdownShown());
+     }, {}, {"Move a villain to the Forest"}},
+    // In the scheme whose villains stand in the HQ too, the heroes that may not be chosen are barred while asked.
+    {"HeroesBarredForEachPlayer", [](PromptRequestsTest& test) {
+         UISchemeManager::Reference->currentScheme = UISchemeManager::GetMasterSchemeByIntValue(12);
+         test.Ask(23, "'cardIndicies': [0, 0, 0, 1, 0]");
+         test.Wait(0.5f);
+         QList<bool> barred;
+         for (const Card& hero : PromptRequestsTest::Board().hqList) barred << bool(hero.obj->Find<CardUIX>());
+         EXPECT_EQ(barred, QList<bool>({false, false, false, true, false}));
+         test.Accept();
+         test.Wait(0.5f);
+         for (const Card& hero : PromptRequestsTest::Board().hqList) EXPECT_FALSE(hero.obj->Find<CardUIX>()) << hero.name.toStdString();
+     }, {}, {}},
+    // The cards that go to the hand are drawn before the rest are laid out to be put back in order.
+    {"DrawnBeforeTheReorder", [](PromptRequestsTest& test) {
+         test.Ask(41, "'PutHand': ['Grey Ward'], 'PutDeck': ['Stockel', 'Parlan']");
+         test.Wait(0.5f);
+         EXPECT_EQ(PromptRequestsTest::Board().hand.back().name, "Grey Ward");
+     }, {}, {"Reorder cards"}},
+    // A twist that turns the world upside down shows it on the board as soon as the twist is revealed.
+    {"TwistThatUpturnsTheWorld", [](PromptRequestsTest& test) {
+         UISchemeManager::Reference->currentScheme = UISchemeManager::GetMasterSchemeByIntValue(13);
+         test.Tell("schemeTwist", "'scheme': '" + CardDataBase::TitleOfScheme(13) + "', 'schemeCount': 4");
+         test.Wait(0.5f);
+         EXPECT_EQ(PromptRequestsTest::Board().realityShiftStates->currentState, "reverse");
+     }, {}, {"Scheme Twist"}},
 };
 // clang-format on
 

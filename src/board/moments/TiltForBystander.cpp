@@ -4,6 +4,8 @@
 #include "engine/core/Maths.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
+#include "engine/platform/Platform.h"
+#include "prompts/gestures/Drag.h"
 #include "prompts/selection/SelectionManager.h"
 
 namespace {
@@ -24,6 +26,8 @@ void TiltForBystander::OnStarted() {
     Object()->SetParent(parent);
     Object()->SetLocalPosition(kCornerToCentre);
     Object()->SetLocalRotation({});
+    // A card on its way home from a close look would be carried out of the rig; the tilt sends it home at its end.
+    if (const auto drag = Find<Drag>(); drag && !Platform::IsDebugBuild()) drag->returnToOrigin = false;
     anim = tiltForBystander->Find<ClipPlayer>();
     anim->Play();
 }

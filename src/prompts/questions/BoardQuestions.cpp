@@ -66,15 +66,31 @@ void OpenCityAndHq(const Prompt& prompt, const QString& layout, const QString& d
     for (const char* half : {"Done_City", "Done_HQ"}) screen::ShowPart(half, done == kOptional);
 }
 
-/// Villains stand in the city, but in one scheme also in the HQ; there the server says where those it means are.
+/// Villains stand in the city, but in one scheme also in the HQ; there the server says where those it means are, and
+/// a question that names no place, or one place of neither kind, has no screen.
+bool HasVillainScreen(const Prompt& prompt) {
+    if (UISchemeManager::CurrentNumber() != schemes::kTraitors) return true;
+    if (!prompt.locations) return false;
+    const Names& places = *prompt.locations;
+    return places.size() != 1 || places[0] == "city" || places[0] == "hq";
+}
+
 Show Villains(const Show& usually, const Show& inCityOnly, const QString& combined, const QString& done = kRequired) {
     return [=](Prompt& prompt) {
         if (UISchemeManager::CurrentNumber() != schemes::kTraitors) return usually(prompt);
-        if (!prompt.locations) return;
+        if (!HasVillainScreen(prompt)) return;
         const Names& places = *prompt.locations;
         if (places.size() != 1) return OpenCityAndHq(prompt, combined, done);
-        if (places[0] == "city") inCityOnly(prompt);
-        if (places[0] == "hq") Hq(kNoTitle, done)(prompt);
+        if (places[0] == "city") return inCityOnly(prompt);
+        Hq(kNoTitle, done)(prompt);
+    };
+}
+
+/// For the questions whose countdown would otherwise run with nothing on screen to answer.
+Show TimedOnScreen(const Show& show) {
+    return [=](Prompt& prompt) {
+        show(prompt);
+        if (HasVillainScreen(prompt)) Match().SetCircleTimer(prompt.timer);
     };
 }
 
@@ -194,13 +210,15 @@ List<Question> BoardQuestions() {
         {49, CurrentScheme, "PICK A HERO COSTING 6 OR LESS TO PUT UNDER THE HERO DECK.", Hq("Scheme Twist"), hqIndex},
         {50, CurrentScheme, "KO A HERO THAT COSTS 6 OR LESS FROM THE GUILD HALL.", Hq("scheme Twist"), hqIndex},
         {53, Uid(kWandererUid), MoveWandererText, ForestOrMountains, Index, EndWandering},
-        {57, Uid(1067), "Move a villain to the Forest", VillainForForest, OrDone(IndexAndPlace)},
+        {57, Uid(1067), "Move a villain to the Forest", TimedOnScreen(VillainForForest), OrDone(IndexAndPlace), nullptr,
+         /*timed*/ false},
         {61, Uid(1075), "RECRUIT A HERO FOR FREE", Hq(), IndexAt("hq")},
         {62, Scheme(12), "KO A HERO FROM THE GUILD HALL", Hq("scheme Twist"), hqIndex},
         {71, NamedCard, "Move a villain to an adjacent Calderis space", VillainThenSpace, OrDone(MoveVillain, Done),
          ClearSpaces},
-        {72, Uid(1097), "Defeat a Villain of 5 or 6 attack", Villains(City(), City(), "ChooseFromCityHQVillains"),
-         Attacking({"city", "hq"}, IndexAndPlace)},
+        {72, Uid(1097), "Defeat a Villain of 5 or 6 attack",
+         TimedOnScreen(Villains(City(), City(), "ChooseFromCityHQVillains")), Attacking({"city", "hq"}, IndexAndPlace),
+         nullptr, /*timed*/ false},
         {76, Scheme(16), kAsSent, Hq(), Listed(Index)},
         {81, kAsSent, kAsSent, PlacesAsSent, Listed(IndexAndPlace), nullptr, /*timed*/ false},
     };
