@@ -7,6 +7,7 @@
 #include "campaign/levels/CampaignManager.h"
 #include "economy/collection/CollectionAsset.h"
 #include "engine/core/Clock.h"
+#include "engine/picture/Picture.h"
 #include "foundation/looks/ColorPalette.h"
 #include "foundation/main/UpdateUI.h"
 #include "foundation/message/MessageWindow.h"
@@ -81,6 +82,39 @@ TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
     });
 }
 
+TEST_F(MenuRequestsTest, EachWayBackAsksForWhatTheScreenItReachesShows) {
+    SignIn();
+    const auto from = [](const QString& menu) { return [menu] { Open(menu); }; };
+    const auto back = [] { Back(); };
+    ExpectAll({
+        {"back from the shop", from(Strings::menu_Shop), back, {kRaidStatus, kLeaveSpectating}, {}, "Main"},
+        {"back from the chests", from(Strings::menu_ChestInventory), back, {kLeaveSpectating}, {}, "Main"},
+        {"back from the chest shop", from(Strings::menu_ChestShop), back, {kShopList}, {}, "Shop"},
+        {"back from the settings", from(Strings::menu_Settings), back, {kRaidStatus}, {}, "Main"},
+        {"back from training", from(Strings::menu_SoloMatch), back, {}, {}, "Play"},
+        {"back from the match options", from(Strings::menu_MatchOptions), back, {}, {}, "Play"},
+        {"back from the vendor",
+         [this] {
+             Open(Strings::menu_Main);
+             Click("ButtonManager_MainMenu.silverShopButton");
+         },
+         back,
+         {kRaidStatus},
+         {},
+         "Main"},
+    });
+}
+
+TEST_F(MenuRequestsTest, LeavingTheChestShopPutsAwayThePickedItem) {
+    SignIn();
+    Open(Strings::menu_ChestShop);
+    UpdateUI::Reference->DisplaySelectedChestItem("80005", "Harbour Lantern");
+    ASSERT_TRUE(UpdateUI::Reference->selectedChestItem->IsActive());
+    Back();
+    EXPECT_EQ(CurrentMenu(), "Shop");
+    EXPECT_FALSE(UpdateUI::Reference->selectedChestItem->IsActive());
+}
+
 TEST_F(MenuRequestsTest, TheSettingsAskTheServerToChangeWhatTheyShow) {
     AccountOf().profile.email = "ann@example.test";
     SignIn();
@@ -131,6 +165,22 @@ TEST_F(MenuRequestsTest, TheModalsCloseButtonAsksForWhatTheModalChanged) {
          {kRaidStatus}},
         {"the prestige", openModal(Strings::modal_Prestige), ClickOn("Button_Close"), {kOwnProfile}, {}, {}, ""},
         {"the energy", openModal(Strings::modal_Energy), ClickOn("Button_Close"), {}, {R"("status":"self")"}, {}, ""},
+        {"the cheats", openModal(Strings::modal_Cheats), ClickOn("Button_Close"), {kOwnProfile}, {}, {}, ""},
+        {"the tutorials", openModal("Tutorial"), ClickOn("Button_Close"), {}, {R"("status":"self")"}, {}, ""},
+        {"the score calculator",
+         openModal(Strings::modal_ScoreCalculator),
+         ClickOn("Button_Close"),
+         {},
+         {},
+         {},
+         Strings::modal_CampaignLeaderboard},
+        {"the slides, with nothing to go back to",
+         [] { Menu::Reference->OpenSlides("Campaign", nullptr); },
+         ClickOn("Button_Close"),
+         {},
+         {},
+         {},
+         Strings::modal_News},
     });
 }
 
