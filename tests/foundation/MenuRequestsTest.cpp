@@ -35,7 +35,10 @@ protected:
 
 TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
     SignIn();
-    const auto toMain = [] { Open(Strings::menu_Main); };
+    const auto toMain = [] {
+        Menu::Reference->CloseModals();
+        Open(Strings::menu_Main);
+    };
     ExpectAll({
         {"the chests' button",
          toMain,
@@ -65,6 +68,15 @@ TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
          {R"({"friends":"true","status":"getfriends"})", R"({"friends":true,"status":"getrequests"})"},
          {},
          "AddFriends"},
+        {"the energy button",
+         toMain,
+         ClickOn("ButtonManager_MainMenu.energyButton"),
+         {R"({"profile":"true","status":"gauntlet","energy":"true"})"},
+         {},
+         {},
+         "Energy"},
+        {"the vendor's button", toMain, ClickOn("ButtonManager_MainMenu.silverShopButton"), {}, {}, "SilverShop"},
+        {"the settings button", toMain, ClickOn("ButtonManager_MainMenu.settingsButton"), {}, {}, "Settings"},
         {"the campaign map", toMain, [] { Open(Strings::menu_Campaign); }, {kCampaignSetup}, {}, "Campaign"},
         {"back from a world of the map", nullptr, [] { Back(); }, {kInventory, kOwnProfile}, {}, "Play"},
         {"back from the queue",
