@@ -7,6 +7,7 @@
 #include "campaign/levels/CampaignManager.h"
 #include "economy/collection/CollectionAsset.h"
 #include "engine/core/Clock.h"
+#include "engine/picture/Picture.h"
 #include "foundation/looks/ColorPalette.h"
 #include "foundation/main/UpdateUI.h"
 #include "foundation/message/MessageWindow.h"
@@ -34,7 +35,10 @@ protected:
 
 TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
     SignIn();
-    const auto toMain = [] { Open(Strings::menu_Main); };
+    const auto toMain = [] {
+        Menu::Reference->CloseModals();
+        Open(Strings::menu_Main);
+    };
     ExpectAll({
         {"the chests' button",
          toMain,
@@ -64,6 +68,15 @@ TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
          {R"({"friends":"true","status":"getfriends"})", R"({"friends":true,"status":"getrequests"})"},
          {},
          "AddFriends"},
+        {"the energy button",
+         toMain,
+         ClickOn("ButtonManager_MainMenu.energyButton"),
+         {R"({"profile":"true","status":"gauntlet","energy":"true"})"},
+         {},
+         {},
+         "Energy"},
+        {"the vendor's button", toMain, ClickOn("ButtonManager_MainMenu.silverShopButton"), {}, {}, "SilverShop"},
+        {"the settings button", toMain, ClickOn("ButtonManager_MainMenu.settingsButton"), {}, {}, "Settings"},
         {"the campaign map", toMain, [] { Open(Strings::menu_Campaign); }, {kCampaignSetup}, {}, "Campaign"},
         {"back from a world of the map", nullptr, [] { Back(); }, {kInventory, kOwnProfile}, {}, "Play"},
         {"back from the queue",
@@ -79,6 +92,39 @@ TEST_F(MenuRequestsTest, EachRoadAsksForWhatItsScreenShows) {
          {R"("leave")"},
          "Play"},
     });
+}
+
+TEST_F(MenuRequestsTest, EachWayBackAsksForWhatTheScreenItReachesShows) {
+    SignIn();
+    const auto from = [](const QString& menu) { return [menu] { Open(menu); }; };
+    const auto back = [] { Back(); };
+    ExpectAll({
+        {"back from the shop", from(Strings::menu_Shop), back, {kRaidStatus, kLeaveSpectating}, {}, "Main"},
+        {"back from the chests", from(Strings::menu_ChestInventory), back, {kLeaveSpectating}, {}, "Main"},
+        {"back from the chest shop", from(Strings::menu_ChestShop), back, {kShopList}, {}, "Shop"},
+        {"back from the settings", from(Strings::menu_Settings), back, {kRaidStatus}, {}, "Main"},
+        {"back from training", from(Strings::menu_SoloMatch), back, {}, {}, "Play"},
+        {"back from the match options", from(Strings::menu_MatchOptions), back, {}, {}, "Play"},
+        {"back from the vendor",
+         [this] {
+             Open(Strings::menu_Main);
+             Click("ButtonManager_MainMenu.silverShopButton");
+         },
+         back,
+         {kRaidStatus},
+         {},
+         "Main"},
+    });
+}
+
+TEST_F(MenuRequestsTest, LeavingTheChestShopPutsAwayThePickedItem) {
+    SignIn();
+    Open(Strings::menu_ChestShop);
+    UpdateUI::Reference->DisplaySelectedChestItem("80005", "Harbour Lantern");
+    ASSERT_TRUE(UpdateUI::Reference->selectedChestItem->IsActive());
+    Back();
+    EXPECT_EQ(CurrentMenu(), "Shop");
+    EXPECT_FALSE(UpdateUI::Reference->selectedChestItem->IsActive());
 }
 
 TEST_F(MenuRequestsTest, TheSettingsAskTheServerToChangeWhatTheyShow) {
@@ -131,6 +177,22 @@ TEST_F(MenuRequestsTest, TheModalsCloseButtonAsksForWhatTheModalChanged) {
          {kRaidStatus}},
         {"the prestige", openModal(Strings::modal_Prestige), ClickOn("Button_Close"), {kOwnProfile}, {}, {}, ""},
         {"the energy", openModal(Strings::modal_Energy), ClickOn("Button_Close"), {}, {R"("status":"self")"}, {}, ""},
+        {"the cheats", openModal(Strings::modal_Cheats), ClickOn("Button_Close"), {kOwnProfile}, {}, {}, ""},
+        {"the tutorials", openModal("Tutorial"), ClickOn("Button_Close"), {}, {R"("status":"self")"}, {}, ""},
+        {"the score calculator",
+         openModal(Strings::modal_ScoreCalculator),
+         ClickOn("Button_Close"),
+         {},
+         {},
+         {},
+         Strings::modal_CampaignLeaderboard},
+        {"the slides, with nothing to go back to",
+         [] { Menu::Reference->OpenSlides("Campaign", nullptr); },
+         ClickOn("Button_Close"),
+         {},
+         {},
+         {},
+         Strings::modal_News},
     });
 }
 

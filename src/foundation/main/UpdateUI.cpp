@@ -93,23 +93,24 @@ void UpdateUI::SetUI() {
     FillLabels();
     SetGold(profile.gold);
     SetSilver(profile.silver);
-    UpdateUI_Main::Reference->SetNotificationFlag(profile.newQuests);
-    UpdateUI_Main::Reference->DailyQuestsNotificationCheck();
-    FillProfilePage(profile);
-    FillPictures();
-    ShowEquippedInCollection(profile);
-    UpdateUI_Play::Reference->EnergyCheck();
     EnergyManager::Reference->SetEnergy(profile.energy_available, profile.max_energy, profile.nextEnergy);
     EnergyCountdown::Reference->SetCurrentTime(double(profile.nextEnergy));
-    RefreshWhatCostsEnergy();
-    QuestManager::Reference->OpenQuestsPage();
+    UpdateUI_Main::Reference->SetNotificationFlag(profile.newQuests);
+    UpdateUI_Main::Reference->DailyQuestsNotificationCheck();
+    FillPictures();
+    FillProfilePage(profile);
+    ShowEquippedInCollection(profile);
     UpdateUI_Prestige::Reference->SetPrestige(profile.level, profile.prestige, profile.avatarFrames);
-    OptInManager::Reference->UpdateSettings(profile.settings);
-    soCanSpectate->ChangeData(profile.canSpectate);
+    UpdateUI_Play::Reference->EnergyCheck();
+    RefreshWhatCostsEnergy();
+    // The picker's lists are built again from the ownership of a new profile, which the catalogue takes after this.
     UpdateUI_MatchOptions::Reference->Set3DOwnedState();
     if (EpicCampaignManager::Reference) EpicCampaignManager::Reference->SetEpicButtonLock(true);
-    SetOwnedStates();
+    OptInManager::Reference->UpdateSettings(profile.settings);
     if (TutorialManager::Reference) TutorialManager::Reference->SetTutorialChecks();
+    soCanSpectate->ChangeData(profile.canSpectate);
+    SetOwnedStates();
+    QuestManager::Reference->OpenQuestsPage();
     Menu::Reference->OpenMainMenuOnLogin();
 }
 

@@ -5,11 +5,13 @@
 #include "economy/chests/ChestAnimation.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
+#include "engine/picture/Picture.h"
 #include "engine/platform/Platform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/audio/SoundController.h"
 #include "foundation/log/Log.h"
+#include "foundation/main/UpdateUI.h"
 #include "foundation/paging/CellSpawner.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/shared/Strings.h"
@@ -47,9 +49,14 @@ void ToShop(bool) {
     Open(menu_Shop);
 }
 
+void HideSelectedChestItem() {
+    if (UpdateUI::Reference->selectedChestItem) UpdateUI::Reference->selectedChestItem->SetActive(false);
+}
+
 void LeaveChestShop(bool) {
-    UpdateUI_ChestAnimation::Reference->ResetChestAnimation();
     Open(menu_Shop);
+    UpdateUI_ChestAnimation::Reference->ResetChestAnimation();
+    HideSelectedChestItem();
 }
 
 void LeaveSilverShop(bool) {
