@@ -8,6 +8,7 @@
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shared/Strings.h"
 #include "foundation/shell/Menu.h"
+#include "foundation/states/States.h"
 #include "journeys/RequestRows.h"
 #include "standin/economy/Inventory.h"
 #include "standin/economy/ItemCatalogue.h"
@@ -180,6 +181,17 @@ TEST_F(EconomyRequestsTest, TheShopsAskForWhatTheyDo) {
         }
         return Ref<SceneObject>();
     };
+    const auto mastermindOffer = [] {
+        for (const auto& cell : PieceMealManager::Reference->expansionCells) {
+            const Character* character = CardDataBase::GetHero(cell->Descendant("Title").As<Label>()->Text());
+            if (character && character->cardType == cardType::Mastermind) return std::pair(cell, character);
+        }
+        return std::pair(Ref<SceneObject>(), (const Character*)nullptr);
+    };
+    const auto modalPart = [](const QString& modal, const QString& part) {
+        return Menu::Reference->modalStates->GetState(modal)->goState[0]->Descendant(part);
+    };
+    const Character* mastermind = nullptr;
     const QString art = QString::number(rareArt->id);
     const QString quillandra = QString::number(standin::Inventory::ChestId("Quillandra"));
     ExpectAll({
@@ -192,7 +204,13 @@ TEST_F(EconomyRequestsTest, TheShopsAskForWhatTheyDo) {
         {"wearing a card's rare art",
          [&art] { UpdateUI_ItemViewer::Reference->Init(art); },
          ClickOn("Button_Equip"),
-         {QString(R"({"inventory":true,"status":"equipCard","itemId":%1,"equipped":true})").arg(art)}},
+         // The answer brings the viewer up to date.
+         {QString(R"({"inventory":true,"status":"equipCard","itemId":%1,"equipped":true})").arg(art),
+          QString(R"({"inventory":"true","status":"viewItem","itemId":"%1","owned":true})").arg(art)},
+         {},
+         {},
+         "ItemViewer",
+         "Unequip"},
         {"taking the rare art off",
          nullptr,
          ClickOn("Button_Unequip"),
@@ -284,6 +302,32 @@ TEST_F(EconomyRequestsTest, TheShopsAskForWhatTheyDo) {
          {},
          {},
          "Purchase Successful!"},
+        {"a mastermind's offer",
+         page("Button_ShopExpansions", "Expansions"),
+         [this, &mastermind, mastermindOffer] {
+             const auto [cell, character] = mastermindOffer();
+             ASSERT_TRUE(cell);
+             mastermind = character;
+             driver.Click(Driver::CentreOf(cell->Descendant("ViewContents")));
+         },
+         {R"({"newShop":"true","status":"listExpansions"})"},
+         {},
+         {},
+         "BuyMasterMind"},
+    });
+    ASSERT_TRUE(mastermind);
+    ExpectAll({
+        // A whole expansion changes what the profile holds, so it is asked for again.
+        {"the mastermind bought",
+         nullptr,
+         [this, modalPart] {
+             driver.Click(Driver::CentreOf(modalPart("BuyMasterMind", "BuyButtonGold")));
+             ASSERT_TRUE(WaitForText("expansion for"));
+             Click("MessageWindow.confirmButton");
+         },
+         {QString(R"({"newShop":"true","status":"expansion","itemId":%1,"currency":"gold","purchaseAmount":0,"os":""})")
+              .arg(mastermind->itemId),
+          kOwnProfile}},
     });
 }
 
