@@ -2,7 +2,9 @@
 
 #include "catalogue/cards/CardDataBase.h"
 #include "devtools/console/Driver.h"
+#include "economy/chests/ChestContents.h"
 #include "economy/store/PieceMealManager.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/widgets/Label.h"
 #include "foundation/message/MessageWindow.h"
@@ -150,6 +152,7 @@ TEST_F(EconomyRequestsTest, TheShopsAskForWhatTheyDo) {
 
     const auto page = [this](const QString& door, const QString& menu) {
         return [this, door, menu] {
+            if (CurrentModal() == "ItemViewer") Click("Button_Close");
             MessageWindow::Reference->CloseWindow();
             Menu::Reference->CloseModals();
             Menu::Reference->OpenMenu(Strings::menu_Shop);
@@ -193,6 +196,16 @@ TEST_F(EconomyRequestsTest, TheShopsAskForWhatTheyDo) {
     };
     const Character* mastermind = nullptr;
     const QString art = QString::number(rareArt->id);
+    // The book, the chests' contents and the vendor's list all open the viewer alike, and so ask twice.
+    const auto viewTwice = [](const standin::Item* item) {
+        const QString view =
+            QString(R"({"inventory":"true","status":"viewItem","itemId":"%1","owned":false})").arg(item->id);
+        return QStringList{view, view};
+    };
+    const auto tapFirstCell = [this](SceneObject& list) {
+        ASSERT_GT(list.ChildCount(), 0);
+        driver.Click(Driver::CentreOf(list.Child(0)));
+    };
     const QString quillandra = QString::number(standin::Inventory::ChestId("Quillandra"));
     ExpectAll({
         {"the book's door",
@@ -236,8 +249,15 @@ TEST_F(EconomyRequestsTest, TheShopsAskForWhatTheyDo) {
          {},
          "SilverShop",
          ""},
-        {"a vendor chest tapped open",
+        {"an item the vendor sells",
          nullptr,
+         [tapFirstCell] { tapFirstCell(*UpdateUI_SilverShop::Reference->possibleItemsContentParent); },
+         viewTwice(standin::ItemsIn(standin::kVendorChest).value(0)),
+         {},
+         {},
+         "ItemViewer"},
+        {"a vendor chest tapped open",
+         ClickOn("Button_Close"),
          [this, tapChestOpen] {
              ASSERT_TRUE(WaitForText("(cost per chest: 10)"));
              Click("Button_MoreChests");
@@ -251,6 +271,17 @@ TEST_F(EconomyRequestsTest, TheShopsAskForWhatTheyDo) {
          {},
          {},
          "ChestPercentages"},
+        {"an item a chest can hold",
+         page("Button_ShopChests", "ChestShop"),
+         [this, tapFirstCell] {
+             Click("Button_ViewContents");
+             ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestContents"; }));
+             tapFirstCell(*UpdateUI_ChestContents::Reference->itemsContentParent);
+         },
+         viewTwice(standin::ItemsIn(standin::kShopChests.value(0)).value(0)),
+         {},
+         {},
+         "ItemViewer"},
         {"a bundle of gold chests",
          page("Button_ShopChests", "ChestShop"),
          [this] {
