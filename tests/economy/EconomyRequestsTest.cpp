@@ -3,6 +3,7 @@
 #include "catalogue/cards/CardDataBase.h"
 #include "devtools/console/Driver.h"
 #include "economy/chests/ChestContents.h"
+#include "economy/older/OlderItemPanels.h"
 #include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
@@ -347,6 +348,12 @@ TEST_F(EconomyRequestsTest, TheShopsAskForWhatTheyDo) {
          "BuyMasterMind"},
     });
     ASSERT_TRUE(mastermind);
+    const standin::Item* forSale = nullptr;
+    for (const standin::Item& item : standin::Items()) {
+        if (item.price > 0 && !forSale) forSale = &item;
+    }
+    ASSERT_TRUE(forSale);
+    const QString sold = QString::number(forSale->id);
     ExpectAll({
         // A whole expansion changes what the profile holds, so it is asked for again.
         {"the mastermind bought",
@@ -359,6 +366,20 @@ TEST_F(EconomyRequestsTest, TheShopsAskForWhatTheyDo) {
          {QString(R"({"newShop":"true","status":"expansion","itemId":%1,"currency":"gold","purchaseAmount":0,"os":""})")
               .arg(mastermind->itemId),
           kOwnProfile}},
+        // Only the scene leads to the older panel.
+        {"the older panel's look at an item",
+         [] {
+             MessageWindow::Reference->CloseWindow();
+             Menu::Reference->CloseModals();
+             Menu::Reference->OpenModal("BuyItem");
+         },
+         [&sold] { Component::FindAny<BuyItem>()->ViewItem(sold, false); },
+         {QString(R"({"inventory":"true","status":"viewItem","itemId":"%1","owned":false})").arg(sold)}},
+        {"buying from the older panel",
+         nullptr,
+         [] { Driver::Call("BuyItem._BuyItem", {}); },
+         {QString(R"({"newShop":"true","status":"buyItem","itemId":%1,"currency":"","purchaseAmount":0,"os":""})")
+              .arg(sold)}},
     });
 }
 
