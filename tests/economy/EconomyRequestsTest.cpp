@@ -125,11 +125,14 @@ TEST_F(EconomyRequestsTest, EachRoadAsksForWhatItDoes) {
     });
 }
 
-/// A slot of the book's first two pages that shows an item of `category` from `chest`, one the player does not own.
+/// The slots of the book's two facing pages.
+constexpr int kSlotsShown = 18;
+
+/// A slot of the book's first two pages that shows an item of `category` from `chest`.
 QString SlotOf(int category, const QString& chest, int firstId) {
     for (const standin::Item& item : standin::Items()) {
         const int index = item.id - firstId;
-        if (item.category == category && item.chest == chest && index >= 0 && index < 18)
+        if (item.category == category && item.chest == chest && index >= 0 && index < kSlotsShown)
             return "Slot_" + QString::number(index);
     }
     return {};
