@@ -54,7 +54,9 @@ void UpdateUI_ChestContents::DisplayChestContents(const List<ShopItemData>& item
             UpdateUI_ItemViewer& viewer = *UpdateUI_ItemViewer::Reference;
             viewer.itemList = itemIds;
             viewer.itemIndex = i;
+            // As from the book: settling the arrows shows the entry, and opening on the item shows it again.
             viewer.CycleItems(0);
+            viewer.Init(itemIds[i]);
         });
     }
 }

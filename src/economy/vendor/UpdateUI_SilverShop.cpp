@@ -36,7 +36,9 @@ void OpenViewer(const List<QString>& ids, int index) {
     UpdateUI_ItemViewer& viewer = *UpdateUI_ItemViewer::Reference;
     viewer.itemList = ids;
     viewer.itemIndex = index;
+    // As from the book: settling the arrows shows the entry, and opening on the item shows it again.
     viewer.CycleItems(0);
+    viewer.Init(ids[index]);
 }
 
 List<QString> IdsOf(const List<ShopItemData>& items) {
