@@ -17,6 +17,7 @@
 #include "foundation/states/States.h"
 #include "foundation/text/TextRevealer.h"
 #include "lobby/chat/States_Chat.h"
+#include "lobby/emotes/GameProfileManager.h"
 #include "lobby/results/MatchResults.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/player/CardObjects.h"
@@ -200,6 +201,7 @@ void GameTutorial::Reset() {
     if (const TutorialState* step = CurrentState(); step && step->resetSidePanelState) {
         if (sidePanelStates) sidePanelStates->OpenState("selectedCard");
         MobileUIManager::DeselectCard();
+        if (GameProfileManager::Reference) GameProfileManager::Reference->Close();
     }
     selectableObjects.clear();
 }
