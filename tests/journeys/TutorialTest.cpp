@@ -1,6 +1,7 @@
 #include "board/bar/EndTurnButton.h"
 #include "board/model/Gameboard.h"
 #include "board/motion/AnimationManager.h"
+#include "board/piles/ViewPiles.h"
 #include "engine/core/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
@@ -228,6 +229,41 @@ TEST_F(TutorialJourney, IsSkippedAndReplayed) {
     ASSERT_TRUE(WaitUntil(Running, 20));
     EXPECT_EQ(Tutorial().current, 0);
     EXPECT_EQ(Tutorial().CurrentState()->playerActionIndex, 0);
+}
+
+TEST_F(TutorialJourney, AStepThatPointsAtADiscardedCardMarksItsCellInThePileViewerWhileTheStepLasts) {
+    SignIn();
+    OpenTutorial(0);
+    ASSERT_TRUE(WaitUntil(Running, 20));
+    for (int steps = 0; Tutorial().ExpectedAction().isEmpty(); ++steps) {
+        ASSERT_LT(steps, 50) << "No step waits for a card";
+        ASSERT_TRUE(WaitUntil(WaitsForPlayer, 40));
+        if (!Tutorial().ExpectedAction().isEmpty()) break;
+        Click("Button_TutorialNext");
+        Step();
+    }
+    ViewPiles::Reference->SpawnDiscard({"Stockel"});
+    const Ref<SceneObject> discarded = ViewPiles::Reference->discardCards.back()->Children().ValueOr(0);
+    ASSERT_TRUE(discarded);
+
+    // As the script would name it, once a question of the server shows.
+    TutorialState& step = *Tutorial().CurrentState();
+    QString& action = step.playerActions[step.playerActionIndex].action;
+    const QString expected =
+        std::exchange(action, QString("discard_%1").arg(ViewPiles::Reference->discardCards.size() - 1));
+    Tutorial().SetPromptTapUI();
+    action = expected;
+    EXPECT_TRUE(discarded->Descendant("TutorialTapPiles"));
+
+    const int current = Tutorial().current;
+    while (Running() && Tutorial().current == current) {
+        ASSERT_TRUE(WaitUntil(WaitsForPlayer, 40));
+        if (Tutorial().current != current || Tutorial().ExpectedAction().isEmpty()) break;
+        const int done = Tutorial().CurrentState()->playerActionIndex;
+        Do(Tutorial().ExpectedAction());
+        ASSERT_TRUE(WaitUntil([&] { return Tutorial().current != current || step.playerActionIndex > done; }));
+    }
+    EXPECT_TRUE(WaitUntil([&] { return !discarded || !discarded->Descendant("TutorialTapPiles"); }));
 }
 
 TEST_F(TutorialJourney, ALostConnectionLetsItFinishAndThenReconnects) {

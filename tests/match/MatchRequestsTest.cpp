@@ -5,9 +5,11 @@
 #include "board/BoardTest.h"
 #include "catalogue/faces/CardTexture.h"
 #include "engine/core/Scenes.h"
+#include "engine/picture/Picture.h"
 #include "foundation/states/States.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/player/CardObjects.h"
+#include "match/player/Player.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
 #include "match/tutorial/GameTutorial.h"
@@ -45,6 +47,7 @@ void PrintTo(const Road& road, std::ostream* out) {
 class MatchRequests : public BoardTest, public testing::WithParamInterface<Road> {
 public:
     using BoardTest::Click;
+    using BoardTest::NamesOf;
     using BoardTest::Push;
     using BoardTest::Resume;
     using BoardTest::Send;
@@ -52,6 +55,7 @@ public:
     using BoardTest::Wait;
     using BoardTest::WaitForMenu;
     using BoardTest::WaitForText;
+    using BoardTest::WindowText;
 
     QStringList SentDuringWalk() const { return sent.mid(walkBegan); }
     /// The sign-in goes straight to the socket, so only the stand-in sees it.
@@ -275,6 +279,76 @@ const Road kRoads[] = {
              EXPECT_THAT(test.ReceivedDuringWalk().filter(R"({"login":true,"username":"Ann","token":)"),
                          testing::SizeIs(2));
              EXPECT_FALSE(Scenes::IsLoaded(GameScene::kMatchScene));
+         }},
+    {.name = "ACloneJoinsThePlayedRowUnlessItGoesBackToItsPile",
+     .walk =
+         [](MatchRequests& test) {
+             test.Send(R"({"messageId": "cloneCard", "cardName": "Gunnvar", "attack": 6, "recruit": 5})");
+             test.Send(R"({"messageId": "cloneCard", "cardName": "Stockel", "attack": 6, "recruit": 7})");
+             test.Wait(0.3f);
+         },
+     .expected = {},
+     .check =
+         [](MatchRequests&) {
+             EXPECT_THAT(MatchRequests::NamesOf(Gameboard::Reference->played),
+                         testing::ElementsAre("Parlan", "Quarry Wages", "Stockel"));
+             EXPECT_EQ(Player::Reference->currentAttack, 6);
+             EXPECT_EQ(Player::Reference->currentRecruit, 7);
+         }},
+    {.name = "ALostMasterConnectionIsMendedByComingBackIn",
+     .walk =
+         [](MatchRequests& test) {
+             MessageHandler::Reference->ExecuteMessage(R"({"messageId": "disconnectedFromMasterServer"})");
+             if (!test.WaitForMenu("Main")) throw StepError("The menus did not come back");
+         },
+     .expected = {},
+     .menu = "Main",
+     .check =
+         [](MatchRequests& test) {
+             EXPECT_THAT(test.ReceivedDuringWalk().filter(R"({"login":true,"username":"Ann","token":)"),
+                         testing::SizeIs(2));
+         }},
+    {.name = "ADeniedTournamentTableSendsThePlayerBackToPlay",
+     .walk =
+         [](MatchRequests& test) {
+             test.Send(R"({"messageId": "tournamentDenied", "tournamentDenied": true})");
+             test.Wait(0.2f);
+         },
+     .expected = {},
+     .menu = "Play"},
+    {.name = "TooLittleGoldForARefillOpensTheShop",
+     .begin = [](MatchRequests& test) { test.SignIn(); },
+     .walk =
+         [](MatchRequests& test) {
+             test.Push(R"({"messageId": "getGoldForRefill", "getGoldForRefill": true})");
+             test.Wait(0.5f);
+         },
+     .expected = {},
+     .menu = "Shop"},
+    {.name = "AWordFromTheDevelopersShowsOverTheMatch",
+     .walk =
+         [](MatchRequests& test) {
+             test.Push(R"({"messageId": "debugServerMessage", "debugServerMessage": "The tables close at noon."})");
+             test.Wait(0.2f);
+         },
+     .expected = {},
+     .check = [](MatchRequests&) { EXPECT_EQ(MatchRequests::WindowText(), "Attention! / The tables close at noon."); }},
+    {.name = "TheCountersShowWhatTheServerAddsAndHowWellItWasSpent",
+     .walk =
+         [](MatchRequests& test) {
+             test.Send(R"({"messageId": "addAttack", "addAttack": 9})");
+             test.Send(R"({"messageId": "addRecruit", "addRecruit": 8})");
+             test.Send(R"({"messageId": "wellSpent", "wellSpent": true})");
+             test.Wait(0.2f);
+         },
+     .expected = {},
+     .check =
+         [](MatchRequests&) {
+             const Player& player = *Player::Reference;
+             EXPECT_EQ(player.currentAttack, 9);
+             EXPECT_EQ(player.currentRecruit, 8);
+             ASSERT_FALSE(player.recruitImages.empty());
+             for (const auto& icon : player.recruitImages) EXPECT_EQ(icon->Source(), player.recruitSprites[1]);
          }},
 };
 

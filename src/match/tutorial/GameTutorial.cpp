@@ -3,6 +3,7 @@
 #include "board/model/Gameboard.h"
 #include "board/overlays/CardUI.h"
 #include "board/panel/MobileUIManager.h"
+#include "board/piles/ViewPiles.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "engine/clips/ClipPlayer.h"
 #include "engine/core/Errors.h"
@@ -17,6 +18,7 @@
 #include "foundation/states/States.h"
 #include "foundation/text/TextRevealer.h"
 #include "lobby/chat/States_Chat.h"
+#include "lobby/emotes/GameProfileManager.h"
 #include "lobby/results/MatchResults.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/player/CardObjects.h"
@@ -35,7 +37,8 @@ constexpr float kMarkScale = 0.018f;
 /// How long the whole words stay before an interactive step moves on to its tasks.
 constexpr float kWordsLingerSeconds = 1;
 const QString kNarrator = "tamblin";
-const QString kExecute = "execute", kMastermind = "mastermind";
+const QString kExecute = "execute", kMastermind = "mastermind", kDiscard = "discard";
+const QString kPileTap = "TutorialTapPiles";
 
 /// The report that a tutorial has been played to its end, or skipped.
 struct CompletedTutorialSend {
@@ -79,6 +82,12 @@ Ref<SceneObject> CardAt(const QString& place, int index) {
                                               : nullptr;
     if (!cards || !cards->HasIndex(index)) return nullptr;
     return (*cards)[index].obj;
+}
+
+/// The card that a cell of the pile viewer's discard pile holds, or nothing.
+Ref<SceneObject> DiscardCellCard(int index) {
+    const Ref<SceneObject> cell = ViewPiles::Reference ? ViewPiles::Reference->discardCards.ValueOr(index) : nullptr;
+    return cell ? cell->Children().ValueOr(0) : nullptr;
 }
 
 QString StateName(tutorial::sidePanelState page) {
@@ -200,6 +209,7 @@ void GameTutorial::Reset() {
     if (const TutorialState* step = CurrentState(); step && step->resetSidePanelState) {
         if (sidePanelStates) sidePanelStates->OpenState("selectedCard");
         MobileUIManager::DeselectCard();
+        if (GameProfileManager::Reference) GameProfileManager::Reference->Close();
     }
     selectableObjects.clear();
 }
@@ -441,10 +451,15 @@ void GameTutorial::AddGlow(int index) {
 void GameTutorial::AddTapUI(int index, const QString& place) {
     const TutorialState* step = CurrentState();
     if (!step || !step->allowUserInteraction) return;
-    const auto card = place.toLower() == kMastermind ? Gameboard::Reference->mastermind : CardAt(place, index);
+    const QString row = place.toLower();
+    // A card of the discard pile is pointed out where the player sees it: in its cell of the pile viewer.
+    const bool inPile = row == kDiscard;
+    const auto card = row == kMastermind ? Gameboard::Reference->mastermind
+                      : inPile           ? DiscardCellCard(index)
+                                         : CardAt(place, index);
     if (!card) return;
     const auto tap = card->Add<CardUI>();
-    tap->Initialize("TutorialTap", kMarkScale);
+    tap->Initialize(inPile ? kPileTap : "TutorialTap", kMarkScale);
     tutorialTaps.push_back(tap);
 }
 
@@ -460,6 +475,10 @@ void GameTutorial::RemoveMarks() {
         for (const Card& card : *row) RemoveTutorialMarks(card.obj);
     }
     RemoveTutorialMarks(board.mastermind);
+    // The pile viewer keeps its cells through a tutorial, and with them a mark of a step that is over.
+    for (const auto& tap : tutorialTaps) {
+        if (tap) tap->Destroy(kPileTap);
+    }
     tutorialGlows.clear();
     tutorialTaps.clear();
 }
