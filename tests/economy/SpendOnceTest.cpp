@@ -6,6 +6,7 @@
 #include "campaign/CampaignJourney.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "economy/inventory/Inventory.h"
+#include "economy/older/OlderItemPanels.h"
 #include "economy/packs/PlayerOpenPack.h"
 #include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
@@ -181,6 +182,29 @@ public:
         Click("Button_UsePowerUp");
         ASSERT_TRUE(WaitForText("Do you want to use 1 Power Up?"));
     }
+    void OlderBuyPanel() {
+        CloseWindow();
+        // Nothing in the menus opens the older panel; its scene does.
+        if (CurrentModal() != "BuyItem") Menu::Reference->OpenModal("BuyItem");
+        BuyItem::Reference->ViewItem(QString::number(kPricedSleeve), false);
+        BuyItem::Reference->states->OpenState("buy");
+        Wait(0.3f);
+    }
+    void CampaignLevelPlay() {
+        CampaignLevel();
+        Click("Button_Play");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "UseEnergy"; }));
+    }
+    void RaidPlay() {
+        RaidsScreen();
+        Click("Button_PlayRaid");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "UseEnergy"; }));
+    }
+    void GauntletPlay() {
+        OpenMode("Mode_Gauntlet");
+        Click("Button_PlayGauntlet");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "UseEnergy"; }));
+    }
     void CheatsModal() {
         CloseWindow();
         if (CurrentModal() == "Cheats") return;
@@ -190,6 +214,7 @@ public:
 
     static constexpr float kDoubleTapSeconds = 0.12f;
     static constexpr int kRareAvatar = 80005;
+    static constexpr int kPricedSleeve = 10001;
 
 private:
     bool dealt_ = false;
@@ -311,6 +336,7 @@ const SpendingControl kControls[] = {
          a.belongings.items = {{80005, 1}, {80006, 1}};
      },
      &SpendingJourney::Avatar, "Button_Equip", R"("status":"equip")"},
+    {"OlderPanelBuy", nullptr, &SpendingJourney::OlderBuyPanel, "Button_OlderBuy", R"("status":"buyItem")"},
     {"Prestige", [](standin::Account& a) { a.profile.level = standin::Career::kTopLevel; },
      &SpendingJourney::PrestigeModal, "Button_PrestigeUp", R"("status":"prestigeUp")"},
     {"PowerUp", [](standin::Account& a) { a.profile.plusOneAttack = 5; }, &SpendingJourney::PowerUpQuestion,
@@ -320,6 +346,51 @@ const SpendingControl kControls[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, SpendOnceTest, testing::ValuesIn(kControls),
                          [](const testing::TestParamInfo<SpendingControl>& info) { return info.param.name; });
+
+/// A road to a mode's start, the control that starts it, and the request that the start sends.
+struct EnergyPlay {
+    const char* name;
+    bool energyOff;
+    void (SpendingJourney::*reach)();
+    const char* target;
+    const char* request;
+};
+
+void PrintTo(const EnergyPlay& play, std::ostream* out) {
+    *out << play.name;
+}
+
+class PlayOnceTest : public SpendingJourney, public testing::WithParamInterface<EnergyPlay> {};
+
+TEST_P(PlayOnceTest, ADoubleTapStartsOnce) {
+    AccountOf().profile.energy_available = 10;
+    AccountOf().profile.removedAllEnergy = GetParam().energyOff ? 1 : 0;
+    SignIn();
+    (this->*GetParam().reach)();
+    Wait(0.5f);
+    // The server is slow to start the match.
+    server->faults.holdAnswers = true;
+    DoubleTap(GetParam().target);
+    // A level's conversation comes before its start.
+    if (CurrentModal() == "story") ReadStory();
+    Wait(0.5f);
+    EXPECT_EQ(Sent(GetParam().request).size(), 1);
+    server->faults.holdAnswers = false;
+    server->AnswerHeld();
+}
+
+// The use-energy dialog's Play, and the mode's own button where no energy is asked.
+const EnergyPlay kEnergyPlays[] = {
+    {"CampaignLevel", false, &SpendingJourney::CampaignLevelPlay, "Button_UseEnergy", R"("levelSetup":"mastermind")"},
+    {"Raid", false, &SpendingJourney::RaidPlay, "Button_UseEnergy", R"("levelSetup":"raid")"},
+    {"Gauntlet", false, &SpendingJourney::GauntletPlay, "Button_UseEnergy", R"("join")"},
+    {"FreeCampaignLevel", true, &SpendingJourney::CampaignLevel, "Button_PlayUnlimited",
+     R"("levelSetup":"mastermind")"},
+    {"FreeRaid", true, &SpendingJourney::RaidsScreen, "Button_PlayRaid", R"("levelSetup":"raid")"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, PlayOnceTest, testing::ValuesIn(kEnergyPlays),
+                         [](const testing::TestParamInfo<EnergyPlay>& info) { return info.param.name; });
 
 TEST_F(SpendingJourney, AWaitThatNoAnswerEndsLetsGoInTimeAndWithItsConnection) {
     constexpr const char* kBuySlot = R"("status":"buyEnergySlot")";
