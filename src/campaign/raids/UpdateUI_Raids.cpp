@@ -5,6 +5,7 @@
 #include "campaign/raids/RaidManager.h"
 #include "campaign/raids/RaidNotices.h"
 #include "campaign/rewards/RewardManager.h"
+#include "economy/inventory/ItemLooks.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Templates.h"
 #include "engine/picture/Picture.h"
@@ -224,8 +225,13 @@ void UpdateUI_Raids::OpenChest(const OpenChestData& data) {
         name->SetText(data.reward.itemName);
     const auto image = chest.GetObjectFromCurrentState(rewardChest_Image_Reward).As<Picture>();
     if (!image) return;
-    const std::optional<QString> folder = GetFolderOfItemId(data.reward.Id());
-    image->SetSource(folder ? *folder + '/' + data.reward.Id() : "RareThumbnails/" + data.reward.itemName);
+    const QString id = data.reward.Id();
+    const std::optional<QString> folder = GetFolderOfItemId(id);
+    // Only card art is found by its card's name: an id of no kind named like a card is not that card.
+    if (folder)
+        image->SetSource(*folder + '/' + id);
+    else
+        image->SetSource(ItemLooks::IsCardArt(id) ? "RareThumbnails/" + data.reward.itemName : QString());
     if (data.chosenChest) SoundController::Play(sound_ChestStep3, Mixers::menuSFX());
 }
 

@@ -49,7 +49,7 @@ void CollectionAsset::OnCreated() {
 
 void CollectionAsset::OnStarted() {
     LoadItemIDs();
-    SetOwnedItemIds(ownedItemIds);
+    SetOwnedItemIds(listedItemIds_);
 }
 
 void CollectionAsset::OnDestroyed() {
@@ -62,7 +62,7 @@ CollectionAsset* CollectionAsset::Of(collectionCategory category) {
 }
 
 void CollectionAsset::LoadItemIDs() {
-    allItemIds = BuildItemIds();
+    knownItemIds_ = allItemIds = BuildItemIds();
     allItemIds.RemoveIf([](const QString& id) { return IsHidden(id); });
     LoadAssets();
 }
@@ -77,7 +77,10 @@ bool CollectionAsset::IsHidden(const QString& id) {
 }
 
 void CollectionAsset::SetOwnedItemIds(const List<QString>& owned) {
+    listedItemIds_ = owned;
+    // An id that the catalogue lacks is not counted as one of the kind's; the list is kept for when it is rebuilt.
     ownedItemIds = owned;
+    ownedItemIds.RemoveIf([this](const QString& id) { return !knownItemIds_.Contains(id); });
     notOwnedItemIds = allItemIds;
     for (const QString& id : owned) notOwnedItemIds.Remove(id);
     SetProgressText();
