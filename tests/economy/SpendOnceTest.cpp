@@ -195,6 +195,11 @@ public:
         Click("Button_Play");
         ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "UseEnergy"; }));
     }
+    void LevelStory() {
+        CampaignLevelPlay();
+        Click("Button_UseEnergy");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "story"; }));
+    }
     void RaidPlay() {
         RaidsScreen();
         Click("Button_PlayRaid");
@@ -386,6 +391,7 @@ const EnergyPlay kEnergyPlays[] = {
     {"Gauntlet", false, &SpendingJourney::GauntletPlay, "Button_UseEnergy", R"("join")"},
     {"FreeCampaignLevel", true, &SpendingJourney::CampaignLevel, "Button_PlayUnlimited",
      R"("levelSetup":"mastermind")"},
+    {"LevelStorySkipped", false, &SpendingJourney::LevelStory, "Button_Skip", R"("levelSetup":"mastermind")"},
     {"FreeRaid", true, &SpendingJourney::RaidsScreen, "Button_PlayRaid", R"("levelSetup":"raid")"},
 };
 
