@@ -427,6 +427,20 @@ TEST_F(SpendingJourney, AWaitThatNoAnswerEndsLetsGoInTimeAndWithItsConnection) {
     EXPECT_EQ(Sent(kBuySlot).size(), 3) << "after a new connection";
 }
 
+TEST_F(SpendingJourney, TheOtherCurrencysButtonIsNotHeldByTheFirst) {
+    SignIn();
+    CheatsModal();
+    server->faults.holdAnswers = true;
+    Click("Button_CheatGold");
+    Click("Button_CheatSilver");
+    Click("Button_CheatGold");
+    Wait(0.5f);
+    EXPECT_EQ(Sent(R"("currency":"gold")").size(), 1);
+    EXPECT_EQ(Sent(R"("currency":"silver")").size(), 1);
+    server->faults.holdAnswers = false;
+    server->AnswerHeld();
+}
+
 TEST_F(SpendingJourney, ARefusedPackLeavesThePacksReadyToOpen) {
     constexpr const char* kOpenPacks = R"("status":"openPacks")";
     AccountOf().belongings.packs = {1, 0, 0};
