@@ -64,6 +64,16 @@ public:
         Click("Button_RaidNeedEnergy");
         ASSERT_TRUE(WaitForText("Refill and play for 50 gold?"));
     }
+    void GauntletScreen() {
+        CloseWindow();
+        if (CurrentMenu() != "Play") OpenMode("Mode_Gauntlet");
+        ASSERT_TRUE(WaitForMenu("Play"));
+    }
+    void GauntletRefillQuestion() {
+        GauntletScreen();
+        Click("Button_NeedEnergy");
+        ASSERT_TRUE(WaitForText("Refill and play for 50 gold?"));
+    }
     void Page(const QString& door, const QString& menu) {
         CloseWindow();
         if (CurrentMenu() == menu) return;
@@ -306,6 +316,15 @@ const SpendingControl kControls[] = {
          a.profile.gold = 0;
      },
      &SpendingJourney::RaidRefillQuestion, "MessageWindow.confirmButton", R"("campaignEnergy":"buy","level":"raid")"},
+    {"GauntletRefillCheck", [](standin::Account& a) { a.profile.energy_available = 0; },
+     &SpendingJourney::GauntletScreen, "Button_NeedEnergy", R"("campaignEnergy":"check","level":"gauntlet")"},
+    {"GauntletRefillYes",
+     [](standin::Account& a) {
+         a.profile.energy_available = 0;
+         a.profile.gold = 0;
+     },
+     &SpendingJourney::GauntletRefillQuestion, "MessageWindow.confirmButton",
+     R"("campaignEnergy":"buy","level":"gauntlet")"},
     {"GoldChest", nullptr, &SpendingJourney::GoldChestQuestion, "MessageWindow.confirmButton",
      R"("status":"buyChest")"},
     {"Deal", nullptr, &SpendingJourney::DealQuestion, "MessageWindow.confirmButton", R"("status":"deal")"},
