@@ -49,7 +49,6 @@ void CollectionAsset::OnCreated() {
 
 void CollectionAsset::OnStarted() {
     LoadItemIDs();
-    SetOwnedItemIds(listedItemIds_);
 }
 
 void CollectionAsset::OnDestroyed() {
@@ -65,6 +64,8 @@ void CollectionAsset::LoadItemIDs() {
     knownItemIds_ = allItemIds = BuildItemIds();
     allItemIds.RemoveIf([](const QString& id) { return IsHidden(id); });
     LoadAssets();
+    // What is owned is counted again against the ids the kind now lists.
+    SetOwnedItemIds(listedItemIds_);
 }
 
 bool CollectionAsset::IsHidden(const QString& id) {
@@ -78,7 +79,8 @@ bool CollectionAsset::IsHidden(const QString& id) {
 
 void CollectionAsset::SetOwnedItemIds(const List<QString>& owned) {
     listedItemIds_ = owned;
-    // An id that the catalogue lacks is not counted as one of the kind's; the list is kept for when it is rebuilt.
+    // An id that the catalogue lacks is not counted as one of the kind's; the list is kept for when the kind is
+    // rebuilt.
     ownedItemIds = owned;
     ownedItemIds.RemoveIf([this](const QString& id) { return !knownItemIds_.Contains(id); });
     notOwnedItemIds = allItemIds;

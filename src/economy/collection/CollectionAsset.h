@@ -20,7 +20,7 @@ public:
     bool loaded = false;
 
     virtual collectionCategory Category() const = 0;
-    /// Rebuilds `allItemIds`.
+    /// Rebuilds `allItemIds`, and what of them is owned.
     void LoadItemIDs();
     void LoadAssets() { loaded = true; }
     void SetOwnedItemIds(const List<QString>& owned);
