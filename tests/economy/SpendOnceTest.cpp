@@ -17,6 +17,7 @@
 #include "net/account/Profile.h"
 #include "net/connection/AwaitedAnswers.h"
 #include "standin/progress/Career.h"
+#include "standin/progress/Raids.h"
 
 namespace {
 
@@ -444,6 +445,21 @@ TEST_F(SpendingJourney, AWaitThatNoAnswerEndsLetsGoInTimeAndWithItsConnection) {
     Click("Button_BuySlot");
     Wait(0.5f);
     EXPECT_EQ(Sent(kBuySlot).size(), 3) << "after a new connection";
+}
+
+TEST_F(SpendingJourney, ARaidThatTheServerWillNotStartCanBeAskedForAgain) {
+    constexpr const char* kCreateRaid = R"("levelSetup":"raid")";
+    AccountOf().profile.removedAllEnergy = 1;
+    SignIn();
+    RaidsScreen();
+    // The raid ended since the screen last heard.
+    server->Get<standin::Raids>().raid.endsAt = server->Now();
+    Click("Button_PlayRaid");
+    ASSERT_TRUE(WaitForText("The raid is over. The next one is coming."));
+    Click("MessageWindow.oneButton");
+    Click("Button_PlayRaid");
+    Wait(0.5f);
+    EXPECT_EQ(Sent(kCreateRaid).size(), 2);
 }
 
 TEST_F(SpendingJourney, TheOtherCurrencysButtonIsNotHeldByTheFirst) {
