@@ -6,6 +6,7 @@
 #include "campaign/CampaignJourney.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "economy/inventory/Inventory.h"
+#include "economy/older/OlderItemPanels.h"
 #include "economy/packs/PlayerOpenPack.h"
 #include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
@@ -16,6 +17,7 @@
 #include "net/account/Profile.h"
 #include "net/connection/AwaitedAnswers.h"
 #include "standin/progress/Career.h"
+#include "standin/progress/Raids.h"
 
 namespace {
 
@@ -61,6 +63,16 @@ public:
     void RaidRefillQuestion() {
         RaidsScreen();
         Click("Button_RaidNeedEnergy");
+        ASSERT_TRUE(WaitForText("Refill and play for 50 gold?"));
+    }
+    void GauntletScreen() {
+        CloseWindow();
+        if (CurrentMenu() != "Play") OpenMode("Mode_Gauntlet");
+        ASSERT_TRUE(WaitForMenu("Play"));
+    }
+    void GauntletRefillQuestion() {
+        GauntletScreen();
+        Click("Button_NeedEnergy");
         ASSERT_TRUE(WaitForText("Refill and play for 50 gold?"));
     }
     void Page(const QString& door, const QString& menu) {
@@ -181,6 +193,34 @@ public:
         Click("Button_UsePowerUp");
         ASSERT_TRUE(WaitForText("Do you want to use 1 Power Up?"));
     }
+    void OlderBuyPanel() {
+        CloseWindow();
+        // Nothing in the menus opens the older panel; its scene does.
+        if (CurrentModal() != "BuyItem") Menu::Reference->OpenModal("BuyItem");
+        BuyItem::Reference->ViewItem(QString::number(kPricedSleeve), false);
+        BuyItem::Reference->states->OpenState("buy");
+        Wait(0.3f);
+    }
+    void CampaignLevelPlay() {
+        CampaignLevel();
+        Click("Button_Play");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "UseEnergy"; }));
+    }
+    void LevelStory() {
+        CampaignLevelPlay();
+        Click("Button_UseEnergy");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "story"; }));
+    }
+    void RaidPlay() {
+        RaidsScreen();
+        Click("Button_PlayRaid");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "UseEnergy"; }));
+    }
+    void GauntletPlay() {
+        OpenMode("Mode_Gauntlet");
+        Click("Button_PlayGauntlet");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "UseEnergy"; }));
+    }
     void CheatsModal() {
         CloseWindow();
         if (CurrentModal() == "Cheats") return;
@@ -190,6 +230,7 @@ public:
 
     static constexpr float kDoubleTapSeconds = 0.12f;
     static constexpr int kRareAvatar = 80005;
+    static constexpr int kPricedSleeve = 10001;
 
 private:
     bool dealt_ = false;
@@ -276,6 +317,15 @@ const SpendingControl kControls[] = {
          a.profile.gold = 0;
      },
      &SpendingJourney::RaidRefillQuestion, "MessageWindow.confirmButton", R"("campaignEnergy":"buy","level":"raid")"},
+    {"GauntletRefillCheck", [](standin::Account& a) { a.profile.energy_available = 0; },
+     &SpendingJourney::GauntletScreen, "Button_NeedEnergy", R"("campaignEnergy":"check","level":"gauntlet")"},
+    {"GauntletRefillYes",
+     [](standin::Account& a) {
+         a.profile.energy_available = 0;
+         a.profile.gold = 0;
+     },
+     &SpendingJourney::GauntletRefillQuestion, "MessageWindow.confirmButton",
+     R"("campaignEnergy":"buy","level":"gauntlet")"},
     {"GoldChest", nullptr, &SpendingJourney::GoldChestQuestion, "MessageWindow.confirmButton",
      R"("status":"buyChest")"},
     {"Deal", nullptr, &SpendingJourney::DealQuestion, "MessageWindow.confirmButton", R"("status":"deal")"},
@@ -311,6 +361,7 @@ const SpendingControl kControls[] = {
          a.belongings.items = {{80005, 1}, {80006, 1}};
      },
      &SpendingJourney::Avatar, "Button_Equip", R"("status":"equip")"},
+    {"OlderPanelBuy", nullptr, &SpendingJourney::OlderBuyPanel, "Button_OlderBuy", R"("status":"buyItem")"},
     {"Prestige", [](standin::Account& a) { a.profile.level = standin::Career::kTopLevel; },
      &SpendingJourney::PrestigeModal, "Button_PrestigeUp", R"("status":"prestigeUp")"},
     {"PowerUp", [](standin::Account& a) { a.profile.plusOneAttack = 5; }, &SpendingJourney::PowerUpQuestion,
@@ -320,6 +371,52 @@ const SpendingControl kControls[] = {
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, SpendOnceTest, testing::ValuesIn(kControls),
                          [](const testing::TestParamInfo<SpendingControl>& info) { return info.param.name; });
+
+/// A road to a mode's start, the control that starts it, and the request that the start sends.
+struct EnergyPlay {
+    const char* name;
+    bool energyOff;
+    void (SpendingJourney::*reach)();
+    const char* target;
+    const char* request;
+};
+
+void PrintTo(const EnergyPlay& play, std::ostream* out) {
+    *out << play.name;
+}
+
+class PlayOnceTest : public SpendingJourney, public testing::WithParamInterface<EnergyPlay> {};
+
+TEST_P(PlayOnceTest, ADoubleTapStartsOnce) {
+    AccountOf().profile.energy_available = 10;
+    AccountOf().profile.removedAllEnergy = GetParam().energyOff ? 1 : 0;
+    SignIn();
+    (this->*GetParam().reach)();
+    Wait(0.5f);
+    // The server is slow to start the match.
+    server->faults.holdAnswers = true;
+    DoubleTap(GetParam().target);
+    // A level's conversation comes before its start.
+    if (CurrentModal() == "story") ReadStory();
+    Wait(0.5f);
+    EXPECT_EQ(Sent(GetParam().request).size(), 1);
+    server->faults.holdAnswers = false;
+    server->AnswerHeld();
+}
+
+// The use-energy dialog's Play, and the mode's own button where no energy is asked.
+const EnergyPlay kEnergyPlays[] = {
+    {"CampaignLevel", false, &SpendingJourney::CampaignLevelPlay, "Button_UseEnergy", R"("levelSetup":"mastermind")"},
+    {"Raid", false, &SpendingJourney::RaidPlay, "Button_UseEnergy", R"("levelSetup":"raid")"},
+    {"Gauntlet", false, &SpendingJourney::GauntletPlay, "Button_UseEnergy", R"("join")"},
+    {"FreeCampaignLevel", true, &SpendingJourney::CampaignLevel, "Button_PlayUnlimited",
+     R"("levelSetup":"mastermind")"},
+    {"LevelStorySkipped", false, &SpendingJourney::LevelStory, "Button_Skip", R"("levelSetup":"mastermind")"},
+    {"FreeRaid", true, &SpendingJourney::RaidsScreen, "Button_PlayRaid", R"("levelSetup":"raid")"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, PlayOnceTest, testing::ValuesIn(kEnergyPlays),
+                         [](const testing::TestParamInfo<EnergyPlay>& info) { return info.param.name; });
 
 TEST_F(SpendingJourney, AWaitThatNoAnswerEndsLetsGoInTimeAndWithItsConnection) {
     constexpr const char* kBuySlot = R"("status":"buyEnergySlot")";
@@ -348,6 +445,35 @@ TEST_F(SpendingJourney, AWaitThatNoAnswerEndsLetsGoInTimeAndWithItsConnection) {
     Click("Button_BuySlot");
     Wait(0.5f);
     EXPECT_EQ(Sent(kBuySlot).size(), 3) << "after a new connection";
+}
+
+TEST_F(SpendingJourney, ARaidThatTheServerWillNotStartCanBeAskedForAgain) {
+    constexpr const char* kCreateRaid = R"("levelSetup":"raid")";
+    AccountOf().profile.removedAllEnergy = 1;
+    SignIn();
+    RaidsScreen();
+    // The raid ended since the screen last heard.
+    server->Get<standin::Raids>().raid.endsAt = server->Now();
+    Click("Button_PlayRaid");
+    ASSERT_TRUE(WaitForText("The raid is over. The next one is coming."));
+    Click("MessageWindow.oneButton");
+    Click("Button_PlayRaid");
+    Wait(0.5f);
+    EXPECT_EQ(Sent(kCreateRaid).size(), 2);
+}
+
+TEST_F(SpendingJourney, TheOtherCurrencysButtonIsNotHeldByTheFirst) {
+    SignIn();
+    CheatsModal();
+    server->faults.holdAnswers = true;
+    Click("Button_CheatGold");
+    Click("Button_CheatSilver");
+    Click("Button_CheatGold");
+    Wait(0.5f);
+    EXPECT_EQ(Sent(R"("currency":"gold")").size(), 1);
+    EXPECT_EQ(Sent(R"("currency":"silver")").size(), 1);
+    server->faults.holdAnswers = false;
+    server->AnswerHeld();
 }
 
 TEST_F(SpendingJourney, ARefusedPackLeavesThePacksReadyToOpen) {

@@ -2,11 +2,16 @@
 // control nor another record's looks.
 
 #include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/UpdateUI_Raids.h"
 #include "campaign/rewards/LootManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "economy/chests/ChestContents.h"
+#include "economy/collection/CollectionAsset.h"
+#include "economy/collection/UpdateUI_Collection.h"
+#include "economy/inventory/ItemLooks.h"
 #include "economy/shop/Shop.h"
 #include "economy/store/PieceMealManager.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
 #include "engine/json/Json.h"
 #include "engine/picture/Picture.h"
@@ -24,6 +29,8 @@ namespace {
 
 class UnknownContent : public MatchJourney {
 public:
+    static constexpr const char* kRareCard = "50001";
+
     static QString TextOf(const Ref<SceneObject>& holder, const QString& part) {
         return holder->Descendant(part).As<Label>()->Text();
     }
@@ -117,12 +124,16 @@ public:
         Click("Button_ShopChests");
         ASSERT_TRUE(WaitForMenu("ChestShop"));
         ShopData list = Shop::Reference->shopData;
+        const QString card = CardDataBase::GetRareCardName(kRareCard);
+        ASSERT_TRUE(ItemLooks::PictureOf(kRareCard, card)) << "the card's own art is there";
         ASSERT_TRUE(list.chestContents && !list.chestContents->empty());
         // An id of no kind comes second in every chest's contents.
         for (chestContent& chest : *list.chestContents) {
             ASSERT_FALSE(chest.items.empty());
             chest.items.insert(chest.items.begin() + 1,
                                ShopItemData{.itemName = "Mystery", .itemID = 1234, .rarity = "1"});
+            // And one named like a card comes last.
+            chest.items.push_back(ShopItemData{.itemName = card, .itemID = 1235, .rarity = "1"});
         }
         Push(R"({"messageId":"shop",)" + json::Write(list).mid(1));
         Click("Button_ViewContents");
@@ -130,6 +141,7 @@ public:
         const auto cells = UpdateUI_ChestContents::Reference->itemsContentParent->Children();
         ASSERT_GE(cells.size(), 2);
         EXPECT_FALSE(cells[1]->Find<ChestContentCell>()->button->IsInteractable());
+        EXPECT_FALSE(cells.back()->Find<ChestContentCell>()->picture->HasSprite()) << "not the card it is named like";
 
         // Reached from a known item by the viewer's arrow, it shows none of that item's looks and offers nothing.
         const ItemViewer& viewer = *UpdateUI_ItemViewer::Reference->itemViewer;
@@ -163,6 +175,67 @@ public:
         ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "LootItem"; }));
         EXPECT_EQ(loot.lootText->Text(), "");
         EXPECT_EQ(loot.lootImage->Source(), "");
+    }
+
+    void RaidRewards() {
+        UpdateUI_Raids::Reference->InitializeReward();
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChooseChest"; }));
+        Wait(0.5f);
+        Click("Button_Chest_0");
+        // The chosen chest held an id of no kind that is named like a card; the two others held that card and a
+        // sleeve.
+        const QString card = CardDataBase::GetRareCardName(kRareCard);
+        ASSERT_FALSE(card.isEmpty());
+        Push(QString(R"({"messageId":"raidReward","rewards":[{"itemName":"%1","itemID":1234,"rarity":"1"},
+                {"itemName":"%1","itemID":%2,"rarity":"1"},{"itemName":"Greenwood","itemID":10002,"rarity":"3"}]})")
+                 .arg(card, kRareCard),
+             standin::Link::Game);
+        Wait(2);
+        Shot("unknown-raid-reward");
+        const auto image = [](int chest) {
+            const States& states = *UpdateUI_Raids::Reference->rewardChestStates[chest];
+            return states.GetObjectFromCurrentState("Image_Reward").As<Picture>()->Source();
+        };
+        EXPECT_EQ(image(0), "");
+        EXPECT_EQ(image(1), "RareThumbnails/" + card);
+        EXPECT_EQ(image(2), "CardBacks/10002");
+    }
+
+    void VendorItems() {
+        Click("Silver Shop");
+        ASSERT_TRUE(WaitForText("(cost per chest: "));
+        const QString card = CardDataBase::GetRareCardName(kRareCard);
+        Push(QString(R"({"messageId":"pellamList","pricePerChest":10,"items":[{"itemName":"%1","itemID":1234,
+                "rarity":"1"},{"itemName":"%1","itemID":%2,"rarity":"1"}]})")
+                 .arg(card, kRareCard));
+        Wait(0.5f);
+        Shot("unknown-vendor-items");
+        const auto cells = UpdateUI_SilverShop::Reference->possibleItemsContentParent->Children();
+        ASSERT_EQ(cells.size(), 2);
+        const ChestContentCell& unknown = *cells[0]->Find<ChestContentCell>();
+        EXPECT_FALSE(unknown.button->IsInteractable());
+        EXPECT_FALSE(unknown.picture->HasSprite());
+        const ChestContentCell& known = *cells[1]->Find<ChestContentCell>();
+        EXPECT_TRUE(known.button->IsInteractable());
+        EXPECT_TRUE(known.picture->HasSprite());
+    }
+
+    void Collection() {
+        Click("Collection");
+        ASSERT_TRUE(WaitForMenu("Collection"));
+        // Two avatars and a sleeve that the catalogue lacks among the starters and one rare avatar.
+        QString items;
+        for (int id = 70000; id <= 70006; ++id) items += QString(R"({"id":%1},)").arg(id);
+        Push(R"({"messageId":"playerInventory","playerInventory":[)" + items +
+             R"({"id":80005},{"id":80999},{"id":89999},{"id":29999}]})");
+        Wait(0.5f);
+        Shot("unknown-collection");
+        const CollectionAsset& avatars = *CollectionAsset::Of(collectionCategory::Avatars);
+        EXPECT_EQ(avatars.ownedItemIds.size(), 8);
+        EXPECT_EQ(UpdateUI_Collection::Reference->avatarProgressText->Text(),
+                  QString("(8/%1)").arg(avatars.allItemIds.size()));
+        EXPECT_FALSE(CollectionAsset::IsItemOwned("80999"));
+        EXPECT_FALSE(CollectionAsset::IsItemOwned("29999"));
     }
 
     void OpenMap() {
@@ -203,14 +276,15 @@ TEST_P(UnknownContentTable, ShowsNothingForWhatTheCatalogueLacks) {
     (this->*GetParam().walk)();
 }
 
-INSTANTIATE_TEST_SUITE_P(EachListThatAServerFills, UnknownContentTable,
-                         testing::Values(Walk{"Expansions", &UnknownContent::Expansions},
-                                         Walk{"LobbySettings", &UnknownContent::LobbySettings},
-                                         Walk{"SpectatedMatches", &UnknownContent::SpectatedMatches},
-                                         Walk{"HeroLegs", &UnknownContent::HeroLegs},
-                                         Walk{"ChestContentsAndItemViewer",
-                                              &UnknownContent::ChestContentsAndItemViewer},
-                                         Walk{"Loot", &UnknownContent::Loot}),
-                         [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.list); });
+INSTANTIATE_TEST_SUITE_P(
+    EachListThatAServerFills, UnknownContentTable,
+    testing::Values(Walk{"Expansions", &UnknownContent::Expansions},
+                    Walk{"LobbySettings", &UnknownContent::LobbySettings},
+                    Walk{"SpectatedMatches", &UnknownContent::SpectatedMatches},
+                    Walk{"HeroLegs", &UnknownContent::HeroLegs},
+                    Walk{"ChestContentsAndItemViewer", &UnknownContent::ChestContentsAndItemViewer},
+                    Walk{"Loot", &UnknownContent::Loot}, Walk{"RaidRewards", &UnknownContent::RaidRewards},
+                    Walk{"Collection", &UnknownContent::Collection}, Walk{"VendorItems", &UnknownContent::VendorItems}),
+    [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.list); });
 
 }  // namespace

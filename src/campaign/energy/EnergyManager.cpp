@@ -183,8 +183,7 @@ void EnergyManager::UseEnergyGauntletConfirmation() {
 
 void EnergyManager::UseEnergyRaidConfirmation() {
     CloseEverything();
-    RaidManager::Reference->CreateRaid();
-    RaidManager::Reference->StartRaid();
+    if (RaidManager::Reference->CreateRaid()) RaidManager::Reference->StartRaid();
     SoundController::Play(kButtonPress, Mixers::menuSFX());
 }
 

@@ -83,8 +83,10 @@ void RaidManager::InvokeOnReceivedRaidStatus() {
         if (action) action();
 }
 
-void RaidManager::CreateRaid() {
-    Network::Reference->SendToGameServer(json::Write(CreateRaidSend()));
+bool RaidManager::CreateRaid() {
+    // A raid spends energy when it starts: a second tap before the server has opened its match starts none.
+    static const SpendingRequest kCreateRaid{"createRaid", {"privateLobbyCreated"}};
+    return Network::Reference->SendToGameServerOnce(kCreateRaid, json::Write(CreateRaidSend()));
 }
 
 void RaidManager::StartRaid() {

@@ -24,7 +24,8 @@ public:
     void SetRaidStatus(const RaidStatus& status);
     void SetRaidInfo(const RaidInfoArray& info);
     void InvokeOnReceivedRaidStatus();
-    void CreateRaid();
+    /// Whether the request went out: not while an earlier one awaits its answer.
+    bool CreateRaid();
     void StartRaid();
 
 protected:

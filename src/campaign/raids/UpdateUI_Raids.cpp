@@ -5,6 +5,7 @@
 #include "campaign/raids/RaidManager.h"
 #include "campaign/raids/RaidNotices.h"
 #include "campaign/rewards/RewardManager.h"
+#include "economy/inventory/ItemLooks.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Templates.h"
 #include "engine/picture/Picture.h"
@@ -232,12 +233,14 @@ void UpdateUI_Raids::OpenChest(const OpenChestData& data) {
     if (!image) return;
     const QString id = data.reward.Id();
     const std::optional<QString> folder = GetFolderOfItemId(id);
-    // An Android build carries its play-mats in the downloaded bundles, not in its resource pack.
-    if (folder == folder_GameBoards && DeviceInfo::Reference->platform == PlatformType::android) {
+    // An Android build carries its play-mats in the downloaded bundles, not in its resource pack. Only card art is
+    // found by its card's name: an id of no kind named like a card is not that card.
+    if (folder == folder_GameBoards && DeviceInfo::Reference->platform == PlatformType::android)
         image->SetSprite(ABDownloader::Reference->GetSprite(id));
-    } else {
-        image->SetSource(folder ? *folder + '/' + id : "RareThumbnails/" + data.reward.itemName);
-    }
+    else if (folder)
+        image->SetSource(*folder + '/' + id);
+    else
+        image->SetSource(ItemLooks::IsCardArt(id) ? "RareThumbnails/" + data.reward.itemName : QString());
     if (data.chosenChest) SoundController::Play(sound_ChestStep3, Mixers::menuSFX());
 }
 

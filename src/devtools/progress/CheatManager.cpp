@@ -32,10 +32,11 @@ QString CheatManager::PlatformValue(const QString& os) {
 }
 
 void CheatManager::_DebugGetMoney(const QString& currency) {
-    // The gift comes back in the profile.
-    static const SpendingRequest kGetMoney{"currency", {"profileData", "goldUpdate", "silverUpdate"}};
+    // The gift comes back in the profile. Each currency's button is its own intent: a tap on one does not hold the
+    // other.
+    const SpendingRequest getMoney{"currency " + currency, {"profileData", "goldUpdate", "silverUpdate"}};
     Network::Reference->SendOnce(
-        kGetMoney, json::Write(CurrencyTest{.os = PlatformValue(DeviceInfo::GetOS()), .currency = currency}));
+        getMoney, json::Write(CurrencyTest{.os = PlatformValue(DeviceInfo::GetOS()), .currency = currency}));
 }
 
 void ButtonManager_Cheats::OnCreated() {

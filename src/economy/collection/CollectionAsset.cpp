@@ -49,7 +49,6 @@ void CollectionAsset::OnCreated() {
 
 void CollectionAsset::OnStarted() {
     LoadItemIDs();
-    SetOwnedItemIds(ownedItemIds);
 }
 
 void CollectionAsset::OnDestroyed() {
@@ -62,9 +61,11 @@ CollectionAsset* CollectionAsset::Of(collectionCategory category) {
 }
 
 void CollectionAsset::LoadItemIDs() {
-    allItemIds = BuildItemIds();
+    knownItemIds_ = allItemIds = BuildItemIds();
     allItemIds.RemoveIf([](const QString& id) { return IsHidden(id); });
     LoadAssets();
+    // What is owned is counted again against the ids the kind now lists.
+    SetOwnedItemIds(listedItemIds_);
 }
 
 bool CollectionAsset::IsHidden(const QString& id) {
@@ -77,7 +78,11 @@ bool CollectionAsset::IsHidden(const QString& id) {
 }
 
 void CollectionAsset::SetOwnedItemIds(const List<QString>& owned) {
+    listedItemIds_ = owned;
+    // An id that the catalogue lacks is not counted as one of the kind's; the list is kept for when the kind is
+    // rebuilt.
     ownedItemIds = owned;
+    ownedItemIds.RemoveIf([this](const QString& id) { return !knownItemIds_.Contains(id); });
     notOwnedItemIds = allItemIds;
     for (const QString& id : owned) notOwnedItemIds.Remove(id);
     SetProgressText();

@@ -10,7 +10,7 @@ class CollectionAsset : public Component {
     QML_ANONYMOUS
 public:
     List<QString> allItemIds;
-    /// As the last inventory listed them, so an id may appear twice.
+    /// As the last inventory listed them, so an id may appear twice; an id that the kind does not list is left out.
     List<QString> ownedItemIds;
     List<QString> notOwnedItemIds;
     QString assetType;
@@ -20,7 +20,7 @@ public:
     bool loaded = false;
 
     virtual collectionCategory Category() const = 0;
-    /// Rebuilds `allItemIds`.
+    /// Rebuilds `allItemIds`, and what of them is owned.
     void LoadItemIDs();
     void LoadAssets() { loaded = true; }
     void SetOwnedItemIds(const List<QString>& owned);
@@ -45,6 +45,8 @@ protected:
     void OnDestroyed() override;
 
     virtual List<QString> BuildItemIds() const = 0;
+    /// Every id of the kind, the hidden ones too, and what the last inventory listed of it.
+    List<QString> knownItemIds_, listedItemIds_;
     /// The ids of categories 1 to 5 that the inventory hides.
     static bool IsHidden(const QString& id);
 

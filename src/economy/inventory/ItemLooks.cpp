@@ -35,6 +35,8 @@ bool IsCardArt(const QString& id) {
 Sprite PictureOf(const QString& id, const QString& cardName) {
     const auto folder = Strings::GetFolderOfItemId(id);
     if (!folder) {
+        // Only card art is found by its card's title: an id of no kind named like a card is not that card.
+        if (!IsCardArt(id)) return {};
         // A card's two skins share a title, so a picture of the very skin comes first.
         if (const Sprite skin = Sprite::Load(Strings::folder_RareThumbnails + '/' + id)) return skin;
         const QString title = cardName.isEmpty() ? CardDataBase::GetRareCardName(id) : cardName;

@@ -136,7 +136,7 @@ Modal {
                     Picture { id: emote5; width: 80; height: 80 }
                 }
             }
-            SceneObject { name: "buy"; anchors.fill: parent; Button { width: 360; text: "Buy"; primary: true; Listener { call: "BuyItem._BuyItem" } } }
+            SceneObject { name: "buy"; anchors.fill: parent; Button { name: "Button_OlderBuy"; width: 360; text: "Buy"; primary: true; Listener { call: "BuyItem._BuyItem" } } }
         }
         SceneObject {
             y: 620

@@ -161,6 +161,11 @@ void UpdateUI_SilverShop::DisplayPossiblePellamItems(const QString& message) {
         cell->Init(items[j]);
         if (!cell->button) continue;
         const ShopItemData item = items[j];
+        // An item of no kind that the client knows has no page in the viewer.
+        if (!ItemLooks::KindOf(item.Id())) {
+            cell->button->SetInteractable(false);
+            continue;
+        }
         cell->button->onClick.AddListener(this, [this, item, j] {
             UpdateUI::Reference->DisplaySelectedChestItem(item.Id(), item.itemName);
             OpenViewer(GetPossibleItemIdList(), j);
