@@ -4,6 +4,7 @@
 
 #include "board/model/Gameboard.h"
 #include "board/seats/GameSummary.h"
+#include "campaign/raids/UpdateUI_Raids.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
 #include "engine/widgets/Button.h"
@@ -11,6 +12,7 @@
 #include "foundation/main/UpdateUI.h"
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
+#include "lobby/profile/UpdateUI_Profile.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/state/GameState.h"
 #include "net/account/Profile.h"
@@ -59,6 +61,34 @@ TEST_F(UnreadableValues, AMenuFigureThatCannotBeReadLeavesTheOneOnShow) {
     }
     MessageHandler::Reference->ExecuteMessage(ProfileWith("gold", "42"));
     EXPECT_EQ(Gold(), "42") << "a figure that can be read still shows";
+}
+
+// Figures that the server writes as -1 or leaves out when there is none: the menu shows nothing for them.
+TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
+    SignIn();
+    const auto campaignRank = [] { return UpdateUI_Profile::Reference->campaignLeaderboardText->Text(); };
+    const auto raidRank = [] { return UpdateUI_Profile::Reference->raidLeaderboardText->Text(); };
+    const auto raidPlace = [] { return UpdateUI_Raids::Reference->positionText->Text(); };
+    const QString raid = R"({"messageId":"raidStatus","status":"pending","claim":false,"time":60,"reward":"",)"
+                         R"("raidScore":3,"raidPosition":%1,"victory":false})";
+    const struct {
+        const char* name;
+        QString message;
+        std::function<QString()> shown;
+        QString expected;
+    } rows[] = {
+        {"no campaign rank", ProfileWith("campaignRank", "-1"), campaignRank, ""},
+        {"a campaign rank", ProfileWith("campaignRank", "7"), campaignRank, "Rank: 7"},
+        {"no raid rank", ProfileWith("raidRank", "-1"), raidRank, ""},
+        {"a raid rank left out", ProfileWith("raidRank", "0"), raidRank, ""},
+        {"no place in the raid", raid.arg(-1), raidPlace, ""},
+        {"a place in the raid", raid.arg(4), raidPlace, "Rank: 4"},
+    };
+    for (const auto& row : rows) {
+        MessageHandler::Reference->ExecuteMessage(row.message);
+        Step();
+        EXPECT_EQ(row.shown(), row.expected) << row.name;
+    }
 }
 
 TEST_F(UnreadableValues, AnEnergyPriceThatCannotBeReadIsNotOffered) {

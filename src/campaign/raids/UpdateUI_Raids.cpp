@@ -67,7 +67,8 @@ void UpdateUI_Raids::SetClaimReward(bool value, const QString& reward) {
 
 void UpdateUI_Raids::SetPlayerPlacement(int raidScore, int raidPosition) {
     if (scoreText) scoreText->SetText("Score: " + QString::number(raidScore));
-    if (positionText) positionText->SetText("Rank: " + QString::number(raidPosition));
+    // A player the raid has not ranked, -1, has no place to show.
+    if (positionText) positionText->SetText(raidPosition > 0 ? "Rank: " + QString::number(raidPosition) : QString());
 }
 
 void UpdateUI_Raids::SetHealthbar(int currentProgress, int maxHealth) {

@@ -24,10 +24,19 @@ void UpdateUI_Profile::SetCanPrestige(bool canPrestige) {
     canPrestigeStates->OpenState(canPrestige ? canPrestige_ShowPrestigeButton : canPrestige_ShowNextFrame);
 }
 
+namespace {
+
+/// "Rank: 12"; nothing for a player without a rank, which the server writes -1 (ranks count from 1).
+QString RankText(int rank) {
+    return rank > 0 ? "Rank: " + QString::number(rank) : QString();
+}
+
+}  // namespace
+
 void UpdateUI_Profile::SetCampaignRank(int rank) {
-    campaignLeaderboardText->SetText("Rank: " + QString::number(rank));
+    campaignLeaderboardText->SetText(RankText(rank));
 }
 
 void UpdateUI_Profile::SetRaidRank(int rank) {
-    raidLeaderboardText->SetText("Rank: " + QString::number(rank));
+    raidLeaderboardText->SetText(RankText(rank));
 }

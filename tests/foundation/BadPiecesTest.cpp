@@ -1,0 +1,45 @@
+// Texts read in a batch, from the package, the data folder or the wire: one bad piece costs only itself.
+
+#include "campaign/story/CSVReader.h"
+#include "campaign/story/StoryManager.h"
+#include "journeys/JourneyTest.h"
+
+namespace {
+
+using BadPieces = JourneyTest;
+
+/// The lines of the one conversation that the story table fills, as "speaker: words".
+QStringList Spoken(StoryManager& story, const QString& table) {
+    story.levelConversations = {{"1-1", conversationType::pre, {}, false}};
+    story.AddStory(CSVReader::Parse(table));
+    QStringList lines;
+    for (const CharacterStatement& block : story.levelConversations[0].characterStatements)
+        for (const Statement& words : block.statements) lines << block.characterName + ": " + words.statement;
+    return lines;
+}
+
+TEST_F(BadPieces, AStoryRowThatCannotBeReadLeavesTheOthersInOrder) {
+    SignIn();
+    StoryManager& story = *StoryManager::Reference;
+    const QString header = "level,type,character,screen,statement\n";
+    const QString before = "1-1,pre,Gunnvar,left,First words\n";
+    const QString after = "1-1,pre,Ondria,right,Last words\n";
+    const struct {
+        const char* name;
+        QString bad;
+        QStringList expected;
+    } rows[] = {
+        {"a row without its words", "1-1,pre,Gunnvar,left\n", {"Gunnvar: First words", "Ondria: Last words"}},
+        {"a row of one field", "1-1\n", {"Gunnvar: First words", "Ondria: Last words"}},
+        {"a quote that is never closed",
+         "1-1,pre,Gunnvar,left,\"Open, and on\n",
+         {"Gunnvar: First words", "Ondria: Last words"}},
+        {"a speaker of no roster",
+         "1-1,pre,Nobody Known,left,Who speaks\n",
+         {"Gunnvar: First words", "Nobody Known: Who speaks", "Ondria: Last words"}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(Spoken(story, header + before + row.bad + after), row.expected) << row.name;
+    story.ImportStoryFromFile();
+}
+
+}  // namespace
