@@ -1,12 +1,17 @@
 // Texts read in a batch, from the package, the data folder or the wire: one bad piece costs only itself.
 
+#include <QRegularExpression>
+
+#include "campaign/CampaignJourney.h"
 #include "campaign/story/CSVReader.h"
 #include "campaign/story/StoryManager.h"
-#include "journeys/JourneyTest.h"
+#include "engine/widgets/Label.h"
+#include "foundation/states/States.h"
+#include "match/dispatch/MessageHandler.h"
 
 namespace {
 
-using BadPieces = JourneyTest;
+using BadPieces = CampaignJourney;
 
 /// The lines of the one conversation that the story table fills, as "speaker: words".
 QStringList Spoken(StoryManager& story, const QString& table) {
@@ -40,6 +45,38 @@ TEST_F(BadPieces, AStoryRowThatCannotBeReadLeavesTheOthersInOrder) {
     };
     for (const auto& row : rows) EXPECT_EQ(Spoken(story, header + before + row.bad + after), row.expected) << row.name;
     story.ImportStoryFromFile();
+}
+
+TEST_F(BadPieces, ALevelWhoseRewardCannotBeReadIsOfferedWithoutIt) {
+    SignIn();
+    QString setup;
+    MessageHandler::Reference->onMessage.AddListener(MessageHandler::Reference.Get(), [&](const QString& message) {
+        if (message.contains(R"("messageId":"levelSetup")")) setup = message;
+    });
+    OpenMap();
+    Click("Open_MM_Ysmay");
+    ASSERT_TRUE(WaitForText("Level: 1 - 1"));
+    const CampaignManager& campaign = *CampaignManager::Reference;
+    const Ref<SceneObject> reward = campaign.levelInfo->GetObject("RewardGroup");
+    ASSERT_TRUE(reward->IsActive());
+    const struct {
+        const char* name;
+        const char* reward;
+    } rows[] = {
+        {"a count that is a word", "many gold"},
+        {"a hero piece of no type", "5 hero_piece"},
+    };
+    int level = 1;
+    for (const auto& row : rows) {
+        QString next = setup;
+        next.replace(QRegularExpression(R"("reward":"[^"]*")"), QString(R"("reward":"%1")").arg(row.reward))
+            .replace(QRegularExpression(R"("level":\d+)"), QString(R"("level":%1)").arg(++level));
+        MessageHandler::Reference->ExecuteMessage(next);
+        Step();
+        EXPECT_TRUE(driver.Shows(QString("Level: 1 - %1").arg(level))) << row.name;
+        EXPECT_FALSE(reward->IsActive()) << row.name << ": not the last level's reward";
+        EXPECT_TRUE(campaign.levelUIStateTrigger->IsActive()) << row.name;
+    }
 }
 
 }  // namespace
