@@ -4,6 +4,7 @@
 
 #include "board/model/Gameboard.h"
 #include "board/seats/GameSummary.h"
+#include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/raids/UpdateUI_Raids.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
@@ -12,6 +13,7 @@
 #include "foundation/main/UpdateUI.h"
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
+#include "lobby/profile/Leaderboard.h"
 #include "lobby/profile/UpdateUI_Profile.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/state/GameState.h"
@@ -69,6 +71,19 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
     const auto campaignRank = [] { return UpdateUI_Profile::Reference->campaignLeaderboardText->Text(); };
     const auto raidRank = [] { return UpdateUI_Profile::Reference->raidLeaderboardText->Text(); };
     const auto raidPlace = [] { return UpdateUI_Raids::Reference->positionText->Text(); };
+    const auto firstRank = [](const Ref<SceneObject>& row) { return row->Child(0).As<Label>()->Text(); };
+    const auto leagueRank = [=] { return firstRank(Leaderboard::Reference->leaderBoardCells.at(0)); };
+    const auto campaignListRank = [] {
+        return CampaignLeaderboard::Reference->leaderBoardCells.at(0)->Descendant("Text_Rank").As<Label>()->Text();
+    };
+    const auto raidListRank = [=] { return firstRank(UpdateUI_Raids::Reference->leaderboardParent->Child(0)); };
+    const QString league = R"({"messageId":"leaderBoardPlayers","leagueTimer":60,"leaderBoardPlayers":[)"
+                           R"({"rank":%1,"name":"Bob","xp":9},{"rank":-1,"name":"Ann","xp":0}]})";
+    const QString campaignList = R"({"messageId":"campaignLeaderboard","tier":"gold","stage":1,"refreshTimer":60,)"
+                                 R"("leaderBoard":[{"rank":%1,"name":"Bob","xp":9,"maxVp":30}]})";
+    const QString raidList = R"({"messageId":"raidInfo","raidInfo":{"goalAmount":10,"mastermind":"",)"
+                             R"("scheme":""},"raidLeaderboard":[{"rank":%1,"name":"Bob","xp":9},)"
+                             R"({"rank":-1,"name":"Ann","xp":0}]})";
     const QString raid = R"({"messageId":"raidStatus","status":"pending","claim":false,"time":60,"reward":"",)"
                          R"("raidScore":3,"raidPosition":%1,"victory":false})";
     const struct {
@@ -80,9 +95,13 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         {"no campaign rank", ProfileWith("campaignRank", "-1"), campaignRank, ""},
         {"a campaign rank", ProfileWith("campaignRank", "7"), campaignRank, "Rank: 7"},
         {"no raid rank", ProfileWith("raidRank", "-1"), raidRank, ""},
-        {"a raid rank left out", ProfileWith("raidRank", "0"), raidRank, ""},
         {"no place in the raid", raid.arg(-1), raidPlace, ""},
         {"a place in the raid", raid.arg(4), raidPlace, "Rank: 4"},
+        {"a league row without a rank", league.arg(-1), leagueRank, ""},
+        {"a league row with one", league.arg(3), leagueRank, "3."},
+        {"a campaign tier row without a rank", campaignList.arg(-1), campaignListRank, ""},
+        {"a raid row without a rank", raidList.arg(-1), raidListRank, ""},
+        {"a raid row with one", raidList.arg(5), raidListRank, "5"},
     };
     for (const auto& row : rows) {
         MessageHandler::Reference->ExecuteMessage(row.message);

@@ -58,7 +58,7 @@ void CampaignLeaderboard::SetCampaignLeaderboard(const CampaignLeaderboardReceiv
     MyExtensionMethods::DestroyAndClear(leaderBoardCells);
     for (const leaderboardPlayer& entry : data.leaderBoard) {
         const Ref<SceneObject> cell = Spawn(leaderboardCell, cellParent);
-        Write(cell, "Text_Rank", QString::number(entry.rank));
+        Write(cell, "Text_Rank", Strings::RankText(entry.rank));
         Write(cell, "Text_Name", entry.name);
         Write(cell, "Text_Score", QString::number(entry.maxVp));
         if (entry.name == Profile::Data().displayname) {

@@ -67,8 +67,7 @@ void UpdateUI_Raids::SetClaimReward(bool value, const QString& reward) {
 
 void UpdateUI_Raids::SetPlayerPlacement(int raidScore, int raidPosition) {
     if (scoreText) scoreText->SetText("Score: " + QString::number(raidScore));
-    // A player the raid has not ranked, -1, has no place to show.
-    if (positionText) positionText->SetText(raidPosition > 0 ? "Rank: " + QString::number(raidPosition) : QString());
+    if (positionText) positionText->SetText(RankText(raidPosition, "Rank: %1"));
 }
 
 void UpdateUI_Raids::SetHealthbar(int currentProgress, int maxHealth) {
@@ -159,7 +158,7 @@ void UpdateUI_Raids::SetLeaderBoard(const List<RaidLeaderboard>& leaderboards) {
     for (int i = 0; i + 1 < leaderboards.size(); ++i) {
         const RaidLeaderboard& entry = leaderboards[i];
         const Ref<SceneObject> row = Spawn(leaderboardRow, leaderboardParent);
-        Write(row, 0, QString::number(entry.rank));
+        Write(row, 0, RankText(entry.rank));
         Write(row, 1, entry.name);
         Write(row, 2, QString::number(entry.xp));
         if (row->ChildCount() > 3)

@@ -1,6 +1,7 @@
 #include "lobby/profile/UpdateUI_Profile.h"
 
 #include "engine/widgets/Label.h"
+#include "foundation/shared/Strings.h"
 #include "foundation/states/States.h"
 
 void UpdateUI_Profile::SetXPBar(int level, int nextLevel, int xp, int nextLevelXp) {
@@ -24,19 +25,10 @@ void UpdateUI_Profile::SetCanPrestige(bool canPrestige) {
     canPrestigeStates->OpenState(canPrestige ? canPrestige_ShowPrestigeButton : canPrestige_ShowNextFrame);
 }
 
-namespace {
-
-/// "Rank: 12"; nothing for a player without a rank, which the server writes -1 (ranks count from 1).
-QString RankText(int rank) {
-    return rank > 0 ? "Rank: " + QString::number(rank) : QString();
-}
-
-}  // namespace
-
 void UpdateUI_Profile::SetCampaignRank(int rank) {
-    campaignLeaderboardText->SetText(RankText(rank));
+    campaignLeaderboardText->SetText(Strings::RankText(rank, "Rank: %1"));
 }
 
 void UpdateUI_Profile::SetRaidRank(int rank) {
-    raidLeaderboardText->SetText(RankText(rank));
+    raidLeaderboardText->SetText(Strings::RankText(rank, "Rank: %1"));
 }
