@@ -6,6 +6,7 @@
 #include "board/seats/GameSummary.h"
 #include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/raids/UpdateUI_Raids.h"
+#include "campaign/rewards/QuestManager.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
 #include "engine/widgets/Button.h"
@@ -77,6 +78,14 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         return CampaignLeaderboard::Reference->leaderBoardCells.at(0)->Descendant("Text_Rank").As<Label>()->Text();
     };
     const auto raidListRank = [=] { return firstRank(UpdateUI_Raids::Reference->leaderboardParent->Child(0)); };
+    const auto questReward = [] {
+        return QuestManager::Reference->cells.at(0)->Descendant("rewardAmountText").As<Label>()->Text();
+    };
+    const auto withQuest = [](const QString& reward) {
+        ProfileDataStruct profile = Profile::Reference->profileDataStruct;
+        profile.profileData.dailyAchievements = List<Quest>{{1, 3, 1, "Win a match", reward, "inProgress"}};
+        return R"({"messageId":"profileData",)" + json::Write(profile).mid(1);
+    };
     const QString league = R"({"messageId":"leaderBoardPlayers","leagueTimer":60,"leaderBoardPlayers":[)"
                            R"({"rank":%1,"name":"Bob","xp":9},{"rank":-1,"name":"Ann","xp":0}]})";
     const QString campaignList = R"({"messageId":"campaignLeaderboard","tier":"gold","stage":1,"refreshTimer":60,)"
@@ -97,6 +106,8 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         {"no raid rank", ProfileWith("raidRank", "-1"), raidRank, ""},
         {"no place in the raid", raid.arg(-1), raidPlace, ""},
         {"a place in the raid", raid.arg(4), raidPlace, "Rank: 4"},
+        {"a quest without a reward", withQuest(""), questReward, ""},
+        {"a quest with one", withQuest("40 silver"), questReward, "x40"},
         {"a league row without a rank", league.arg(-1), leagueRank, ""},
         {"a league row with one", league.arg(3), leagueRank, "3."},
         {"a campaign tier row without a rank", campaignList.arg(-1), campaignListRank, ""},
