@@ -14,6 +14,8 @@
 #include "foundation/main/UpdateUI.h"
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
+#include "lobby/friends/FriendCell.h"
+#include "lobby/friends/Friends.h"
 #include "lobby/profile/Leaderboard.h"
 #include "lobby/profile/UpdateUI_Profile.h"
 #include "match/dispatch/MessageHandler.h"
@@ -86,6 +88,11 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         profile.profileData.dailyAchievements = List<Quest>{{1, 3, 1, "Win a match", reward, "inProgress"}};
         return R"({"messageId":"profileData",)" + json::Write(profile).mid(1);
     };
+    const auto friendLevel = [] {
+        return Friends::Reference->friendCells.at(0)->Find<FriendCell>()->levelText->Text();
+    };
+    const QString friends = R"({"messageId":"friendsList","friendsList":[{"displayName":"Bob","status":"Online",)"
+                            R"("matchId":-1%1}]})";
     const QString league = R"({"messageId":"leaderBoardPlayers","leagueTimer":60,"leaderBoardPlayers":[)"
                            R"({"rank":%1,"name":"Bob","xp":9},{"rank":-1,"name":"Ann","xp":0}]})";
     const QString campaignList = R"({"messageId":"campaignLeaderboard","tier":"gold","stage":1,"refreshTimer":60,)"
@@ -108,6 +115,8 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         {"a place in the raid", raid.arg(4), raidPlace, "Rank: 4"},
         {"a quest without a reward", withQuest(""), questReward, ""},
         {"a quest with one", withQuest("40 silver"), questReward, "x40"},
+        {"a friend without a level", friends.arg(""), friendLevel, ""},
+        {"a friend with one", friends.arg(R"(,"level":"12")"), friendLevel, "LVL:12"},
         {"a league row without a rank", league.arg(-1), leagueRank, ""},
         {"a league row with one", league.arg(3), leagueRank, "3."},
         {"a campaign tier row without a rank", campaignList.arg(-1), campaignListRank, ""},
