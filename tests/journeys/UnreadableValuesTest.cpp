@@ -5,6 +5,7 @@
 #include "board/model/Gameboard.h"
 #include "board/seats/GameSummary.h"
 #include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "campaign/levels/CampaignManager.h"
 #include "campaign/raids/UpdateUI_Raids.h"
 #include "campaign/rewards/QuestManager.h"
 #include "economy/inventory/Inventory.h"
@@ -93,6 +94,12 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
     };
     const QString friends = R"({"messageId":"friendsList","friendsList":[{"displayName":"Bob","status":"Online",)"
                             R"("matchId":-1%1}]})";
+    const auto mastermindOffer = [] {
+        const Ref<SceneObject> offer = CampaignManager::Reference->levelInfo->GetObject("Button_GetUnlimitedEnergy");
+        return offer->IsActive() ? offer->Descendant("Text_Offer").As<Label>()->Text() : QString();
+    };
+    const QString level = R"({"messageId":"levelSetup","stage":1,"world":6,"level":1,"mastermind":"%1",)"
+                          R"("villains":[],"heroes":[],"allies":[],"reward":"","energyRequired":1})";
     const QString league = R"({"messageId":"leaderBoardPlayers","leagueTimer":60,"leaderBoardPlayers":[)"
                            R"({"rank":%1,"name":"Bob","xp":9},{"rank":-1,"name":"Ann","xp":0}]})";
     const QString campaignList = R"({"messageId":"campaignLeaderboard","tier":"gold","stage":1,"refreshTimer":60,)"
@@ -117,6 +124,8 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         {"a quest with one", withQuest("40 silver"), questReward, "x40"},
         {"a friend without a level", friends.arg(""), friendLevel, ""},
         {"a friend with one", friends.arg(R"(,"level":"12")"), friendLevel, "LVL:12"},
+        {"a level whose mastermind is not named", level.arg(""), mastermindOffer, ""},
+        {"a level whose mastermind is", level.arg("Kalthis"), mastermindOffer, "GET KALTHIS"},
         {"a league row without a rank", league.arg(-1), leagueRank, ""},
         {"a league row with one", league.arg(3), leagueRank, "3."},
         {"a campaign tier row without a rank", campaignList.arg(-1), campaignListRank, ""},

@@ -322,8 +322,9 @@ void CampaignManager::SetPlayState(const QString& state) {
 
 void CampaignManager::ShowMastermindOffer() {
     const Ref<SceneObject> button = Part(levelInfo, "Button_GetUnlimitedEnergy");
+    // A level that names no mastermind has none to offer.
     const bool offered = !currentLevel.heroLeg && currentSetup.stage != kEpicStage &&
-                         currentLevel.world > kLastFreeWorld &&
+                         currentLevel.world > kLastFreeWorld && !currentLevel.mastermind.isEmpty() &&
                          !Profile::Reference->IsCharacterOwned(currentLevel.mastermind);
     button->SetActive(offered);
     if (!offered) return;
