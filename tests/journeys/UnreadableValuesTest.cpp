@@ -152,6 +152,9 @@ TEST_F(UnreadableValues, AnEnergyPriceThatCannotBeReadIsNotOffered) {
         {"slot price past 2^64", R"({"messageId":"energyPrice","energyPrice":18446744073709551616})"},
         {"refill-and-play price as a list",
          R"({"messageId":"specificEnergy","refillPrice":[50],"energyNeeded":2,"gameMode":"raid"})"},
+        {"refill price left out", R"({"messageId":"refillPrice"})"},
+        {"slot price below nothing", R"({"messageId":"energyPrice","energyPrice":-1})"},
+        {"refill-and-play price left out", R"({"messageId":"specificEnergy","energyNeeded":2,"gameMode":"raid"})"},
     };
     for (const auto& row : rows) {
         MessageHandler::Reference->ExecuteMessage(row.message);
