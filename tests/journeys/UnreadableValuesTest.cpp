@@ -74,6 +74,7 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
     SignIn();
     const auto campaignRank = [] { return UpdateUI_Profile::Reference->campaignLeaderboardText->Text(); };
     const auto raidRank = [] { return UpdateUI_Profile::Reference->raidLeaderboardText->Text(); };
+    const auto progress = [] { return UpdateUI::Reference->campaignProgress.at(0)->Text(); };
     const auto raidPlace = [] { return UpdateUI_Raids::Reference->positionText->Text(); };
     const auto firstRank = [](const Ref<SceneObject>& row) { return row->Child(0).As<Label>()->Text(); };
     const auto leagueRank = [=] { return firstRank(Leaderboard::Reference->leaderBoardCells.at(0)); };
@@ -118,6 +119,8 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         {"no campaign rank", ProfileWith("campaignRank", "-1"), campaignRank, ""},
         {"a campaign rank", ProfileWith("campaignRank", "7"), campaignRank, "Rank: 7"},
         {"no raid rank", ProfileWith("raidRank", "-1"), raidRank, ""},
+        {"no campaign progress", ProfileWith("campaignProgress", R"("")"), progress, ""},
+        {"some campaign progress", ProfileWith("campaignProgress", R"("3")"), progress, "LEVELS COMPLETED: 3"},
         {"no place in the raid", raid.arg(-1), raidPlace, ""},
         {"a place in the raid", raid.arg(4), raidPlace, "Rank: 4"},
         {"a quest without a reward", withQuest(""), questReward, ""},
