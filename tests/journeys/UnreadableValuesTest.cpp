@@ -10,6 +10,7 @@
 #include "campaign/rewards/QuestManager.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/main/UpdateUI.h"
@@ -101,11 +102,13 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
     };
     const QString level = R"({"messageId":"levelSetup","stage":1,"world":6,"level":1,"mastermind":"%1",)"
                           R"("villains":[],"heroes":[],"allies":[],"reward":"","energyRequired":1})";
+    const auto vendorPrice = [] { return UpdateUI_SilverShop::Reference->costPerChestText->Text(); };
+    const QString vendor = R"({"messageId":"pellamList","items":[]%1})";
     const QString league = R"({"messageId":"leaderBoardPlayers","leagueTimer":60,"leaderBoardPlayers":[)"
                            R"({"rank":%1,"name":"Bob","xp":9},{"rank":-1,"name":"Ann","xp":0}]})";
     const QString campaignList = R"({"messageId":"campaignLeaderboard","tier":"gold","stage":1,"refreshTimer":60,)"
                                  R"("leaderBoard":[{"rank":%1,"name":"Bob","xp":9,"maxVp":30}]})";
-    const QString raidList = R"({"messageId":"raidInfo","raidInfo":{"goalAmount":10,"mastermind":"",)"
+    const QString raidList = R"({"messageId":"raidInfo","raidInfo":{"goalAmount":10,"time":600,"mastermind":"",)"
                              R"("scheme":""},"raidLeaderboard":[{"rank":%1,"name":"Bob","xp":9},)"
                              R"({"rank":-1,"name":"Ann","xp":0}]})";
     const QString raid = R"({"messageId":"raidStatus","status":"pending","claim":false,"time":60,"reward":"",)"
@@ -129,6 +132,9 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         {"a friend with one", friends.arg(R"(,"level":"12")"), friendLevel, "LVL:12"},
         {"a level whose mastermind is not named", level.arg(""), mastermindOffer, ""},
         {"a level whose mastermind is", level.arg("Kalthis"), mastermindOffer, "GET KALTHIS"},
+        {"a vendor price", vendor.arg(R"(,"pricePerChest":12)"), vendorPrice, "(cost per chest: 12)"},
+        {"a vendor list without a price", vendor.arg(""), vendorPrice, "(cost per chest: 12)"},
+        {"a vendor price below nothing", vendor.arg(R"(,"pricePerChest":-1)"), vendorPrice, "(cost per chest: 12)"},
         {"a league row without a rank", league.arg(-1), leagueRank, ""},
         {"a league row with one", league.arg(3), leagueRank, "3."},
         {"a campaign tier row without a rank", campaignList.arg(-1), campaignListRank, ""},
