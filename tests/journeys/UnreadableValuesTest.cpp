@@ -106,8 +106,11 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
     const QString vendor = R"({"messageId":"pellamList","items":[]%1})";
     const QString league = R"({"messageId":"leaderBoardPlayers","leagueTimer":60,"leaderBoardPlayers":[)"
                            R"({"rank":%1,"name":"Bob","xp":9},{"rank":-1,"name":"Ann","xp":0}]})";
+    const auto ownRange = [] { return CampaignLeaderboard::Reference->tierScores->Text(); };
     const QString campaignList = R"({"messageId":"campaignLeaderboard","tier":"gold","stage":1,"refreshTimer":60,)"
                                  R"("leaderBoard":[{"rank":%1,"name":"Bob","xp":9,"maxVp":30}]})";
+    const QString ownList = R"({"messageId":"campaignLeaderboard","tier":"self","stage":1,"refreshTimer":60,)"
+                            R"("leaderBoard":[{"rank":4,"name":"Bob","maxVp":30},{"rank":%1,"name":"Ann","maxVp":2}]})";
     const QString raidList = R"({"messageId":"raidInfo","raidInfo":{"goalAmount":10,"time":600,"mastermind":"",)"
                              R"("scheme":""},"raidLeaderboard":[{"rank":%1,"name":"Bob","xp":9},)"
                              R"({"rank":-1,"name":"Ann","xp":0}]})";
@@ -138,6 +141,8 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         {"a league row without a rank", league.arg(-1), leagueRank, ""},
         {"a league row with one", league.arg(3), leagueRank, "3."},
         {"a campaign tier row without a rank", campaignList.arg(-1), campaignListRank, ""},
+        {"a player's own tier reaching no rank", ownList.arg(-1), ownRange, ""},
+        {"a player's own tier", ownList.arg(9), ownRange, "4 - 9 score"},
         {"a raid row without a rank", raidList.arg(-1), raidListRank, ""},
         {"a raid row with one", raidList.arg(5), raidListRank, "5"},
     };
