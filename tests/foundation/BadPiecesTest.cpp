@@ -36,6 +36,7 @@ TEST_F(BadPieces, AStoryRowThatCannotBeReadLeavesTheOthersInOrder) {
     } rows[] = {
         {"a row without its words", "1-1,pre,Gunnvar,left\n", {"Gunnvar: First words", "Ondria: Last words"}},
         {"a row of one field", "1-1\n", {"Gunnvar: First words", "Ondria: Last words"}},
+        {"a row with nothing to say", "1-1,pre,Gunnvar,left,\n", {"Gunnvar: First words", "Ondria: Last words"}},
         {"a quote that is never closed",
          "1-1,pre,Gunnvar,left,\"Open, and on\n",
          {"Gunnvar: First words", "Ondria: Last words"}},

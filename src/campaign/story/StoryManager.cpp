@@ -62,12 +62,13 @@ void StoryManager::ImportStoryFromFile() {
 }
 
 void StoryManager::AddStory(const QList<CSVReader::Row>& table) {
-    // A row that lacks a column is left out by itself; the rows around it still speak.
+    // A row that lacks a column, or has no words to say, is left out by itself; the rows around it still speak.
     static const QStringList kColumns = {"level", "type", "character", "screen", "statement"};
     QList<CSVReader::Row> rows;
     for (qsizetype line = 0; line < table.size(); ++line) {
-        const auto missing =
-            std::ranges::find_if(kColumns, [&](const QString& column) { return !table[line].contains(column); });
+        const auto missing = std::ranges::find_if(kColumns, [&](const QString& column) {
+            return !table[line].contains(column) || (column == "statement" && table[line][column].toString().isEmpty());
+        });
         if (missing == kColumns.end()) {
             rows.append(table[line]);
             continue;
