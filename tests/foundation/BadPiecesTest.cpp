@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "campaign/CampaignJourney.h"
+#include "campaign/raids/UpdateUI_Raids.h"
 #include "campaign/story/CSVReader.h"
 #include "campaign/story/StoryManager.h"
 #include "engine/widgets/Label.h"
@@ -77,6 +78,23 @@ TEST_F(BadPieces, ALevelWhoseRewardCannotBeReadIsOfferedWithoutIt) {
         EXPECT_TRUE(driver.Shows(QString("Level: 1 - %1").arg(level))) << row.name;
         EXPECT_FALSE(reward->IsActive()) << row.name << ": not the last level's reward";
         EXPECT_TRUE(campaign.levelUIStateTrigger->IsActive()) << row.name;
+    }
+}
+
+TEST_F(BadPieces, ARaidRewardThatCannotBeReadShowsNoAmount) {
+    SignIn();
+    UpdateUI_Raids& raids = *UpdateUI_Raids::Reference;
+    const QString status = R"({"messageId":"raidStatus","status":"raidFinished","claim":true,"time":60,)"
+                           R"("reward":"%1","raidScore":3,"raidPosition":2,"victory":true})";
+    const struct {
+        const char* reward;
+        const char* shown;
+    } rows[] = {{"40 silver", "x40"}, {"lots silver", ""}, {"25 silver", "x25"}};
+    for (const auto& row : rows) {
+        MessageHandler::Reference->ExecuteMessage(status.arg(row.reward));
+        raids.InitializeReward();
+        Step();
+        for (const auto& text : raids.silverAmountTexts) EXPECT_EQ(text->Text(), row.shown) << row.reward;
     }
 }
 

@@ -186,7 +186,13 @@ void UpdateUI_Raids::InitializeReward() {
     const QString silver = RaidManager::Reference->reward;
     if (silver.isEmpty()) return chooseChestStates->OpenState("chests");
     chooseChestStates->OpenState("silver");
-    const QString amount = "x" + QString::number(RewardManager::GetRewardData(silver).rewardAmount);
+    // A reward that cannot be read shows no amount, rather than the one of the last claim.
+    QString amount;
+    try {
+        amount = "x" + QString::number(RewardManager::GetRewardData(silver).rewardAmount);
+    } catch (const StepError& error) {
+        LogLine("Raid reward: " + QString::fromUtf8(error.what()) + ": left out");
+    }
     for (const Ref<Label>& text : silverAmountTexts) text->SetText(amount);
 }
 
