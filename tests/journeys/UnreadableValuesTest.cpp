@@ -4,13 +4,22 @@
 
 #include "board/model/Gameboard.h"
 #include "board/seats/GameSummary.h"
+#include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "campaign/levels/CampaignManager.h"
+#include "campaign/raids/UpdateUI_Raids.h"
+#include "campaign/rewards/QuestManager.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/main/UpdateUI.h"
 #include "foundation/states/States.h"
 #include "journeys/MatchJourney.h"
+#include "lobby/friends/FriendCell.h"
+#include "lobby/friends/Friends.h"
+#include "lobby/profile/Leaderboard.h"
+#include "lobby/profile/UpdateUI_Profile.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/state/GameState.h"
 #include "net/account/Profile.h"
@@ -61,6 +70,89 @@ TEST_F(UnreadableValues, AMenuFigureThatCannotBeReadLeavesTheOneOnShow) {
     EXPECT_EQ(Gold(), "42") << "a figure that can be read still shows";
 }
 
+// Figures that the server writes as -1 or leaves out when there is none: the menu shows nothing for them.
+TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
+    SignIn();
+    const auto campaignRank = [] { return UpdateUI_Profile::Reference->campaignLeaderboardText->Text(); };
+    const auto raidRank = [] { return UpdateUI_Profile::Reference->raidLeaderboardText->Text(); };
+    const auto progress = [] { return UpdateUI::Reference->campaignProgress.at(0)->Text(); };
+    const auto raidPlace = [] { return UpdateUI_Raids::Reference->positionText->Text(); };
+    const auto firstRank = [](const Ref<SceneObject>& row) { return row->Child(0).As<Label>()->Text(); };
+    const auto leagueRank = [=] { return firstRank(Leaderboard::Reference->leaderBoardCells.at(0)); };
+    const auto campaignListRank = [] {
+        return CampaignLeaderboard::Reference->leaderBoardCells.at(0)->Descendant("Text_Rank").As<Label>()->Text();
+    };
+    const auto raidListRank = [=] { return firstRank(UpdateUI_Raids::Reference->leaderboardParent->Child(0)); };
+    const auto questReward = [] {
+        return QuestManager::Reference->cells.at(0)->Descendant("rewardAmountText").As<Label>()->Text();
+    };
+    const auto withQuest = [](const QString& reward) {
+        ProfileDataStruct profile = Profile::Reference->profileDataStruct;
+        profile.profileData.dailyAchievements = List<Quest>{{1, 3, 1, "Win a match", reward, "inProgress"}};
+        return R"({"messageId":"profileData",)" + json::Write(profile).mid(1);
+    };
+    const auto friendLevel = [] {
+        return Friends::Reference->friendCells.at(0)->Find<FriendCell>()->levelText->Text();
+    };
+    const QString friends = R"({"messageId":"friendsList","friendsList":[{"displayName":"Bob","status":"Online",)"
+                            R"("matchId":-1%1}]})";
+    const auto mastermindOffer = [] {
+        const Ref<SceneObject> offer = CampaignManager::Reference->levelInfo->GetObject("Button_GetUnlimitedEnergy");
+        return offer->IsActive() ? offer->Descendant("Text_Offer").As<Label>()->Text() : QString();
+    };
+    const QString level = R"({"messageId":"levelSetup","stage":1,"world":6,"level":1,"mastermind":"%1",)"
+                          R"("villains":[],"heroes":[],"allies":[],"reward":"","energyRequired":1})";
+    const auto vendorPrice = [] { return UpdateUI_SilverShop::Reference->costPerChestText->Text(); };
+    const QString vendor = R"({"messageId":"pellamList","items":[]%1})";
+    const QString league = R"({"messageId":"leaderBoardPlayers","leagueTimer":60,"leaderBoardPlayers":[)"
+                           R"({"rank":%1,"name":"Bob","xp":9},{"rank":-1,"name":"Ann","xp":0}]})";
+    const auto ownRange = [] { return CampaignLeaderboard::Reference->tierScores->Text(); };
+    const QString campaignList = R"({"messageId":"campaignLeaderboard","tier":"gold","stage":1,"refreshTimer":60,)"
+                                 R"("leaderBoard":[{"rank":%1,"name":"Bob","xp":9,"maxVp":30}]})";
+    const QString ownList = R"({"messageId":"campaignLeaderboard","tier":"self","stage":1,"refreshTimer":60,)"
+                            R"("leaderBoard":[{"rank":4,"name":"Bob","maxVp":30},{"rank":%1,"name":"Ann","maxVp":2}]})";
+    const QString raidList = R"({"messageId":"raidInfo","raidInfo":{"goalAmount":10,"time":600,"mastermind":"",)"
+                             R"("scheme":""},"raidLeaderboard":[{"rank":%1,"name":"Bob","xp":9},)"
+                             R"({"rank":-1,"name":"Ann","xp":0}]})";
+    const QString raid = R"({"messageId":"raidStatus","status":"pending","claim":false,"time":60,"reward":"",)"
+                         R"("raidScore":3,"raidPosition":%1,"victory":false})";
+    const struct {
+        const char* name;
+        QString message;
+        std::function<QString()> shown;
+        QString expected;
+    } rows[] = {
+        {"no campaign rank", ProfileWith("campaignRank", "-1"), campaignRank, ""},
+        {"a campaign rank", ProfileWith("campaignRank", "7"), campaignRank, "Rank: 7"},
+        {"no raid rank", ProfileWith("raidRank", "-1"), raidRank, ""},
+        {"no campaign progress", ProfileWith("campaignProgress", R"("")"), progress, ""},
+        {"some campaign progress", ProfileWith("campaignProgress", R"("3")"), progress, "LEVELS COMPLETED: 3"},
+        {"no place in the raid", raid.arg(-1), raidPlace, ""},
+        {"a place in the raid", raid.arg(4), raidPlace, "Rank: 4"},
+        {"a quest without a reward", withQuest(""), questReward, ""},
+        {"a quest with one", withQuest("40 silver"), questReward, "x40"},
+        {"a friend without a level", friends.arg(""), friendLevel, ""},
+        {"a friend with one", friends.arg(R"(,"level":"12")"), friendLevel, "LVL:12"},
+        {"a level whose mastermind is not named", level.arg(""), mastermindOffer, ""},
+        {"a level whose mastermind is", level.arg("Kalthis"), mastermindOffer, "GET KALTHIS"},
+        {"a vendor price", vendor.arg(R"(,"pricePerChest":12)"), vendorPrice, "(cost per chest: 12)"},
+        {"a vendor list without a price", vendor.arg(""), vendorPrice, "(cost per chest: 12)"},
+        {"a vendor price below nothing", vendor.arg(R"(,"pricePerChest":-1)"), vendorPrice, "(cost per chest: 12)"},
+        {"a league row without a rank", league.arg(-1), leagueRank, ""},
+        {"a league row with one", league.arg(3), leagueRank, "3."},
+        {"a campaign tier row without a rank", campaignList.arg(-1), campaignListRank, ""},
+        {"a player's own tier reaching no rank", ownList.arg(-1), ownRange, ""},
+        {"a player's own tier", ownList.arg(9), ownRange, "4 - 9 score"},
+        {"a raid row without a rank", raidList.arg(-1), raidListRank, ""},
+        {"a raid row with one", raidList.arg(5), raidListRank, "5"},
+    };
+    for (const auto& row : rows) {
+        MessageHandler::Reference->ExecuteMessage(row.message);
+        Step();
+        EXPECT_EQ(row.shown(), row.expected) << row.name;
+    }
+}
+
 TEST_F(UnreadableValues, AnEnergyPriceThatCannotBeReadIsNotOffered) {
     SignIn();
     Click("Button_Energy");
@@ -74,6 +166,9 @@ TEST_F(UnreadableValues, AnEnergyPriceThatCannotBeReadIsNotOffered) {
         {"slot price past 2^64", R"({"messageId":"energyPrice","energyPrice":18446744073709551616})"},
         {"refill-and-play price as a list",
          R"({"messageId":"specificEnergy","refillPrice":[50],"energyNeeded":2,"gameMode":"raid"})"},
+        {"refill price left out", R"({"messageId":"refillPrice"})"},
+        {"slot price below nothing", R"({"messageId":"energyPrice","energyPrice":-1})"},
+        {"refill-and-play price left out", R"({"messageId":"specificEnergy","energyNeeded":2,"gameMode":"raid"})"},
     };
     for (const auto& row : rows) {
         MessageHandler::Reference->ExecuteMessage(row.message);

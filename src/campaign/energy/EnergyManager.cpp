@@ -49,6 +49,14 @@ void Open(const Ref<States>& states, const QString& state) {
     if (states) states->OpenState(state);
 }
 
+/// Reads `record` from `message` and says whether its `price`, under `key`, was given: a price left out, unreadable
+/// or below 0 is none, rather than 0 gold.
+template <class Record>
+bool ReadPrice(const QString& message, Record& record, int& price, QStringView key) {
+    price = -1;
+    return !json::ReadInto(message, record, json::Missing::Keep).Has(key) && price >= 0;
+}
+
 void CloseEverything() {
     MessageWindow::Dismiss();
     Menu::Reference->CloseModals();
@@ -79,17 +87,17 @@ void EnergyManager::RefreshEnergyMenu() {
     Open(upgradeButtonStates, kWaiting);
 }
 
-// A price that cannot be read is not offered: the button keeps waiting for one.
+// A price that is not given is not offered: the button keeps waiting for one.
 void EnergyManager::SetRefillPrice(const QString& message) {
     EnergyRefillData data;
-    if (json::ReadInto(message, data).Has(u"refillPrice")) return;
+    if (!ReadPrice(message, data, data.refillPrice, u"refillPrice")) return;
     for (const Ref<Label>& text : refillCostText) text->SetText(QString::number(data.refillPrice) + 'g');
     Open(refillButtonStates, kShowPrice);
 }
 
 void EnergyManager::SetEnergyPrice(const QString& message) {
     EnergyPriceData data;
-    if (json::ReadInto(message, data).Has(u"energyPrice")) return;
+    if (!ReadPrice(message, data, data.energyPrice, u"energyPrice")) return;
     for (const Ref<Label>& text : upgradeCostText) text->SetText(QString::number(data.energyPrice) + 'g');
     Open(upgradeButtonStates, kShowPrice);
 }
@@ -147,7 +155,7 @@ void EnergyManager::GetEnergyCostToPlay(const QString& level) {
 void EnergyManager::ChoiceToBuyEnergyAndPlayLevel(const QString& message) {
     SpecificEnergyCost cost;
     // A question must quote the price that Yes pays.
-    if (json::ReadInto(message, cost).Has(u"refillPrice")) return;
+    if (!ReadPrice(message, cost, cost.refillPrice, u"refillPrice")) return;
     MessageWindow::Reference->DisplayMessageWithOptions(
         "NEED ENERGY!", QString("Refill and play for %1 gold?").arg(cost.refillPrice),
         [this, mode = cost.gameMode] { ConfirmCostAndPlayLevel(mode); }, MessageWindow::Dismiss, MessageAnswers::yesNo);

@@ -58,7 +58,7 @@ void CampaignLeaderboard::SetCampaignLeaderboard(const CampaignLeaderboardReceiv
     MyExtensionMethods::DestroyAndClear(leaderBoardCells);
     for (const leaderboardPlayer& entry : data.leaderBoard) {
         const Ref<SceneObject> cell = Spawn(leaderboardCell, cellParent);
-        Write(cell, "Text_Rank", QString::number(entry.rank));
+        Write(cell, "Text_Rank", Strings::RankText(entry.rank));
         Write(cell, "Text_Name", entry.name);
         Write(cell, "Text_Score", QString::number(entry.maxVp));
         if (entry.name == Profile::Data().displayname) {
@@ -73,8 +73,10 @@ void CampaignLeaderboard::SetCampaignLeaderboard(const CampaignLeaderboardReceiv
 
     const int t = GetTierInt(data.tier);
     if (data.tier == kSelf && !data.leaderBoard.empty()) {
-        tierScores->SetText(
-            QString("%1 - %2 score").arg(data.leaderBoard.front().rank).arg(data.leaderBoard.back().rank));
+        // A neighbourhood that reaches a player without a rank has no range of ranks to show.
+        const QString first = Strings::RankText(data.leaderBoard.front().rank);
+        const QString last = Strings::RankText(data.leaderBoard.back().rank);
+        tierScores->SetText(first.isEmpty() || last.isEmpty() ? QString() : first + " - " + last + " score");
     } else if (thresholds.HasIndex(t) && thresholds.HasIndex(t + 1)) {
         tierScores->SetText(QString("%1 - %2 score").arg(thresholds[t]).arg(thresholds[t + 1] - 1));
     } else {

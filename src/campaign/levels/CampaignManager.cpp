@@ -322,8 +322,9 @@ void CampaignManager::SetPlayState(const QString& state) {
 
 void CampaignManager::ShowMastermindOffer() {
     const Ref<SceneObject> button = Part(levelInfo, "Button_GetUnlimitedEnergy");
+    // A level that names no mastermind has none to offer.
     const bool offered = !currentLevel.heroLeg && currentSetup.stage != kEpicStage &&
-                         currentLevel.world > kLastFreeWorld &&
+                         currentLevel.world > kLastFreeWorld && !currentLevel.mastermind.isEmpty() &&
                          !Profile::Reference->IsCharacterOwned(currentLevel.mastermind);
     button->SetActive(offered);
     if (!offered) return;
@@ -353,9 +354,17 @@ void CampaignManager::LevelSetupRewards() {
     // A level already won has nothing left to win, which the server writes "Owned", as it does at a match's end; read
     // as an item id it would show a heading over an empty picture.
     const bool toWin = !currentLevel.reward.isEmpty() && currentLevel.reward != "Owned";
-    Part(levelInfo, "RewardGroup")->SetActive(toWin);
+    Part(levelInfo, "RewardGroup")->SetActive(false);
     if (!toWin) return;
-    const RewardData reward = RewardManager::GetRewardData(currentLevel.reward);
+    // A reward that cannot be read is not shown; the level can still be played.
+    RewardData reward;
+    try {
+        reward = RewardManager::GetRewardData(currentLevel.reward);
+    } catch (const StepError& error) {
+        return LogLine(
+            QString("Level %1: %2: left out").arg(currentLevel.GetLevelString(), QString::fromUtf8(error.what())));
+    }
+    Part(levelInfo, "RewardGroup")->SetActive(true);
     Part(levelInfo, "reward_Image").As<Picture>()->SetSprite(reward.rewardImage);
     const bool counted = currentLevel.reward.split(' ').size() == 2;
     Part(levelInfo, "reward_amount").As<Label>()->SetText(counted ? "x" + QString::number(reward.rewardAmount) : "");

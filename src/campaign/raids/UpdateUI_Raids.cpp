@@ -68,7 +68,7 @@ void UpdateUI_Raids::SetClaimReward(bool value, const QString& reward) {
 
 void UpdateUI_Raids::SetPlayerPlacement(int raidScore, int raidPosition) {
     if (scoreText) scoreText->SetText("Score: " + QString::number(raidScore));
-    if (positionText) positionText->SetText("Rank: " + QString::number(raidPosition));
+    if (positionText) positionText->SetText(RankText(raidPosition, "Rank: %1"));
 }
 
 void UpdateUI_Raids::SetHealthbar(int currentProgress, int maxHealth) {
@@ -159,7 +159,7 @@ void UpdateUI_Raids::SetLeaderBoard(const List<RaidLeaderboard>& leaderboards) {
     for (int i = 0; i + 1 < leaderboards.size(); ++i) {
         const RaidLeaderboard& entry = leaderboards[i];
         const Ref<SceneObject> row = Spawn(leaderboardRow, leaderboardParent);
-        Write(row, 0, QString::number(entry.rank));
+        Write(row, 0, RankText(entry.rank));
         Write(row, 1, entry.name);
         Write(row, 2, QString::number(entry.xp));
         if (row->ChildCount() > 3)
@@ -187,7 +187,13 @@ void UpdateUI_Raids::InitializeReward() {
     const QString silver = RaidManager::Reference->reward;
     if (silver.isEmpty()) return chooseChestStates->OpenState("chests");
     chooseChestStates->OpenState("silver");
-    const QString amount = "x" + QString::number(RewardManager::GetRewardData(silver).rewardAmount);
+    // A reward that cannot be read shows no amount, rather than the one of the last claim.
+    QString amount;
+    try {
+        amount = "x" + QString::number(RewardManager::GetRewardData(silver).rewardAmount);
+    } catch (const StepError& error) {
+        LogLine("Raid reward: " + QString::fromUtf8(error.what()) + ": left out");
+    }
     for (const Ref<Label>& text : silverAmountTexts) text->SetText(amount);
 }
 

@@ -70,9 +70,11 @@ void QuestManager::FillCell(SceneObject& cell, const Quest& quest, int index, bo
     claim->onClick.AddListener(
         this, [this, index, daily, text = quest.description] { ClaimReward(index, daily ? kDaily : kLifetime, text); });
     Part<SceneObject>(cell, "states")->Find<States>()->OpenState(quest.status);
-    const RewardData reward = RewardManager::GetRewardData(quest.reward);
+    // A quest that names no reward shows none, rather than one of nothing.
+    const RewardData reward = quest.reward.isEmpty() ? RewardData{} : RewardManager::GetRewardData(quest.reward);
     Part<Picture>(cell, "reward")->SetSprite(reward.rewardImage);
-    Part<Label>(cell, "rewardAmountText")->SetText("x" + QString::number(reward.rewardAmount));
+    Part<Label>(cell, "rewardAmountText")
+        ->SetText(quest.reward.isEmpty() ? QString() : "x" + QString::number(reward.rewardAmount));
 }
 
 void QuestManager::ClaimReward(int index, const QString& type, const QString&) {

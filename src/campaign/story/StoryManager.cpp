@@ -58,7 +58,23 @@ void StoryManager::ImportStoryFromFile() {
         levelConversations.push_back({LevelKey(n), conversationType::pre, {}, false});
         levelConversations.push_back({LevelKey(n), conversationType::won, {}, false});
     }
-    const QList<CSVReader::Row> rows = CSVReader::Read("Story");
+    AddStory(CSVReader::Read("Story"));
+}
+
+void StoryManager::AddStory(const QList<CSVReader::Row>& table) {
+    // A row that lacks a column, or has no words to say, is left out by itself; the rows around it still speak.
+    static const QStringList kColumns = {"level", "type", "character", "screen", "statement"};
+    QList<CSVReader::Row> rows;
+    for (qsizetype line = 0; line < table.size(); ++line) {
+        const auto missing = std::ranges::find_if(kColumns, [&](const QString& column) {
+            return !table[line].contains(column) || (column == "statement" && table[line][column].toString().isEmpty());
+        });
+        if (missing == kColumns.end()) {
+            rows.append(table[line]);
+            continue;
+        }
+        LogLine(QString("Story row %1 has no %2: left out").arg(line + 1).arg(*missing));
+    }
     for (Conversation& conversation : levelConversations) {
         for (const CSVReader::Row& row : rows) {
             if (row.value("level").toString() != conversation.level) continue;

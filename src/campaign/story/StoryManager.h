@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/levels/LevelSetup.h"
+#include "campaign/story/CSVReader.h"
 #include "catalogue/cards/CatalogueEnums.h"
 #include "engine/core/Component.h"
 
@@ -72,6 +73,8 @@ public:
     List<Conversation> levelConversations;
 
     Q_INVOKABLE void ImportStoryFromFile();
+    /// Adds each row of a story table to the conversation of its level and type, in table order.
+    void AddStory(const QList<CSVReader::Row>& table);
     Q_INVOKABLE void StartLevelConversation();
     Q_INVOKABLE void StartPostLevelConversation(bool win);
     Q_INVOKABLE void _NextStatement();

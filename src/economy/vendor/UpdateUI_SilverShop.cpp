@@ -149,9 +149,15 @@ void UpdateUI_SilverShop::DisplayOpenedPellamChests(const QString& message) {
 
 void UpdateUI_SilverShop::DisplayPossiblePellamItems(const QString& message) {
     Menu::Reference->menuStates->CloseLoading();
-    possibleChestsData = json::Read<chestItems>(message);
-    costPerChest = possibleChestsData.pricePerChest;
-    costPerChestText->SetText(QString("(cost per chest: %1)").arg(costPerChest));
+    chestItems list{.pricePerChest = -1};
+    const bool unreadPrice = json::ReadInto(message, list, json::Missing::Keep).Has(u"pricePerChest");
+    // A list that gives no price keeps the one on show, rather than offering chests for 0 silver.
+    if (!unreadPrice && list.pricePerChest >= 0) {
+        costPerChest = list.pricePerChest;
+        costPerChestText->SetText(QString("(cost per chest: %1)").arg(costPerChest));
+    }
+    list.pricePerChest = costPerChest;
+    possibleChestsData = std::move(list);
     silverCostText->SetNumber(chestAmount * costPerChest);
 
     possibleItemsContentParent->DestroyChildren();

@@ -127,7 +127,9 @@ void UpdateUI::FillLabels() {
     Write(maxAttackComboText, profile.stat_max_attack_combo);
     Write(maxRecruitComboText, profile.stat_max_recruit_combo);
     Write(xpText, QString("%1 / %2").arg(profile.xp).arg(profile.next_level_xp));
-    Write(campaignProgress, "LEVELS COMPLETED: " + profile.campaignProgress);
+    // A profile that gives no progress leaves the line empty rather than ending it in nothing.
+    Write(campaignProgress,
+          profile.campaignProgress.isEmpty() ? QString() : "LEVELS COMPLETED: " + profile.campaignProgress);
 }
 
 void UpdateUI::FillPictures() {

@@ -32,4 +32,8 @@ std::optional<QString> GetFolderOfItemId(const QString& itemId) {
     return found == kFolders.cend() ? std::nullopt : std::optional(*found);
 }
 
+QString RankText(int rank, const QString& pattern) {
+    return rank >= 0 ? pattern.arg(rank) : QString();
+}
+
 }  // namespace Strings

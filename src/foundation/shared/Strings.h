@@ -193,4 +193,7 @@ QString GetCategory(const QString& id);
 /// The resource folder of a cosmetic item; none for the categories that have no folder of their own.
 std::optional<QString> GetFolderOfItemId(const QString& itemId);
 
+/// A rank in `pattern` ("Rank: %1"); nothing for a player without one, which the servers write -1.
+QString RankText(int rank, const QString& pattern = "%1");
+
 }  // namespace Strings

@@ -33,7 +33,8 @@ void FriendCell::Initilize(const friendstruct& player) {
     userName = player.displayName;
     matchId = online ? player.matchId : 0;
     userNameText->SetText(userName);
-    levelText->SetText("LVL:" + player.level);
+    // A friend whose level the server left out shows none, rather than a bare "LVL:".
+    levelText->SetText(player.level.isEmpty() ? QString() : "LVL:" + player.level);
     avatarImage->SetSource("Avatars/" + player.avatar);
     if (statusText) {
         statusText->SetText(online ? "Online" : "Offline");

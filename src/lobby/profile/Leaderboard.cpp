@@ -4,10 +4,10 @@
 #include "engine/json/Json.h"
 #include "engine/widgets/Label.h"
 #include "foundation/shared/MyExtensionMethods.h"
+#include "foundation/shared/Strings.h"
 
 namespace {
 
-constexpr int kUnranked = -1;
 constexpr double kLastSeconds = 30;
 
 struct leaderboardPlayer {
@@ -24,8 +24,8 @@ struct leaderboardTableStruct {
 };
 BOOST_DESCRIBE_STRUCT(leaderboardTableStruct, (), (leagueTimer, leaderBoardPlayers))
 
-void FillRow(const SceneObject& row, const leaderboardPlayer& player, bool showsRank) {
-    row.Child(0).As<Label>()->SetText(showsRank ? QString::number(player.rank) + '.' : QString());
+void FillRow(const SceneObject& row, const leaderboardPlayer& player) {
+    row.Child(0).As<Label>()->SetText(Strings::RankText(player.rank, "%1."));
     row.Child(1).As<Label>()->SetText(player.name);
     row.Child(2).As<Label>()->SetText("XP " + QString::number(player.xp));
 }
@@ -44,10 +44,10 @@ void Leaderboard::SetLeaderboard(const QString& message) {
     const List<leaderboardPlayer>& players = table.leaderBoardPlayers;
     MyExtensionMethods::DestroyAndClear(leaderBoardCells);
     for (int i = 0; i < players.size() - 1; ++i)
-        FillRow(*leaderBoardCells.emplace_back(Spawn(leaderBoardCell, leaderBoardCellParent)), players[i], true);
+        FillRow(*leaderBoardCells.emplace_back(Spawn(leaderBoardCell, leaderBoardCellParent)), players[i]);
 
     playerLeaderBoardCell->SetActive(!players.empty());
-    if (!players.empty()) FillRow(*playerLeaderBoardCell, players.back(), players.back().rank != kUnranked);
+    if (!players.empty()) FillRow(*playerLeaderBoardCell, players.back());
     LeagueCountdown::Reference->SetCurrentTime(table.leagueTimer);
 }
 

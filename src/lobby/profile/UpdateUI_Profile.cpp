@@ -1,6 +1,7 @@
 #include "lobby/profile/UpdateUI_Profile.h"
 
 #include "engine/widgets/Label.h"
+#include "foundation/shared/Strings.h"
 #include "foundation/states/States.h"
 
 void UpdateUI_Profile::SetXPBar(int level, int nextLevel, int xp, int nextLevelXp) {
@@ -25,9 +26,9 @@ void UpdateUI_Profile::SetCanPrestige(bool canPrestige) {
 }
 
 void UpdateUI_Profile::SetCampaignRank(int rank) {
-    campaignLeaderboardText->SetText("Rank: " + QString::number(rank));
+    campaignLeaderboardText->SetText(Strings::RankText(rank, "Rank: %1"));
 }
 
 void UpdateUI_Profile::SetRaidRank(int rank) {
-    raidLeaderboardText->SetText("Rank: " + QString::number(rank));
+    raidLeaderboardText->SetText(Strings::RankText(rank, "Rank: %1"));
 }
