@@ -2,13 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
+#include "engine/widgets/Label.h"
 #include "lobby/chat/Data_GlobalChat.h"
 #include "lobby/friends/FriendCell.h"
 #include "lobby/friends/Friends.h"
 #include "lobby/news/News.h"
 #include "lobby/profile/Leaderboard.h"
 #include "lobby/spectate/SpectatorManager.h"
+#include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
 
 using testing::ElementsAre;
@@ -124,6 +127,51 @@ TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
             Push(QString(R"({"messageId":"%1","%1":["Parlan",%2,"Stockel"]})").arg(row.pile, bad), standin::Link::Game);
             EXPECT_EQ(row.cells.size(), 2) << row.pile << " with " << bad;
         }
+    }
+}
+
+TEST_F(BadEntries, AListByPlaceKeepsTheOthersOnTheirPlaces) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal(2);
+    Gameboard& board = *Gameboard::Reference;
+    const auto namesOf = [](const List<Card>& cards) {
+        QStringList names;
+        for (const Card& card : cards) names << card.name;
+        return names;
+    };
+    const QStringList heroes = namesOf(board.hqList);
+    ASSERT_EQ(heroes.size(), 5);
+    ASSERT_FALSE(heroes.contains(""));
+    const auto points = [&](int seat) { return board.usernames[seat]->Descendant("vpText").As<Label>()->Text(); };
+    const auto run = [&](const QString& message) {
+        logLines.clear();
+        Push(message, standin::Link::Game);
+        ASSERT_TRUE(WaitUntil([] { return !PromptManager::Reference->isPromptActive(); }, 30)) << message.toStdString();
+    };
+    // A number stands for its text, as servers send both; a record or a list is no card name, and a word no figure.
+    for (const char* bad : {R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+        SCOPED_TRACE(bad);
+        run(QString(R"({"messageId":"updateCity","city":["",%1,"%2","",""],"bystanders":[0,0,0,0,0]})")
+                .arg(bad, heroes[3]));
+        EXPECT_THAT(namesOf(board.cityList), ElementsAre("", "", heroes[3], "", ""));
+        EXPECT_FALSE(board.cityList[1].obj) << "nothing shows for the bad entry";
+        // Read once when it comes and once when its turn in the queue comes.
+        EXPECT_FALSE(logLines.filter("city[1]").filter("updateCity").isEmpty());
+
+        run(QString(R"({"messageId":"setHq","hq":["%1",%2,"%3","%4","%5"],"newIndex":-1,"hDeckCount":40})")
+                .arg(heroes[0], bad, heroes[2], heroes[3], heroes[4]));
+        EXPECT_THAT(namesOf(board.hqList), ElementsAre(heroes[0], "", heroes[2], heroes[3], heroes[4]));
+        EXPECT_FALSE(board.hqList[1].obj);
+        EXPECT_EQ(logLines.filter("hq[1]").filter("setHq").size(), 1);
+    }
+    for (const char* bad : {R"("lots")", R"({"vp":3})", "[3]"}) {
+        SCOPED_TRACE(bad);
+        const QString own = points(0);
+        run(QString(R"({"messageId":"updateVictoryPoints","victoryPoints":[%1,17]})").arg(bad));
+        EXPECT_EQ(points(0), own) << "the seat whose figure cannot be read keeps its own";
+        EXPECT_EQ(points(1), "17");
+        EXPECT_EQ(logLines.filter("victoryPoints[0]").size(), 1);
     }
 }
 

@@ -180,10 +180,10 @@ void Player::SelectPromptCard(Ref<SceneObject> card) {
     PromptResponse::Reference->SelectPromptCard(card);
 }
 
-void Player::SetStats(int recruit, int attack, bool animate) {
+void Player::SetStats(std::optional<int> recruit, std::optional<int> attack, bool animate) {
     UncoverBoard();
-    SetAttack(attack, animate);
-    SetRecruit(recruit, animate);
+    if (attack) SetAttack(*attack, animate);
+    if (recruit) SetRecruit(*recruit, animate);
 }
 
 void Player::UncoverBoard() {

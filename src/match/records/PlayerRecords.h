@@ -88,6 +88,7 @@ BOOST_DESCRIBE_STRUCT(ResetDoppelGanger, (), (resetDoppelGanger, cardIndex))
 struct PlayerAttackRecruitData {
     bool updateAttackRecruit = false;
     int recruit = 0, attack = 0;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(PlayerAttackRecruitData, (), (updateAttackRecruit, recruit, attack))
 

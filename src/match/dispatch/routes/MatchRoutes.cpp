@@ -44,7 +44,7 @@ void OnRevealCard(const RevealData& data) {
 }
 
 void OnPauseTime(const PauseTime& data) {
-    if (GameState::Reference) GameState::Reference->PauseTime(data.pause, data.time);
+    if (GameState::Reference) GameState::Reference->PauseTime(data.pause, data.unread.Given(u"time", data.time));
 }
 
 void OnRestCheck(const RestCheck& data) {
@@ -100,7 +100,9 @@ void OnResetDoppelGanger(const ResetDoppelGanger& data) {
 }
 
 void OnUpdatePoints(const PlayerAttackRecruitData& data) {
-    if (Player::Reference) Player::Reference->SetStats(data.recruit, data.attack, true);
+    if (Player::Reference)
+        Player::Reference->SetStats(data.unread.Given(u"recruit", data.recruit),
+                                    data.unread.Given(u"attack", data.attack), true);
 }
 
 void OnWellSpent(const WellSpentData& data) {
