@@ -4,7 +4,10 @@
 
 #include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
+#include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "economy/shop/Shop.h"
 #include "engine/widgets/Label.h"
+#include "lobby/chat/Data_Chat.h"
 #include "lobby/chat/Data_GlobalChat.h"
 #include "lobby/friends/FriendCell.h"
 #include "lobby/friends/Friends.h"
@@ -107,6 +110,41 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
         for (const QString& button : row.close) Click(button);
         Wait(0.5f);
     }
+
+    // A line whose text is a record has nothing to show, in a history or on its own.
+    const QString recordLine = R"({"userName":"Eve","message":{"text":"Hi"}})";
+    Push(QString(R"({"messageId":"chatLobby","messages":[%1,%2]})")
+             .arg(recordLine, R"({"userName":"Bob","message":"Anyone for the bridge?"})"));
+    EXPECT_EQ(Data_GlobalChat::Reference->chat.size(), 1);
+    Push(R"({"messageId":"updateChatLobby",)" + recordLine.mid(1));
+    EXPECT_EQ(Data_GlobalChat::Reference->chat.size(), 1);
+}
+
+TEST_F(BadEntries, EachListOffScreenKeepsExactlyItsGoodEntries) {
+    const QString bads[] = {"null", R"("Mallory")", "7", "[{}]"};
+    const struct {
+        const char* list;
+        QString message;
+        QString good1, good2;
+        std::function<int()> count;
+    } rows[] = {
+        {"campaign leaderboard", R"({"messageId":"campaignLeaderboard","tier":"legend","leaderBoard":[%1,%3,%2]})",
+         R"({"rank":1,"name":"Bob","maxVp":40})", R"({"rank":2,"name":"Cleo","maxVp":30})",
+         [] { return CampaignLeaderboard::Reference->leaderBoardCells.size(); }},
+        {"shop deals", R"({"messageId":"shop","deal":[%1,%3,%2],"chestGlobals":[]})", R"({"cost":10})",
+         R"({"cost":20})", [] { return Shop::Reference->shopData.deal.size(); }},
+    };
+    SignIn();
+    for (const auto& row : rows) {
+        for (const QString& bad : bads) {
+            SCOPED_TRACE(QString("%1 with %2").arg(row.list, bad).toStdString());
+            logLines.clear();
+            Push(row.message.arg(row.good1, row.good2, bad));
+            EXPECT_EQ(row.count(), 2);
+            const QString id = row.message.section('"', 3, 3);
+            EXPECT_EQ(logLines.filter("[1]").filter(id).size(), 1) << "one line names the message and the index";
+        }
+    }
 }
 
 TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
@@ -128,6 +166,14 @@ TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
             EXPECT_EQ(row.cells.size(), 2) << row.pile << " with " << bad;
         }
     }
+
+    // The match chat, where a line whose text is a record has nothing to show either.
+    const int before = Data_Chat::Reference->chat.size();
+    Push(R"({"messageId":"updateChat","chat":[{"userName":"Bob","message":"Left flank"},null,"Mallory",)"
+         R"({"userName":"Eve","message":{"text":"Hi"}},{"userName":"Cleo","message":"Holding"}]})",
+         standin::Link::Game);
+    ASSERT_EQ(Data_Chat::Reference->chat.size(), before + 2);
+    EXPECT_EQ(Data_Chat::Reference->chat.back().message, "Holding");
 }
 
 TEST_F(BadEntries, AListByPlaceKeepsTheOthersOnTheirPlaces) {
