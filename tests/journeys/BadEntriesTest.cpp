@@ -5,13 +5,17 @@
 #include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
 #include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "economy/inventory/Inventory.h"
 #include "economy/shop/Shop.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
 #include "engine/widgets/Label.h"
+#include "foundation/states/States.h"
 #include "lobby/chat/Data_Chat.h"
 #include "lobby/chat/Data_GlobalChat.h"
 #include "lobby/friends/FriendCell.h"
 #include "lobby/friends/Friends.h"
 #include "lobby/news/News.h"
+#include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/profile/Leaderboard.h"
 #include "lobby/spectate/SpectatorManager.h"
 #include "prompts/queue/PromptManager.h"
@@ -133,6 +137,15 @@ TEST_F(BadEntries, EachListOffScreenKeepsExactlyItsGoodEntries) {
          [] { return CampaignLeaderboard::Reference->leaderBoardCells.size(); }},
         {"shop deals", R"({"messageId":"shop","deal":[%1,%3,%2],"chestGlobals":[]})", R"({"cost":10})",
          R"({"cost":20})", [] { return Shop::Reference->shopData.deal.size(); }},
+        {"shop chests", R"({"messageId":"shop","deal":[],"chestContents":[%1,%3,%2],"chestGlobals":[]})",
+         R"({"id":1,"bundleName":"Common","items":[]})", R"({"id":2,"bundleName":"Rare","items":[]})",
+         [] { return Shop::Reference->shopData.chestContents.value_or(List<chestContent>()).size(); }},
+        {"vendor's items", R"({"messageId":"pellamList","items":[%1,%3,%2],"pricePerChest":50})",
+         R"({"itemName":"Lantern","itemID":10001,"rarity":"3"})",
+         R"({"itemName":"Compass","itemID":10002,"rarity":"2"})",
+         [] { return UpdateUI_SilverShop::Reference->possibleChestsData.items.size(); }},
+        {"inventory", R"({"messageId":"playerInventory","playerInventory":[%1,%3,%2]})", R"({"id":10001})",
+         R"({"id":10002})", [] { return Inventory::Reference->inventoryData.playerInventory.size(); }},
     };
     SignIn();
     for (const auto& row : rows) {
@@ -145,6 +158,14 @@ TEST_F(BadEntries, EachListOffScreenKeepsExactlyItsGoodEntries) {
             EXPECT_EQ(logLines.filter("[1]").filter(id).size(), 1) << "one line names the message and the index";
         }
     }
+
+    // The seats of a lobby are by place, and a name goes with the avatar of its seat.
+    Push(R"({"messageId":"privateMatchUpdate","privateMatchUpdate":)"
+         R"({"players":["Bob",{"name":"Eve"},"Cleo"],"avatars":["10001","10002","10003"]}})");
+    QStringList seats;
+    for (const Ref<States>& cell : UpdateUI_InviteFriends::Reference->playersInMatchCells)
+        seats << cell->currentState + ':' + cell->GetObject("TMP_name").As<Label>()->Text();
+    EXPECT_THAT(seats.mid(0, 3), ElementsAre("Player:Bob", "Open:", "Player:Cleo"));
 }
 
 TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
