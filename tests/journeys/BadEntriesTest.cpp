@@ -231,7 +231,18 @@ TEST_F(BadEntries, AListByPlaceKeepsTheOthersOnTheirPlaces) {
         EXPECT_THAT(namesOf(board.hqList), ElementsAre(heroes[0], "", heroes[2], heroes[3], heroes[4]));
         EXPECT_FALSE(board.hqList[1].obj);
         EXPECT_EQ(logLines.filter("hq[1]").filter("setHq").size(), 1);
+
+        // A refill names each card's space in a list of the same order.
+        run(QString(R"({"messageId":"updateHq","updateHq":true,"hqCard":["%1",%2,"%3"],"index":[0,1,2],)"
+                    R"("hDeckCount":40})")
+                .arg(heroes[4], bad, heroes[3]));
+        EXPECT_THAT(namesOf(board.hqList), ElementsAre(heroes[4], "", heroes[3], heroes[3], heroes[4]));
     }
+    run(QString(R"({"messageId":"updateHq","updateHq":true,"hqCard":["%1","%2","%3"],"index":[0,"one",2],)"
+                R"("hDeckCount":40})")
+            .arg(heroes[0], heroes[1], heroes[2]));
+    EXPECT_THAT(namesOf(board.hqList), ElementsAre(heroes[0], "", heroes[2], heroes[3], heroes[4]))
+        << "a card whose space cannot be read goes nowhere";
     for (const char* bad : {R"("lots")", R"({"vp":3})", "[3]"}) {
         SCOPED_TRACE(bad);
         const QString own = points(0);

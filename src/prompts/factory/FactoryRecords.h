@@ -86,8 +86,9 @@ struct AmbushData {
     bool captureHostage = false;
     int cityIndex = 0, hqIndex = 0;
     bool updateHq = false;
-    Names hqCard;
-    Numbers index;
+    /// Each card goes to the HQ space of the same place in `index`.
+    SpaceNames hqCard;
+    Figures index;
     QString revealCard, owner;
 };
 BOOST_DESCRIBE_STRUCT(AmbushData, (),
@@ -138,7 +139,7 @@ BOOST_DESCRIBE_STRUCT(FeastData, (), (feastCard, cardSource))
 struct SchemeTwist {
     QString scheme;
     MaybeSpaceNames hq;
-    MaybeNumbers koIndices;
+    MaybeFigures koIndices;
     /// The one HQ space that gets a new card, or -1.
     int newIndex = -1;
     int schemeCount = 0, hDeckCount = 0;
@@ -148,8 +149,9 @@ BOOST_DESCRIBE_STRUCT(SchemeTwist, (), (scheme, hq, koIndices, newIndex, schemeC
 /// New cards for the HQ spaces in `index`.
 struct UpdateHQData {
     bool updateHq = false;
-    Names hqCard;
-    Numbers index;
+    /// Each card goes to the HQ space of the same place in `index`.
+    SpaceNames hqCard;
+    Figures index;
     int hDeckCount = 0;
     MaybeSpaceNames cityHero;
     bool clientPrompt = false;
@@ -168,8 +170,9 @@ BOOST_DESCRIBE_STRUCT(UpdateCityData, (HeldVillagers), (city, bystanders, vorrak
 struct DestroyCardPrompt {
     QString location;
     int cardIndex = 0;
-    Names hqCard;
-    Numbers index;
+    /// Each card goes to the HQ space of the same place in `index`.
+    SpaceNames hqCard;
+    Figures index;
     int hDeckCount = 0;
 };
 BOOST_DESCRIBE_STRUCT(DestroyCardPrompt, (), (location, cardIndex, hqCard, index, hDeckCount))
