@@ -177,17 +177,18 @@ TEST_F(UnreadableValues, AFigureOfAMatchMessageThatCannotBeReadLeavesTheOneOnSho
     const struct {
         const char* name;
         /// Puts figures on show that differ from the defaults.
-        QString before;
+        QStringList before;
         QString message;
         std::function<QString()> shown;
         QString expected;
     } rows[] = {
         {"points with the recruit as a word",
-         R"({"messageId":"updateAttackRecruit","updateAttackRecruit":true,"recruit":5,"attack":2})",
+         {R"({"messageId":"updateAttackRecruit","updateAttackRecruit":true,"recruit":5,"attack":2})"},
          R"({"messageId":"updateAttackRecruit","updateAttackRecruit":true,"recruit":"lots","attack":3})",
-         [&] { return player.recruitTxt.at(0)->Text() + '/' + player.attackTxt.at(0)->Text(); }, "5/3"},
+         [&] { return player.recruitTxt.at(0)->Text() + '/' + player.attackTxt.at(0)->Text(); },
+         "5/3"},
         {"piles with counts as a word, a list and a record",
-         R"({"messageId":"allPiles","deckSize":12,"villagerCount":3,"woundCount":7,"mayorCount":2})",
+         {R"({"messageId":"allPiles","deckSize":12,"villagerCount":3,"woundCount":7,"mayorCount":2})"},
          R"({"messageId":"allPiles","deckSize":"many","villagerCount":4,"woundCount":[1],"mayorCount":{}})",
          [&] {
              return QStringList{piles.playerDeck.at(0)->Text(), piles.villagerCount->Text(), piles.woundCount->Text(),
@@ -195,6 +196,17 @@ TEST_F(UnreadableValues, AFigureOfAMatchMessageThatCannotBeReadLeavesTheOneOnSho
                  .join('/');
          },
          "12/4/7/2"},
+        {"a first turn whose points, own deck and tactics cannot be read",
+         {R"({"messageId":"updateAttackRecruit","updateAttackRecruit":true,"recruit":5,"attack":3})",
+          R"({"messageId":"allPiles","deckSize":12})"},
+         R"({"messageId":"firstTurn","firstTurn":true,"recruit":"lots","attack":{},"pDeckCounts":["x",9],)"
+         R"("tacticsCount":"four","city":["","","","",""]})",
+         [&] {
+             return QStringList{player.recruitTxt.at(0)->Text(), player.attackTxt.at(0)->Text(),
+                                piles.playerDeck.at(0)->Text()}
+                 .join('/');
+         },
+         "5/3/12"},
         {"a pause whose time is a word",
          {},
          R"({"messageId":"pauseTime","pause":false,"time":"soon"})",
@@ -202,7 +214,7 @@ TEST_F(UnreadableValues, AFigureOfAMatchMessageThatCannotBeReadLeavesTheOneOnSho
          "running"},
     };
     for (const auto& row : rows) {
-        if (!row.before.isEmpty()) MessageHandler::Reference->ExecuteMessage(row.before);
+        for (const QString& message : row.before) MessageHandler::Reference->ExecuteMessage(message);
         MessageHandler::Reference->ExecuteMessage(row.message);
         Wait(1);
         EXPECT_EQ(row.shown(), row.expected) << row.name;

@@ -163,19 +163,20 @@ void GameState::SetUpReconnect(const GSData& data) {
 }
 
 void GameState::FirstTurn(const GSData& data) {
+    const json::Unread& unread = data.unread;
     SelectionManager::SetAll();
-    player->SetStats(data.recruit, data.attack, false);
-    SetTacticsLeft(data.tacticsCount);
+    player->SetStats(unread.Given(u"recruit", data.recruit), unread.Given(u"attack", data.attack), false);
+    if (!unread.Has(u"tacticsCount")) SetTacticsLeft(data.tacticsCount);
     if (data.destroyedCity) gameBoard->UpdateDestroyedCity(*data.destroyedCity);
     gameBoard->UpdateScheme(data);
     gameBoard->SetupAllies(data.allies);
-    if (!isTutorialGame) ShowScore(data.score);
+    if (!isTutorialGame) ShowScore(unread.Given(u"score", data.score));
 
     // Later draws replace entries of the city, so it must exist even when this one brings no villain.
     if (gameBoard->cityList.empty()) gameBoard->SetUpCity(Names(board::kSlots));
     gameBoard->DrawVillainFix(json::Write(VillainDrawOf(data)));
-    CreatePrompts::Reference->UpdateSchemeStat(data.schemeCount);
-    gameBoard->SetVillainDeckCount(data.vDeckCount);
+    if (!unread.Has(u"schemeCount")) CreatePrompts::Reference->UpdateSchemeStat(data.schemeCount);
+    if (!unread.Has(u"vDeckCount")) gameBoard->SetVillainDeckCount(data.vDeckCount);
     gameStart = true;
     if (const int deck = data.pDeckCounts.ValueOr(player->id); !Figures::IsNone(deck))
         ViewPiles::Reference->SetDeckSize(deck);
