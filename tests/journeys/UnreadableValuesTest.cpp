@@ -207,6 +207,11 @@ TEST_F(UnreadableValues, AFigureOfAMatchMessageThatCannotBeReadLeavesTheOneOnSho
                  .join('/');
          },
          "5/3/12"},
+        {"a cheat's total as a word",
+         {R"({"messageId":"updateAttackRecruit","updateAttackRecruit":true,"recruit":5,"attack":3})"},
+         R"({"messageId":"addAttack","addAttack":"more"})",
+         [&] { return player.recruitTxt.at(0)->Text() + '/' + player.attackTxt.at(0)->Text(); },
+         "5/3"},
         {"a pause whose time is a word",
          {},
          R"({"messageId":"pauseTime","pause":false,"time":"soon"})",

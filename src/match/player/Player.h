@@ -86,8 +86,8 @@ public:
     // Points and permissions. With `animate`, a gain is seen and heard.
     /// Nothing leaves the figure on show.
     void SetStats(std::optional<int> recruit, std::optional<int> attack, bool animate);
-    void SetAttack(int attack, bool animate);
-    void SetRecruit(int recruit, bool animate);
+    void SetAttack(std::optional<int> attack, bool animate);
+    void SetRecruit(std::optional<int> recruit, bool animate);
     void SetWellSpent(bool onOff);
     void SetPlayAll(bool running);
     void TryToMakePlayAllInteractable();

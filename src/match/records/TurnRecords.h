@@ -21,6 +21,7 @@ struct ARData : HeldVillagers {
     MaybeText reason;
     int tacticsCount = 0, executeAfterPrompt = 0;
     bool forceDebug = false, used = false;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(ARData, (HeldVillagers),
                       (attackResponse, prompt, abilityData, attack, city, bystanders, cityHero, attackType, victory,
@@ -41,6 +42,7 @@ struct RRData {
     bool botChoice = false;
     QString reason;
     MaybeNumbers alliesDeckCount;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(RRData, (),
                       (recruitResponse, recruit, hqCard, index, hDeckCount, cardName, botChoice, reason,
