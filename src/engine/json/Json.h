@@ -358,17 +358,16 @@ T Read(const QString& text, Nested nested = Nested::Refuse) {
 /// As Read, but gives nothing for a text that is not JSON, or not the kind of value read as a whole.
 template <class T>
 std::optional<T> TryRead(const QString& text) {
+    T record{};
     try {
-        T record = Read<T>(text);
-        if constexpr (requires { requires std::is_same_v<decltype(T::unread), Unread>; }) {
-            if (record.unread.Whole()) return std::nullopt;
-        } else if (ReadInto(text, record, Missing::Keep).Whole()) {
-            return std::nullopt;
-        }
-        return record;
+        Unread unread = ReadInto(text, record, Missing::Keep);
+        if (unread.Whole()) return std::nullopt;
+        if constexpr (requires { requires std::is_same_v<decltype(T::unread), Unread>; })
+            record.unread = std::move(unread);
     } catch (const Error&) {
         return std::nullopt;
     }
+    return record;
 }
 
 /// The record's JSON text, without blanks and in declaration order.
