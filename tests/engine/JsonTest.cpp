@@ -92,6 +92,25 @@ TEST(Json, LeavesOutOnlyTheElementsThatAreNotWhatTheListHolds) {
     EXPECT_EQ(json::Read<Roster>(R"({"numbers":[1,null,2,"x",3,[],4]})").numbers, List<int>({1, 2, 3, 4}));
 }
 
+struct Table {
+    json::Slots<QString> spaces;
+    json::Slots<int, -1> seats;
+    json::Slots<Header> records;
+};
+BOOST_DESCRIBE_STRUCT(Table, (), (spaces, seats, records))
+
+TEST(Json, AListByPlaceKeepsThePlaceOfAnElementThatCannotBeRead) {
+    Table table;
+    const json::Unread unread = json::ReadInto(R"({"spaces":["a",{"b":1},null,["c"],"d"],"seats":[4,"x",null,1e400,5],)"
+                                               R"("records":[{"number":2},7,{"number":3}]})",
+                                               table);
+    EXPECT_EQ(table.spaces, List<QString>({"a", "", "", "", "d"}));
+    EXPECT_EQ(table.seats, List<int>({4, -1, -1, -1, 5}));
+    EXPECT_EQ(table.records, List<Header>({{true, 2}, {}, {true, 3}}));
+    EXPECT_EQ(unread.places, QStringList({"spaces[1]", "spaces[3]", "seats[1]", "seats[3]", "records[1]"}))
+        << "a null is an empty place, not a fault";
+}
+
 TEST(Json, AFieldThatCannotBeReadLeavesWhatWasThereAndIsNamed) {
     Order order;
     order.number = 5;

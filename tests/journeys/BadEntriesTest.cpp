@@ -2,13 +2,23 @@
 
 #include <gmock/gmock.h>
 
+#include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
+#include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "economy/inventory/Inventory.h"
+#include "economy/shop/Shop.h"
+#include "economy/vendor/UpdateUI_SilverShop.h"
+#include "engine/widgets/Label.h"
+#include "foundation/states/States.h"
+#include "lobby/chat/Data_Chat.h"
 #include "lobby/chat/Data_GlobalChat.h"
 #include "lobby/friends/FriendCell.h"
 #include "lobby/friends/Friends.h"
 #include "lobby/news/News.h"
+#include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/profile/Leaderboard.h"
 #include "lobby/spectate/SpectatorManager.h"
+#include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
 
 using testing::ElementsAre;
@@ -104,6 +114,58 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
         for (const QString& button : row.close) Click(button);
         Wait(0.5f);
     }
+
+    // A line whose text is a record has nothing to show, in a history or on its own.
+    const QString recordLine = R"({"userName":"Eve","message":{"text":"Hi"}})";
+    Push(QString(R"({"messageId":"chatLobby","messages":[%1,%2]})")
+             .arg(recordLine, R"({"userName":"Bob","message":"Anyone for the bridge?"})"));
+    EXPECT_EQ(Data_GlobalChat::Reference->chat.size(), 1);
+    Push(R"({"messageId":"updateChatLobby",)" + recordLine.mid(1));
+    EXPECT_EQ(Data_GlobalChat::Reference->chat.size(), 1);
+}
+
+TEST_F(BadEntries, EachListOffScreenKeepsExactlyItsGoodEntries) {
+    const QString bads[] = {"null", R"("Mallory")", "7", "[{}]"};
+    const struct {
+        const char* list;
+        QString message;
+        QString good1, good2;
+        std::function<int()> count;
+    } rows[] = {
+        {"campaign leaderboard", R"({"messageId":"campaignLeaderboard","tier":"legend","leaderBoard":[%1,%3,%2]})",
+         R"({"rank":1,"name":"Bob","maxVp":40})", R"({"rank":2,"name":"Cleo","maxVp":30})",
+         [] { return CampaignLeaderboard::Reference->leaderBoardCells.size(); }},
+        {"shop deals", R"({"messageId":"shop","deal":[%1,%3,%2],"chestGlobals":[]})", R"({"cost":10})",
+         R"({"cost":20})", [] { return Shop::Reference->shopData.deal.size(); }},
+        {"shop chests", R"({"messageId":"shop","deal":[],"chestContents":[%1,%3,%2],"chestGlobals":[]})",
+         R"({"id":1,"bundleName":"Common","items":[]})", R"({"id":2,"bundleName":"Rare","items":[]})",
+         [] { return Shop::Reference->shopData.chestContents.value_or(List<chestContent>()).size(); }},
+        {"vendor's items", R"({"messageId":"pellamList","items":[%1,%3,%2],"pricePerChest":50})",
+         R"({"itemName":"Lantern","itemID":10001,"rarity":"3"})",
+         R"({"itemName":"Compass","itemID":10002,"rarity":"2"})",
+         [] { return UpdateUI_SilverShop::Reference->possibleChestsData.items.size(); }},
+        {"inventory", R"({"messageId":"playerInventory","playerInventory":[%1,%3,%2]})", R"({"id":10001})",
+         R"({"id":10002})", [] { return Inventory::Reference->inventoryData.playerInventory.size(); }},
+    };
+    SignIn();
+    for (const auto& row : rows) {
+        for (const QString& bad : bads) {
+            SCOPED_TRACE(QString("%1 with %2").arg(row.list, bad).toStdString());
+            logLines.clear();
+            Push(row.message.arg(row.good1, row.good2, bad));
+            EXPECT_EQ(row.count(), 2);
+            const QString id = row.message.section('"', 3, 3);
+            EXPECT_EQ(logLines.filter("[1]").filter(id).size(), 1) << "one line names the message and the index";
+        }
+    }
+
+    // The seats of a lobby are by place, and a name goes with the avatar of its seat.
+    Push(R"({"messageId":"privateMatchUpdate","privateMatchUpdate":)"
+         R"({"players":["Bob",{"name":"Eve"},"Cleo"],"avatars":["10001","10002","10003"]}})");
+    QStringList seats;
+    for (const Ref<States>& cell : UpdateUI_InviteFriends::Reference->playersInMatchCells)
+        seats << cell->currentState + ':' + cell->GetObject("TMP_name").As<Label>()->Text();
+    EXPECT_THAT(seats.mid(0, 3), ElementsAre("Player:Bob", "Open:", "Player:Cleo"));
 }
 
 TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
@@ -124,6 +186,70 @@ TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
             Push(QString(R"({"messageId":"%1","%1":["Parlan",%2,"Stockel"]})").arg(row.pile, bad), standin::Link::Game);
             EXPECT_EQ(row.cells.size(), 2) << row.pile << " with " << bad;
         }
+    }
+
+    // The match chat, where a line whose text is a record has nothing to show either.
+    const int before = Data_Chat::Reference->chat.size();
+    Push(R"({"messageId":"updateChat","chat":[{"userName":"Bob","message":"Left flank"},null,"Mallory",)"
+         R"({"userName":"Eve","message":{"text":"Hi"}},{"userName":"Cleo","message":"Holding"}]})",
+         standin::Link::Game);
+    ASSERT_EQ(Data_Chat::Reference->chat.size(), before + 2);
+    EXPECT_EQ(Data_Chat::Reference->chat.back().message, "Holding");
+}
+
+TEST_F(BadEntries, AListByPlaceKeepsTheOthersOnTheirPlaces) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal(2);
+    Gameboard& board = *Gameboard::Reference;
+    const auto namesOf = [](const List<Card>& cards) {
+        QStringList names;
+        for (const Card& card : cards) names << card.name;
+        return names;
+    };
+    const QStringList heroes = namesOf(board.hqList);
+    ASSERT_EQ(heroes.size(), 5);
+    ASSERT_FALSE(heroes.contains(""));
+    const auto points = [&](int seat) { return board.usernames[seat]->Descendant("vpText").As<Label>()->Text(); };
+    const auto run = [&](const QString& message) {
+        logLines.clear();
+        Push(message, standin::Link::Game);
+        ASSERT_TRUE(WaitUntil([] { return !PromptManager::Reference->isPromptActive(); }, 30)) << message.toStdString();
+    };
+    // A number stands for its text, as servers send both; a record or a list is no card name, and a word no figure.
+    for (const char* bad : {R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+        SCOPED_TRACE(bad);
+        run(QString(R"({"messageId":"updateCity","city":["",%1,"%2","",""],"bystanders":[0,0,0,0,0]})")
+                .arg(bad, heroes[3]));
+        EXPECT_THAT(namesOf(board.cityList), ElementsAre("", "", heroes[3], "", ""));
+        EXPECT_FALSE(board.cityList[1].obj) << "nothing shows for the bad entry";
+        // Read once when it comes and once when its turn in the queue comes.
+        EXPECT_FALSE(logLines.filter("city[1]").filter("updateCity").isEmpty());
+
+        run(QString(R"({"messageId":"setHq","hq":["%1",%2,"%3","%4","%5"],"newIndex":-1,"hDeckCount":40})")
+                .arg(heroes[0], bad, heroes[2], heroes[3], heroes[4]));
+        EXPECT_THAT(namesOf(board.hqList), ElementsAre(heroes[0], "", heroes[2], heroes[3], heroes[4]));
+        EXPECT_FALSE(board.hqList[1].obj);
+        EXPECT_EQ(logLines.filter("hq[1]").filter("setHq").size(), 1);
+
+        // A refill names each card's space in a list of the same order.
+        run(QString(R"({"messageId":"updateHq","updateHq":true,"hqCard":["%1",%2,"%3"],"index":[0,1,2],)"
+                    R"("hDeckCount":40})")
+                .arg(heroes[4], bad, heroes[3]));
+        EXPECT_THAT(namesOf(board.hqList), ElementsAre(heroes[4], "", heroes[3], heroes[3], heroes[4]));
+    }
+    run(QString(R"({"messageId":"updateHq","updateHq":true,"hqCard":["%1","%2","%3"],"index":[0,"one",2],)"
+                R"("hDeckCount":40})")
+            .arg(heroes[0], heroes[1], heroes[2]));
+    EXPECT_THAT(namesOf(board.hqList), ElementsAre(heroes[0], "", heroes[2], heroes[3], heroes[4]))
+        << "a card whose space cannot be read goes nowhere";
+    for (const char* bad : {R"("lots")", R"({"vp":3})", "[3]"}) {
+        SCOPED_TRACE(bad);
+        const QString own = points(0);
+        run(QString(R"({"messageId":"updateVictoryPoints","victoryPoints":[%1,17]})").arg(bad));
+        EXPECT_EQ(points(0), own) << "the seat whose figure cannot be read keeps its own";
+        EXPECT_EQ(points(1), "17");
+        EXPECT_EQ(logLines.filter("victoryPoints[0]").size(), 1);
     }
 }
 

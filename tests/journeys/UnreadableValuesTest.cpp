@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "board/model/Gameboard.h"
+#include "board/piles/ViewPiles.h"
 #include "board/seats/GameSummary.h"
 #include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/levels/CampaignManager.h"
@@ -21,6 +22,7 @@
 #include "lobby/profile/Leaderboard.h"
 #include "lobby/profile/UpdateUI_Profile.h"
 #include "match/dispatch/MessageHandler.h"
+#include "match/player/Player.h"
 #include "match/state/GameState.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
@@ -190,6 +192,14 @@ TEST_F(UnreadableValues, AWholeInventoryKeepsThePackCountsThatItCannotRead) {
     EXPECT_TRUE(driver.Shows("x1"));
     EXPECT_TRUE(driver.Shows("x2"));
     EXPECT_EQ(Inventory::Reference->inventoryData.packs, List<int>({1, 2, 0}));
+
+    // A count is by its kind of pack: one that cannot be read keeps its own, and moves no other.
+    MessageHandler::Reference->ExecuteMessage(R"({"messageId":"inventory","packs":[4,"many",6],"prices":[]})");
+    Step();
+    EXPECT_EQ(Inventory::Reference->inventoryData.packs, List<int>({4, 2, 6}));
+    EXPECT_TRUE(driver.Shows("x4"));
+    EXPECT_TRUE(driver.Shows("x2"));
+    EXPECT_TRUE(driver.Shows("x6"));
 }
 
 TEST_F(UnreadableValues, AnItemOfNoKnownKindShowsNoKindAndNothingToSee) {
@@ -250,6 +260,64 @@ TEST_F(UnreadableValues, AMatchFigureThatIsNotGivenOrCannotBeReadLeavesTheOneOnS
         for (const auto& label : board.hqCardsLeftTxt) EXPECT_EQ(label->Text(), shown) << row.name;
         EXPECT_EQ(board.gSummary->heroDeck->Text(), summary) << row.name;
         EXPECT_GT(GameState::Reference->turnTimer, 0) << row.name << ": the clock runs on";
+    }
+}
+
+TEST_F(UnreadableValues, AFigureOfAMatchMessageThatCannotBeReadLeavesTheOneOnShow) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal();
+    const Player& player = *Player::Reference;
+    const ViewPiles& piles = *ViewPiles::Reference;
+    const struct {
+        const char* name;
+        /// Puts figures on show that differ from the defaults.
+        QStringList before;
+        QString message;
+        std::function<QString()> shown;
+        QString expected;
+    } rows[] = {
+        {"points with the recruit as a word",
+         {R"({"messageId":"updateAttackRecruit","updateAttackRecruit":true,"recruit":5,"attack":2})"},
+         R"({"messageId":"updateAttackRecruit","updateAttackRecruit":true,"recruit":"lots","attack":3})",
+         [&] { return player.recruitTxt.at(0)->Text() + '/' + player.attackTxt.at(0)->Text(); },
+         "5/3"},
+        {"piles with counts as a word, a list and a record",
+         {R"({"messageId":"allPiles","deckSize":12,"villagerCount":3,"woundCount":7,"mayorCount":2})"},
+         R"({"messageId":"allPiles","deckSize":"many","villagerCount":4,"woundCount":[1],"mayorCount":{}})",
+         [&] {
+             return QStringList{piles.playerDeck.at(0)->Text(), piles.villagerCount->Text(), piles.woundCount->Text(),
+                                piles.mayorCount->Text()}
+                 .join('/');
+         },
+         "12/4/7/2"},
+        {"a first turn whose points, own deck and tactics cannot be read",
+         {R"({"messageId":"updateAttackRecruit","updateAttackRecruit":true,"recruit":5,"attack":3})",
+          R"({"messageId":"allPiles","deckSize":12})"},
+         R"({"messageId":"firstTurn","firstTurn":true,"recruit":"lots","attack":{},"pDeckCounts":["x",9],)"
+         R"("tacticsCount":"four","city":["","","","",""]})",
+         [&] {
+             return QStringList{player.recruitTxt.at(0)->Text(), player.attackTxt.at(0)->Text(),
+                                piles.playerDeck.at(0)->Text()}
+                 .join('/');
+         },
+         "5/3/12"},
+        {"a cheat's total as a word",
+         {R"({"messageId":"updateAttackRecruit","updateAttackRecruit":true,"recruit":5,"attack":3})"},
+         R"({"messageId":"addAttack","addAttack":"more"})",
+         [&] { return player.recruitTxt.at(0)->Text() + '/' + player.attackTxt.at(0)->Text(); },
+         "5/3"},
+        {"a pause whose time is a word",
+         {},
+         R"({"messageId":"pauseTime","pause":false,"time":"soon"})",
+         [] { return GameState::Reference->turnTimer > 0 ? QString("running") : QString("run out"); },
+         "running"},
+    };
+    for (const auto& row : rows) {
+        for (const QString& message : row.before) MessageHandler::Reference->ExecuteMessage(message);
+        MessageHandler::Reference->ExecuteMessage(row.message);
+        Wait(1);
+        EXPECT_EQ(row.shown(), row.expected) << row.name;
     }
 }
 

@@ -69,7 +69,8 @@ void Gameboard::SetHQ(const List<QString>& heroes, int newIndex) {
 
 void Gameboard::UpdateHQ(const UpdateHQData& data, bool animate) {
     for (int i = 0; i < data.hqCard.size(); ++i) {
-        const int slot = data.index[i];
+        const int slot = data.index.ValueOr(i, Figures::None());
+        if (Figures::IsNone(slot)) continue;
         if (animate)
             DealHero(data.hqCard[i], slot, false);
         else if (const auto hero = TakeFromHeroDeck(data.hqCard[i], slot))
@@ -84,7 +85,10 @@ void Gameboard::DrawHq(const List<QString>& heroes) {
 }
 
 void Gameboard::DrawHqIndices(const List<QString>& heroes, const List<int>& indices) {
-    for (int i = 0; i < heroes.size(); ++i) DealHero(heroes[i], indices[i], false);
+    for (int i = 0; i < heroes.size(); ++i) {
+        if (const int slot = indices.ValueOr(i, Figures::None()); !Figures::IsNone(slot))
+            DealHero(heroes[i], slot, false);
+    }
 }
 
 void Gameboard::DestroyHQ(const std::optional<List<int>>& koIndicies) {

@@ -3,12 +3,14 @@
 #include <boost/describe.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/json/Json.h"
 
 /// Entries 0 to 4 are the city's or the HQ's spaces; entry 5 is the mastermind or, for recruiting, the officer.
 struct AdjustedData {
     static constexpr int kUnchanged = -1;
 
-    List<int> adjustedAttack, adjustedAttackHQ, adjustedRecruit;
+    /// An entry that cannot be read is unchanged too.
+    json::Slots<int, kUnchanged> adjustedAttack, adjustedAttackHQ, adjustedRecruit;
 };
 BOOST_DESCRIBE_STRUCT(AdjustedData, (), (adjustedAttack, adjustedAttackHQ, adjustedRecruit))
 

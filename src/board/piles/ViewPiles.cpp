@@ -100,10 +100,10 @@ void ViewPiles::SetDeckSize(int size) {
     for (const auto& label : playerDeck) label->SetNumber(size);
 }
 
-void ViewPiles::SetExtra(int villagers, int wounds, int mayors) {
-    villagerCount->SetNumber(villagers);
-    woundCount->SetNumber(wounds);
-    mayorCount->SetNumber(mayors);
+void ViewPiles::SetExtra(std::optional<int> villagers, std::optional<int> wounds, std::optional<int> mayors) {
+    if (villagers) villagerCount->SetNumber(*villagers);
+    if (wounds) woundCount->SetNumber(*wounds);
+    if (mayors) mayorCount->SetNumber(*mayors);
 }
 
 void ViewPiles::SetCurrentUser(int seat) {

@@ -52,7 +52,8 @@ public:
     void SpawnKO(const List<QString>& cardNames);
     void SpawnEscape(const List<QString>& cardNames);
     void SetDeckSize(int size);
-    void SetExtra(int villagers, int wounds, int mayors);
+    /// Nothing leaves the count on show.
+    void SetExtra(std::optional<int> villagers, std::optional<int> wounds, std::optional<int> mayors);
     void SetCurrentUser(int seat);
 
     Q_INVOKABLE void OpenMenu();

@@ -41,7 +41,8 @@ void ShowStarBar(int seats) {
 }
 
 void UpdateCampaignStars(const List<int>& points) {
-    if (GameState::Reference->isCampaignGame && GameStarManager::Reference && !points.empty())
+    if (GameState::Reference->isCampaignGame && GameStarManager::Reference && !points.empty() &&
+        !Figures::IsNone(points[0]))
         GameStarManager::Reference->UpdateVPBar(points[0]);
 }
 
@@ -95,6 +96,7 @@ void Gameboard::SetUsernames(int /*turn*/, const List<QString>& seatNames, const
 }
 
 void Gameboard::ShowSeatPoints(int seat, int points) {
+    if (Figures::IsNone(points)) return;
     if (usernames.HasIndex(seat)) SeatLabel(*usernames[seat], "vpText")->SetNumber(points);
 }
 

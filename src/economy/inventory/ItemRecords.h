@@ -76,8 +76,8 @@ struct playerInventoryStruct {
     int pid = 0;
     std::optional<List<ExclusiveItem>> exclusiveItems;
     std::optional<List<HiddenItem>> hiddenItems;
-    /// Bronze, silver, gold.
-    List<int> packs;
+    /// Bronze, silver, gold; -1 for a count that could not be read.
+    json::Slots<int, -1> packs;
     std::optional<List<chest>> chests;
 };
 BOOST_DESCRIBE_STRUCT(playerInventoryStruct, (),
@@ -86,7 +86,7 @@ BOOST_DESCRIBE_STRUCT(playerInventoryStruct, (),
 
 struct playersInGameInventoryStruct {
     /// By seat.
-    List<playerInventoryStruct> playersInGame;
+    json::Slots<playerInventoryStruct> playersInGame;
 };
 BOOST_DESCRIBE_STRUCT(playersInGameInventoryStruct, (), (playersInGame))
 

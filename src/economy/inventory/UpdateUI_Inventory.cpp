@@ -21,6 +21,9 @@ void SetInventory(const QString& message) {
     // A whole inventory replaces the old one, but a part of it that cannot be read keeps what it held.
     playerInventoryStruct data = Inventory::Reference->inventoryData;
     json::ReadInto(message, data);
+    const List<int>& held = Inventory::Reference->inventoryData.packs;
+    for (int kind = 0; kind < data.packs.size(); ++kind)
+        if (decltype(data.packs)::IsNone(data.packs[kind])) data.packs[kind] = held.ValueOr(kind);
     Inventory::Reference->Store(data);
     if (PlayerOpenPack::Reference) PlayerOpenPack::Reference->ShowPackCounts(data.packs);
     if (data.chests) {

@@ -33,7 +33,7 @@ Reading* Reading::Current() {
     return current;
 }
 
-void Reading::NoteUnread(bool leftOut) {
+void Reading::NoteUnread(Fate fate) {
     QString place;
     for (const Step& step : path_) {
         if (step.index >= 0) {
@@ -46,7 +46,10 @@ void Reading::NoteUnread(bool leftOut) {
     unread.places.push_back(place);
     const QString what = place.isEmpty() ? QString("the whole text") : place;
     const QString where = source_.isEmpty() ? QString() : " of \"" + source_ + "\"";
-    LogLine("Unreadable " + what + where + (leftOut ? ": left out" : ": left as it was"));
+    const char* outcome = fate == Fate::LeftOut   ? ": left out"
+                          : fate == Fate::Emptied ? ": its place left empty"
+                                                  : ": left as it was";
+    LogLine("Unreadable " + what + where + outcome);
 }
 
 bool ResetsMissing() {

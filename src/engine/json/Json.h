@@ -11,9 +11,9 @@
 // Reading keeps the default of a member whose key is missing or null, and ignores unknown keys. A value that is
 // present but of no usable type (an object where a text goes, a text that is no number, a number out of the member's
 // range) is left as it was and logged; a list element of that kind is left out of its list, and the others keep their
-// order. Only std::optional tells absent from empty; an absent one is not written. Enums are numbers; one that has a
-// BOOST_DESCRIBE_ENUM line is also read from its name. A type with a static FromText(QString) is read from a text
-// through it.
+// order, except in Slots, where it keeps its place as "none". Only std::optional tells absent from empty; an absent one
+// is not written. Enums are numbers; one that has a BOOST_DESCRIBE_ENUM line is also read from its name. A type with a
+// static FromText(QString) is read from a text through it.
 
 #include <QStringList>
 #include <boost/describe/bases.hpp>
@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/List.h"
 #include "engine/json/Value.h"
 #include "engine/json/Writer.h"
 
@@ -51,8 +52,33 @@ struct Unread {
     /// Whether the value at `place`, or anything inside it, could not be read.
     bool Has(QStringView place) const;
     bool Any() const { return !places.isEmpty(); }
+    /// `value`, read from `place`, or nothing where it could not be read.
+    template <class T>
+    std::optional<T> Given(QStringView place, T value) const {
+        return Has(place) ? std::nullopt : std::optional<T>(std::move(value));
+    }
     /// Whether the text as a whole was not the kind of value read, such as a list where a record goes.
     bool Whole() const { return places.contains(QString()); }
+};
+
+/// A list whose index is a place: a space of the city, a seat, a kind of pack. An element that is null or cannot be
+/// read keeps its place as None() (an empty text, a default record, or `kNone` for a number), so that the ones after
+/// it stay on their own places; whoever shows the list shows nothing new for that place.
+template <class T, int kNone = 0>
+class Slots : public List<T> {
+public:
+    using List<T>::List;
+    Slots() = default;
+    Slots(List<T> list) : List<T>(std::move(list)) {}
+
+    static T None() {
+        if constexpr (std::is_arithmetic_v<T>) {
+            return T(kNone);
+        } else {
+            return T{};
+        }
+    }
+    static bool IsNone(const T& element) { return element == None(); }
 };
 
 /// Reads `value` into `target`. Returns false, and leaves `target` as it was, when the value is present but of no
@@ -63,6 +89,13 @@ template <class T>
 void WriteTo(Writer& writer, const T& source);
 
 namespace detail {
+
+/// What became of a value that could not be read.
+enum class Fate {
+    Kept,     ///< the member keeps what it held
+    LeftOut,  ///< the list element is dropped
+    Emptied,  ///< the list element keeps its place, as none
+};
 
 /// The state of one reading of a text, for the thread that reads it.
 class Reading {
@@ -83,8 +116,8 @@ public:
     void Enter(std::string_view key) { path_.push_back({key, -1}); }
     void Enter(int index) { path_.push_back({{}, index}); }
     void Leave() { path_.pop_back(); }
-    /// Logs and records the value in hand as unreadable; `leftOut` for a list element that is dropped.
-    void NoteUnread(bool leftOut);
+    /// Logs and records the value in hand as unreadable.
+    void NoteUnread(Fate fate);
 
 private:
     struct Step {
@@ -109,8 +142,8 @@ public:
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
 
-    void NoteUnread(bool leftOut) const {
-        if (reading_) reading_->NoteUnread(leftOut);
+    void NoteUnread(Fate fate) const {
+        if (reading_) reading_->NoteUnread(fate);
     }
 
 private:
@@ -153,6 +186,11 @@ concept Sequence = requires(T list) {
 };
 
 template <class T>
+constexpr bool kKeepsPlaces = false;
+template <class T, int kNone>
+constexpr bool kKeepsPlaces<Slots<T, kNone>> = true;
+
+template <class T>
 concept ReadFromText = requires(const QString& text) {
     { T::FromText(text) } -> std::same_as<T>;
 };
@@ -169,7 +207,7 @@ void ReadMember(Value record, std::string_view key, M& member, const M* fallback
         return;
     }
     const Place place(key);
-    if (!ReadInto(value, member)) place.NoteUnread(false);
+    if (!ReadInto(value, member)) place.NoteUnread(Fate::Kept);
 }
 
 template <class T, template <class...> class L, class... Base, class... Member>
@@ -255,8 +293,13 @@ bool ReadInto(Value value, T& target) {
             const detail::Place place(i);
             typename T::value_type element{};
             const Value item = value.Element(i);
-            if (item.IsNull() || !ReadInto(item, element)) {
-                place.NoteUnread(true);
+            if constexpr (detail::kKeepsPlaces<T>) {
+                if (item.IsNull() || !ReadInto(item, element)) {
+                    if (!item.IsNull()) place.NoteUnread(detail::Fate::Emptied);
+                    element = T::None();
+                }
+            } else if (item.IsNull() || !ReadInto(item, element)) {
+                place.NoteUnread(detail::Fate::LeftOut);
                 continue;
             }
             list.push_back(std::move(element));
@@ -296,7 +339,7 @@ template <class T>
 Unread ReadInto(const QString& text, T& target, Missing missing = Missing::Reset, Nested nested = Nested::Refuse) {
     const Document document(text);
     detail::Reading reading(document.Root(), missing, nested);
-    if (!ReadInto(document.Root(), target)) reading.NoteUnread(false);
+    if (!ReadInto(document.Root(), target)) reading.NoteUnread(detail::Fate::Kept);
     return std::move(reading.unread);
 }
 
@@ -317,7 +360,10 @@ template <class T>
 std::optional<T> TryRead(const QString& text) {
     T record{};
     try {
-        if (ReadInto(text, record, Missing::Keep).Whole()) return std::nullopt;
+        Unread unread = ReadInto(text, record, Missing::Keep);
+        if (unread.Whole()) return std::nullopt;
+        if constexpr (requires { requires std::is_same_v<decltype(T::unread), Unread>; })
+            record.unread = std::move(unread);
     } catch (const Error&) {
         return std::nullopt;
     }

@@ -14,6 +14,11 @@ void ChatFeed::TakeBan(const AllChatData& data) {
     }
 }
 
+List<ChatData> ChatFeed::Showable(List<ChatData> lines) {
+    lines.RemoveIf([](const ChatData& line) { return line.message.isEmpty(); });
+    return lines;
+}
+
 void ChatFeed::ShowBannedMessage() {
     if (!Window()) return;
     // Showing the ban again must not restart it, and it takes a last second for the countdown to ask the server.

@@ -50,6 +50,8 @@ protected:
     /// Where the lines show; empty when there is no window.
     virtual Ref<ChatWindow> Window() const = 0;
     void TakeBan(const AllChatData& data);
+    /// The lines with something to show: one whose text is empty, or could not be read, is left out.
+    static List<ChatData> Showable(List<ChatData> lines);
     /// Empties the window's field.
     QString TakeTypedText();
 

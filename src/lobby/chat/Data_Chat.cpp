@@ -71,8 +71,9 @@ void Data_Chat::SetChatData(const QString& message) {
         if (justOpened || Window()->IsRunning()) ShowBannedMessage();
         return;
     }
-    chat.Append(data.chat);
-    newMessageCount += data.chat.size();
+    const List<ChatData> lines = Showable(data.chat);
+    chat.Append(lines);
+    newMessageCount += lines.size();
     States_Chat::Reference->SetNewMessagesText(false, false);
     States_Chat::Reference->SpawnChatCells();
 }

@@ -48,14 +48,14 @@ void Data_GlobalChat::SetEnterChatData(const QString& message) {
     Log::Test({Strings::feature_GlobalChat}, "isBanned: " + QString::number(data.isBanned));
     TakeBan(data);
     if (IsBanned()) return ShowBannedMessage();
-    if (!data.messages.empty()) chat = data.messages;
+    if (!data.messages.empty()) chat = Showable(data.messages);
     SpawnCellSwitch();
     newGlobalMessage->ChangeData(0);
 }
 
 void Data_GlobalChat::SetNewMessageData(const QString& message) {
     if (IsBanned()) return ShowBannedMessage();
-    if (!message.isEmpty()) chat.push_back(json::Read<ChatData>(message));
+    if (!message.isEmpty()) chat.Append(Showable({json::Read<ChatData>(message)}));
     if (!chatWindow) newGlobalMessage->ChangeData(1);
     SpawnCellSwitch();
 }

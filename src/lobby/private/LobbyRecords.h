@@ -30,7 +30,7 @@ BOOST_DESCRIBE_STRUCT(PrivateMatchSettingsStruct, (), (lobbyId, round, tournamen
 
 /// By seat. A bot's name is "bot".
 struct playersStruct {
-    Names players, avatars;
+    SpaceNames players, avatars;
 };
 BOOST_DESCRIBE_STRUCT(playersStruct, (), (players, avatars))
 

@@ -7,7 +7,8 @@
 void ShowSeats(const List<Ref<States>>& cells, const List<QString>& names, const List<QString>& avatars) {
     for (int seat = 0; seat < cells.size(); ++seat) {
         States& cell = *cells[seat];
-        cell.OpenState(names.HasIndex(seat) ? "Player" : "Open");
+        // A seat whose name could not be read shows no nameless player.
+        cell.OpenState(names.ValueOr(seat).isEmpty() ? "Open" : "Player");
         cell.GetObject("TMP_name").As<Label>()->SetText(names.ValueOr(seat));
         // An open seat has no avatar to show.
         const QString avatar = avatars.ValueOr(seat);

@@ -180,7 +180,7 @@ void Player::SelectPromptCard(Ref<SceneObject> card) {
     PromptResponse::Reference->SelectPromptCard(card);
 }
 
-void Player::SetStats(int recruit, int attack, bool animate) {
+void Player::SetStats(std::optional<int> recruit, std::optional<int> attack, bool animate) {
     UncoverBoard();
     SetAttack(attack, animate);
     SetRecruit(recruit, animate);
@@ -192,15 +192,17 @@ void Player::UncoverBoard() {
     if (isMyTurn() && !bar->uiStates->currentState.isEmpty()) bar->CloseSettingsMenu();
 }
 
-void Player::SetAttack(int attack, bool animate) {
-    if (animate && attack > currentAttack) CelebrateGain(attackAnimation, Strings::sound_GainAttack);
-    ShowPoints(currentAttack, attack, attackTxt);
+void Player::SetAttack(std::optional<int> attack, bool animate) {
+    if (!attack) return;
+    if (animate && *attack > currentAttack) CelebrateGain(attackAnimation, Strings::sound_GainAttack);
+    ShowPoints(currentAttack, *attack, attackTxt);
 }
 
-void Player::SetRecruit(int recruit, bool animate) {
-    if (animate && recruit > currentRecruit) CelebrateGain(recruitAnimation, Strings::sound_GainRecruit);
-    ShowPoints(currentRecruit, recruit, recruitTxt);
-    if (CanFocus::CF) CanFocus::CF->SetCanFocus(recruit);
+void Player::SetRecruit(std::optional<int> recruit, bool animate) {
+    if (!recruit) return;
+    if (animate && *recruit > currentRecruit) CelebrateGain(recruitAnimation, Strings::sound_GainRecruit);
+    ShowPoints(currentRecruit, *recruit, recruitTxt);
+    if (CanFocus::CF) CanFocus::CF->SetCanFocus(*recruit);
 }
 
 void Player::SetWellSpent(bool onOff) {

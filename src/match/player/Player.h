@@ -84,9 +84,10 @@ public:
     void SelectPromptCard(Ref<SceneObject> card);
 
     // Points and permissions. With `animate`, a gain is seen and heard.
-    void SetStats(int recruit, int attack, bool animate);
-    void SetAttack(int attack, bool animate);
-    void SetRecruit(int recruit, bool animate);
+    /// Nothing leaves the figure on show.
+    void SetStats(std::optional<int> recruit, std::optional<int> attack, bool animate);
+    void SetAttack(std::optional<int> attack, bool animate);
+    void SetRecruit(std::optional<int> recruit, bool animate);
     void SetWellSpent(bool onOff);
     void SetPlayAll(bool running);
     void TryToMakePlayAllInteractable();

@@ -86,7 +86,7 @@ void Player::NewHand(const QString& message) {
     Prompt deal(step::DrawHand);
     deal.fullServerMessage = message;
     promptManager->AddPrompt(deal);
-    SetStats(data.recruit, data.attack, false);
+    SetStats(data.unread.Given(u"recruit", data.recruit), data.unread.Given(u"attack", data.attack), false);
 }
 
 Routine Player::FanBystanders(List<Ref<MoveToPosition>> movers) {

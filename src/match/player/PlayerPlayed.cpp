@@ -95,8 +95,8 @@ void Player::PlayOwnCard(const PCData& data) {
     History::AddToHistory(card.name, "Played", -1);
     if (SelectFromLocation::Reference->ShowsHand()) card.obj->SetActive(false);
 
-    SetAttack(data.attack, true);
-    SetRecruit(data.recruit, true);
+    SetAttack(data.unread.Given(u"attack", data.attack), true);
+    SetRecruit(data.unread.Given(u"recruit", data.recruit), true);
     RearrangeHand();
     SetPlayedCardsRotation();
     if (gameState->isTutorialGame) RemoveTutorialMarks(card.obj);

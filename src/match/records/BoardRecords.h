@@ -9,6 +9,7 @@ struct CardPileData {
     MaybeNames discardPile, victoryPile, koPile, escapePile;
     MaybeNumbers alliesDeckCount;
     int deckSize = 0, villagerCount = 0, woundCount = 0, mayorCount = 0;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(CardPileData, (),
                       (discardPile, victoryPile, koPile, escapePile, alliesDeckCount, deckSize, villagerCount,
@@ -17,14 +18,14 @@ BOOST_DESCRIBE_STRUCT(CardPileData, (),
 struct AddVillainToHQ : HeldVillagers {
     QString cardName;
     int cityIndex = 0, hqIndex = 0;
-    MaybeNumbers hqBystanders;
-    MaybeNames capturedCards;
+    MaybeSpaceNumbers hqBystanders;
+    MaybeSpaceNames capturedCards;
 };
 BOOST_DESCRIBE_STRUCT(AddVillainToHQ, (HeldVillagers), (cardName, cityIndex, hqIndex, hqBystanders, capturedCards))
 
 struct UpdateGuildVillains {
-    MaybeNumbers hqBystanders;
-    MaybeNames capturedCards;
+    MaybeSpaceNumbers hqBystanders;
+    MaybeSpaceNames capturedCards;
     VillagerTypes villagerTypesHQ;
 };
 BOOST_DESCRIBE_STRUCT(UpdateGuildVillains, (), (hqBystanders, capturedCards, villagerTypesHQ))
@@ -33,22 +34,22 @@ BOOST_DESCRIBE_STRUCT(UpdateGuildVillains, (), (hqBystanders, capturedCards, vil
 struct HQToVorrakData {
     bool hqToVorrak = false;
     int hqIndex = 0, cityIndex = 0;
-    MaybeNumbers vorrakAttack;
+    MaybeSpaceNumbers vorrakAttack;
 };
 BOOST_DESCRIBE_STRUCT(HQToVorrakData, (), (hqToVorrak, hqIndex, cityIndex, vorrakAttack))
 
 struct UpdateVorrakVillains {
-    MaybeNames updateVorrakVillains;
+    MaybeSpaceNames updateVorrakVillains;
 };
 BOOST_DESCRIBE_STRUCT(UpdateVorrakVillains, (), (updateVorrakVillains))
 
 struct DarkPortalsData {
-    MaybeNumbers darkPortals;
+    MaybeSpaceNumbers darkPortals;
 };
 BOOST_DESCRIBE_STRUCT(DarkPortalsData, (), (darkPortals))
 
 struct DestroyedCityData {
-    MaybeNumbers destroyedCity;
+    MaybeSpaceNumbers destroyedCity;
 };
 BOOST_DESCRIBE_STRUCT(DestroyedCityData, (), (destroyedCity))
 
@@ -75,7 +76,7 @@ BOOST_DESCRIBE_STRUCT(multipleBystanders, (), (index, location, villagerName))
 /// "addBystanderToVillain" and "bystandersPrompt".
 struct DebugBystanderData : HeldVillagers {
     bool addBystanderToVillain = false;
-    MaybeNumbers bystanders;
+    MaybeSpaceNumbers bystanders;
     int masterBystanders = 0, villainIndex = 0;
     /// "hq" for a villain in the HQ. Anything else means the city.
     QString location;

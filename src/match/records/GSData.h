@@ -20,7 +20,7 @@ BOOST_DESCRIBE_STRUCT(SpectatorStruct, (), (leave, join, username))
 
 /// The cosmetics and ranks that the players bring, by seat.
 struct SeatLooks {
-    Numbers cardBackIDs, gameBoardIDs, avatarIDs, avatarFramesIDs, levels, prestige, attackEffects, recruitEffects;
+    SpaceNumbers cardBackIDs, gameBoardIDs, avatarIDs, avatarFramesIDs, levels, prestige, attackEffects, recruitEffects;
 };
 BOOST_DESCRIBE_STRUCT(SeatLooks, (),
                       (cardBackIDs, gameBoardIDs, avatarIDs, avatarFramesIDs, levels, prestige, attackEffects,
@@ -28,9 +28,9 @@ BOOST_DESCRIBE_STRUCT(SeatLooks, (),
 
 /// What can be paid for, and the costs that effects have changed; sent only for a reconnect.
 struct ResumedCosts {
-    MaybeFlags canAttack, canRecruit;
-    Flags canAttackHQ;
-    Numbers adjustedAttack, adjustedRecruit, adjustedAttackHQ;
+    MaybeSpaceFlags canAttack, canRecruit;
+    SpaceFlags canAttackHQ;
+    Figures adjustedAttack, adjustedRecruit, adjustedAttackHQ;
 };
 BOOST_DESCRIBE_STRUCT(ResumedCosts, (),
                       (canAttack, canRecruit, canAttackHQ, adjustedAttack, adjustedRecruit, adjustedAttackHQ))
@@ -45,26 +45,26 @@ struct GSData : SeatLooks, ResumedCosts, HeldVillagers {
     std::optional<List<alliesData>> allies;
     Names handData;
     /// A seat's id is the index of its name here.
-    Names usernames;
+    SpaceNames usernames;
     int turn = 0, recruit = 0, attack = 0;
-    Numbers vp;
-    Names hq;
+    Figures vp;
+    SpaceNames hq;
     MaybeNames played;
     QString villainDraw;
-    Names city;
-    MaybeNumbers bystanders;
-    MaybeNames cityHero;
-    MaybeNumbers darkPortals, destroyedCity;
-    MaybeNames vorrakVillains;
-    MaybeNumbers vorrakAttack;
+    SpaceNames city;
+    MaybeSpaceNumbers bystanders;
+    MaybeSpaceNames cityHero;
+    MaybeSpaceNumbers darkPortals, destroyedCity;
+    MaybeSpaceNames vorrakVillains;
+    MaybeSpaceNumbers vorrakAttack;
     int masterBystanders = 0;
-    MaybeNumbers hqBystanders;
-    MaybeNames capturedCards;
+    MaybeSpaceNumbers hqBystanders;
+    MaybeSpaceNames capturedCards;
     float turnTimer = 0;
     bool pause = false;
     Names discard;
     int hDeckCount = 0, vDeckCount = 0, tacticsCount = 0, schemeCount = 0, matchId = 0;
-    Numbers pDeckCounts;
+    Figures pDeckCounts;
     int evilWinsStatus = 0;
     QString evilWinsCondition;
     bool restCheck = false, teleport = false;
@@ -77,6 +77,8 @@ struct GSData : SeatLooks, ResumedCosts, HeldVillagers {
     List<SpectatorStruct> spectators;
     int score = 0;
     bool enablePowerUp = false;
+    /// The figures above that were given but could not be read: the board shows none for them.
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(GSData, (SeatLooks, ResumedCosts, HeldVillagers),
                       (gameType, isSpectator, firstTurn, refreshGameState, mastermind, scheme, officer, allies,

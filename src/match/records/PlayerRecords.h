@@ -22,6 +22,8 @@ struct PCData {
     /// The card does not stay in the played row.
     bool returnToStack = false;
     MaybeNumbers alliesDeckCount;
+    /// The totals above that could not be read, which leave those on show.
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(PCData, (),
                       (playCard, myCard, cardIndex, playedOrder, playedId, recruit, attack, cardName, doppelGanger,
@@ -51,6 +53,7 @@ struct NHData {
     Names handData;
     int recruit = 0, attack = 0;
     bool cleardiscard = false;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(NHData, (), (newHand, handData, recruit, attack, cleardiscard))
 
@@ -88,12 +91,14 @@ BOOST_DESCRIBE_STRUCT(ResetDoppelGanger, (), (resetDoppelGanger, cardIndex))
 struct PlayerAttackRecruitData {
     bool updateAttackRecruit = false;
     int recruit = 0, attack = 0;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(PlayerAttackRecruitData, (), (updateAttackRecruit, recruit, attack))
 
 /// The totals after a cheat.
 struct DebugCheats {
     int addAttack = 0, addRecruit = 0;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(DebugCheats, (), (addAttack, addRecruit))
 

@@ -18,6 +18,20 @@ using MaybeNames = std::optional<Names>;
 using MaybeNumbers = std::optional<Numbers>;
 using MaybeFlags = std::optional<Flags>;
 
+/// Lists with an entry for each space of the city or the HQ, or for each seat. An entry that cannot be read keeps its
+/// place, empty, so that the others stay where they are.
+using SpaceNames = json::Slots<QString>;
+/// 0 is nothing there.
+using SpaceNumbers = json::Slots<int>;
+using SpaceFlags = json::Slots<bool>;
+/// A figure for each space or seat; -1 is one not given, which leaves the one on show.
+using Figures = json::Slots<int, -1>;
+
+using MaybeSpaceNames = std::optional<SpaceNames>;
+using MaybeSpaceNumbers = std::optional<SpaceNumbers>;
+using MaybeSpaceFlags = std::optional<SpaceFlags>;
+using MaybeFigures = std::optional<Figures>;
+
 /// The villagers held at one space, in order.
 struct VillagerTypeArray {
     Names villagerTypeArray;
@@ -25,7 +39,7 @@ struct VillagerTypeArray {
 BOOST_DESCRIBE_STRUCT(VillagerTypeArray, (), (villagerTypeArray))
 
 /// One entry for each space of the city or the HQ.
-using VillagerTypes = List<VillagerTypeArray>;
+using VillagerTypes = json::Slots<VillagerTypeArray>;
 
 /// Who holds which villagers; part of every message that can move one.
 struct HeldVillagers {

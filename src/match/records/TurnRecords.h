@@ -11,9 +11,9 @@ struct ARData : HeldVillagers {
     /// The card that was attacked, which for the mastermind is the tactic.
     QString abilityData;
     int attack = 0;
-    Names city;
-    MaybeNumbers bystanders;
-    MaybeNames cityHero;
+    SpaceNames city;
+    MaybeSpaceNumbers bystanders;
+    MaybeSpaceNames cityHero;
     /// "city", "mastermind" or "add".
     QString attackType;
     MaybeNumbers victory;
@@ -21,6 +21,7 @@ struct ARData : HeldVillagers {
     MaybeText reason;
     int tacticsCount = 0, executeAfterPrompt = 0;
     bool forceDebug = false, used = false;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(ARData, (HeldVillagers),
                       (attackResponse, prompt, abilityData, attack, city, bystanders, cityHero, attackType, victory,
@@ -41,6 +42,7 @@ struct RRData {
     bool botChoice = false;
     QString reason;
     MaybeNumbers alliesDeckCount;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(RRData, (),
                       (recruitResponse, recruit, hqCard, index, hDeckCount, cardName, botChoice, reason,
@@ -58,18 +60,19 @@ BOOST_DESCRIBE_STRUCT(RevealData, (), (revealCard, prompt, owner, timer, locatio
 struct PauseTime {
     bool pause = false;
     int time = 0;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(PauseTime, (), (pause, time))
 
 /// What the points of the moment can pay for.
 struct CanAttackOrRecruit {
-    Flags canAttack, canRecruit, canAttackHQ;
+    SpaceFlags canAttack, canRecruit, canAttackHQ;
 };
 BOOST_DESCRIBE_STRUCT(CanAttackOrRecruit, (), (canAttack, canRecruit, canAttackHQ))
 
 /// By seat.
 struct VictoryPoints {
-    MaybeNumbers victoryPoints;
+    MaybeFigures victoryPoints;
 };
 BOOST_DESCRIBE_STRUCT(VictoryPoints, (), (victoryPoints))
 

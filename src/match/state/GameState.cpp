@@ -103,9 +103,9 @@ void GameState::RunTurnTimer() {
     ShowTurnTimer();
 }
 
-void GameState::PauseTime(bool pause, int time) {
+void GameState::PauseTime(bool pause, std::optional<int> time) {
     pauseTime = pause;
-    turnTimer = time - Clock::FrameTime();
+    if (time) turnTimer = *time - Clock::FrameTime();
     ShowTurnTimer();
 }
 

@@ -115,7 +115,8 @@ public:
     Q_INVOKABLE void ClearRevealCardStack() { revealStack.clear(); }
 
     // Timers.
-    void PauseTime(bool pause, int time);
+    /// Without a time, the clock keeps its own.
+    void PauseTime(bool pause, std::optional<int> time);
     Q_INVOKABLE void SetCircleTimer(float seconds);
     Q_INVOKABLE void CircleTimerOff();
 

@@ -64,13 +64,13 @@ void GameState::ApplyAttack(const ARData& data) {
     if (isTutorialGame) RemoveTutorialMarks(player->attackedVillain);
     if (player->isMyTurn()) {
         EndOwnAction();
-        player->SetAttack(data.attack, true);
-        player->SetRecruit(data.recruit, true);
+        player->SetAttack(data.unread.Given(u"attack", data.attack), true);
+        player->SetRecruit(data.unread.Given(u"recruit", data.recruit), true);
     }
     const bool onMastermind = data.attackType == "mastermind";
     if (data.attackType == "city") ApplyCityAttack(data);
     if (onMastermind) ApplyMastermindAttack(data);
-    if (data.attackType == "add") player->SetAttack(data.attack, true);
+    if (data.attackType == "add") player->SetAttack(data.unread.Given(u"attack", data.attack), true);
     gameBoard->SetUpBystanders(data.bystanders, data.masterBystanders);
     gameBoard->SetUpCityHeroes(data.cityHero);
 
@@ -134,7 +134,7 @@ void GameState::RecruitResponse(const RRData& data) {
     if (data.alliesDeckCount) gameBoard->SetAlliesDeckCount(*data.alliesDeckCount);
     if (player->isMyTurn()) {
         EndOwnAction();
-        player->SetRecruit(data.recruit, true);
+        player->SetRecruit(data.unread.Given(u"recruit", data.recruit), true);
     }
     if (data.botChoice) {
         AddToDiscard gained;

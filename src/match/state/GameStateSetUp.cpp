@@ -138,8 +138,8 @@ void GameState::SetUpReconnect(const GSData& data) {
 
     SelectionManager::SetAll();
     BuildTable(data);
-    SetTacticsLeft(data.tacticsCount);
-    CardUISchemeTwist::SetSchemeCount(data.schemeCount);
+    if (!data.unread.Has(u"tacticsCount")) SetTacticsLeft(data.tacticsCount);
+    if (!data.unread.Has(u"schemeCount")) CardUISchemeTwist::SetSchemeCount(data.schemeCount);
 
     if (!data.isSpectator) player->DrawHand(data.handData, false);
     player->canRest = data.restCheck;
@@ -151,32 +151,35 @@ void GameState::SetUpReconnect(const GSData& data) {
     ShowDecksAndCaptives(data);
     OpenPlay(data);
 
-    player->SetStats(data.recruit, data.attack, false);
-    if (data.pause) PauseTime(true, static_cast<int>(data.turnTimer));
+    player->SetStats(data.unread.Given(u"recruit", data.recruit), data.unread.Given(u"attack", data.attack), false);
+    if (data.pause && !data.unread.Has(u"turnTimer")) PauseTime(true, static_cast<int>(data.turnTimer));
     CardUIEvilWins::UpdateEvilWins(data.evilWinsStatus, data.evilWinsCondition);
     RestoreCosts(data);
-    ShowScore(data.score);
+    ShowScore(data.unread.Given(u"score", data.score));
     PlaceStars(data);
-    if (GameStarManager::Reference) GameStarManager::Reference->UpdateVPBar(data.vp.ValueOr(player->id));
+    if (const int points = data.vp.ValueOr(player->id); GameStarManager::Reference && !Figures::IsNone(points))
+        GameStarManager::Reference->UpdateVPBar(points);
     promptManager->CheckForActivePrompts();
 }
 
 void GameState::FirstTurn(const GSData& data) {
+    const json::Unread& unread = data.unread;
     SelectionManager::SetAll();
-    player->SetStats(data.recruit, data.attack, false);
-    SetTacticsLeft(data.tacticsCount);
+    player->SetStats(unread.Given(u"recruit", data.recruit), unread.Given(u"attack", data.attack), false);
+    if (!unread.Has(u"tacticsCount")) SetTacticsLeft(data.tacticsCount);
     if (data.destroyedCity) gameBoard->UpdateDestroyedCity(*data.destroyedCity);
     gameBoard->UpdateScheme(data);
     gameBoard->SetupAllies(data.allies);
-    if (!isTutorialGame) ShowScore(data.score);
+    if (!isTutorialGame) ShowScore(unread.Given(u"score", data.score));
 
     // Later draws replace entries of the city, so it must exist even when this one brings no villain.
     if (gameBoard->cityList.empty()) gameBoard->SetUpCity(Names(board::kSlots));
     gameBoard->DrawVillainFix(json::Write(VillainDrawOf(data)));
-    CreatePrompts::Reference->UpdateSchemeStat(data.schemeCount);
-    gameBoard->SetVillainDeckCount(data.vDeckCount);
+    if (!unread.Has(u"schemeCount")) CreatePrompts::Reference->UpdateSchemeStat(data.schemeCount);
+    if (!unread.Has(u"vDeckCount")) gameBoard->SetVillainDeckCount(data.vDeckCount);
     gameStart = true;
-    ViewPiles::Reference->SetDeckSize(data.pDeckCounts.ValueOr(player->id));
+    if (const int deck = data.pDeckCounts.ValueOr(player->id); !Figures::IsNone(deck))
+        ViewPiles::Reference->SetDeckSize(deck);
 }
 
 void GameState::BuildTable(const GSData& data) {
@@ -225,16 +228,19 @@ void GameState::PlacePilesAndScheme(const GSData& data) {
 }
 
 void GameState::ShowDecksAndCaptives(const GSData& data) {
-    gameBoard->SetHeroDeckCount(data.hDeckCount);
-    gameBoard->SetVillainDeckCount(data.vDeckCount);
+    const auto heroes = data.unread.Given(u"hDeckCount", data.hDeckCount);
+    const auto villains = data.unread.Given(u"vDeckCount", data.vDeckCount);
+    if (heroes) gameBoard->SetHeroDeckCount(*heroes);
+    if (villains) gameBoard->SetVillainDeckCount(*villains);
     gameBoard->UpdateGuildVillains(data.hqBystanders);
     gameBoard->SetCapturedCardsHQ(data.capturedCards);
-    gameBoard->gSummary->SetUp({.villainDeck = data.vDeckCount, .heroDeck = data.hDeckCount});
+    gameBoard->gSummary->SetUp({.villainDeck = villains, .heroDeck = heroes});
 }
 
 void GameState::OpenPlay(const GSData& data) {
     gameStart = true;
-    gameBoard->SetTurn(data.turnTimer, true);
+    // A time that cannot be read leaves the clock as it stands.
+    gameBoard->SetTurn(data.unread.Has(u"turnTimer") ? turnTimer : data.turnTimer, true);
     EmoteController::Reference->SetImages(data.emotes);
     MusicController::Reference->YourTurnMusic(mastermindName.endsWith("Epic"));
 }
@@ -243,7 +249,7 @@ void GameState::RestoreCosts(const GSData& data) {
     if (data.canAttack && data.canRecruit && player->isMyTurn()) {
         const bool hqHoldsVillains = UISchemeManager::CurrentNumber() == schemes::kTraitors;
         canAttackRecruit->SetCanAttackRecruit(*data.canAttack, *data.canRecruit,
-                                              hqHoldsVillains ? data.canAttackHQ : Flags(board::kSlots));
+                                              hqHoldsVillains ? data.canAttackHQ : SpaceFlags(board::kSlots));
     }
     CreatePrompts::Reference->AdjustAttackRecruit(
         json::Write(AdjustedData{data.adjustedAttack, data.adjustedAttackHQ, data.adjustedRecruit}));

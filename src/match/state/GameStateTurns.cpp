@@ -92,9 +92,10 @@ void GameState::ShowCountsOfTurn(const NTData& data) {
     if (villains) prompts.UpdateVillainDeckStat(*villains);
     if (heroes) prompts.UpdateHeroDeckStat(*heroes);
     if (schemes) prompts.UpdateSchemeStat(*schemes);
+    const int deck = data.pDeckCounts.ValueOr(player->id);
     gameBoard->gSummary->SetUp({.villainDeck = villains,
                                 .heroDeck = heroes,
-                                .playerDeck = data.pDeckCounts.ValueOr(player->id),
+                                .playerDeck = Figures::IsNone(deck) ? std::nullopt : std::optional(deck),
                                 .villainEscape = given(data.escapedCount, u"escapedCount"),
                                 .twistReveal = schemes,
                                 .masterStrike = given(data.MasterCount, u"MasterCount")});

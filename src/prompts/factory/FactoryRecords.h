@@ -6,6 +6,7 @@
 
 struct AddTacticToMastermindData {
     int tacticsCount = 0;
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(AddTacticToMastermindData, (), (tacticsCount))
 
@@ -14,17 +15,17 @@ struct NTData {
     bool nextTurn = false;
     int playerTurn = 0;
     QString villainDraw;
-    Names city;
-    MaybeNumbers bystanders;
-    MaybeNames cityHero;
-    MaybeNumbers darkPortals;
-    MaybeNames vorrakVillains;
-    MaybeNumbers vorrakAttack;
+    SpaceNames city;
+    MaybeSpaceNumbers bystanders;
+    MaybeSpaceNames cityHero;
+    MaybeSpaceNumbers darkPortals;
+    MaybeSpaceNames vorrakVillains;
+    MaybeSpaceNumbers vorrakAttack;
     int masterBystanders = 0;
     float turnTimer = 0;
     MaybeNames discard;
     int hDeckCount = 0, vDeckCount = 0, schemeCount = 0, MasterCount = 0, escapedCount = 0;
-    Numbers pDeckCounts;
+    Figures pDeckCounts;
     int tacticsCount = 0, evilWinsStatus = 0;
     QString evilWinsCondition;
     bool restCheck = false;
@@ -74,18 +75,20 @@ struct AmbushData {
     int prompt = 0;
     QString from;
     int iterations = 0;
-    Names discard, city;
-    MaybeNumbers bystanders;
-    MaybeNames cityHero;
+    Names discard;
+    SpaceNames city;
+    MaybeSpaceNumbers bystanders;
+    MaybeSpaceNames cityHero;
     QString villainDraw;
     int masterBystanders = 0;
-    MaybeNumbers vorrakAttack;
+    MaybeSpaceNumbers vorrakAttack;
     int hDeckCount = 0, vDeckCount = 0;
     bool captureHostage = false;
     int cityIndex = 0, hqIndex = 0;
     bool updateHq = false;
-    Names hqCard;
-    Numbers index;
+    /// Each card goes to the HQ space of the same place in `index`.
+    SpaceNames hqCard;
+    Figures index;
     QString revealCard, owner;
 };
 BOOST_DESCRIBE_STRUCT(AmbushData, (),
@@ -96,12 +99,12 @@ BOOST_DESCRIBE_STRUCT(AmbushData, (),
 /// The city after a draw from the villain deck.
 struct VillainDeckDraw : HeldVillagers {
     bool villainDeckDraw = false;
-    Names city;
-    MaybeNumbers bystanders;
-    MaybeNames cityHero;
+    SpaceNames city;
+    MaybeSpaceNumbers bystanders;
+    MaybeSpaceNames cityHero;
     QString villainDraw;
     int masterBystanders = 0, hDeckCount = 0, vDeckCount = 0;
-    MaybeNumbers vorrakAttack;
+    MaybeSpaceNumbers vorrakAttack;
 };
 BOOST_DESCRIBE_STRUCT(VillainDeckDraw, (HeldVillagers),
                       (villainDeckDraw, city, bystanders, cityHero, villainDraw, masterBystanders, hDeckCount,
@@ -135,8 +138,8 @@ BOOST_DESCRIBE_STRUCT(FeastData, (), (feastCard, cardSource))
 /// "schemeTwist" and "setHq".
 struct SchemeTwist {
     QString scheme;
-    MaybeNames hq;
-    MaybeNumbers koIndices;
+    MaybeSpaceNames hq;
+    MaybeFigures koIndices;
     /// The one HQ space that gets a new card, or -1.
     int newIndex = -1;
     int schemeCount = 0, hDeckCount = 0;
@@ -146,28 +149,30 @@ BOOST_DESCRIBE_STRUCT(SchemeTwist, (), (scheme, hq, koIndices, newIndex, schemeC
 /// New cards for the HQ spaces in `index`.
 struct UpdateHQData {
     bool updateHq = false;
-    Names hqCard;
-    Numbers index;
+    /// Each card goes to the HQ space of the same place in `index`.
+    SpaceNames hqCard;
+    Figures index;
     int hDeckCount = 0;
-    MaybeNames cityHero;
+    MaybeSpaceNames cityHero;
     bool clientPrompt = false;
 };
 BOOST_DESCRIBE_STRUCT(UpdateHQData, (), (updateHq, hqCard, index, hDeckCount, cityHero, clientPrompt))
 
 struct UpdateCityData : HeldVillagers {
-    MaybeNames city;
-    MaybeNumbers bystanders;
-    MaybeNames vorrakVillains;
-    MaybeNumbers vorrakAttack;
-    MaybeNames cityHero;
+    MaybeSpaceNames city;
+    MaybeSpaceNumbers bystanders;
+    MaybeSpaceNames vorrakVillains;
+    MaybeSpaceNumbers vorrakAttack;
+    MaybeSpaceNames cityHero;
 };
 BOOST_DESCRIBE_STRUCT(UpdateCityData, (HeldVillagers), (city, bystanders, vorrakVillains, vorrakAttack, cityHero))
 
 struct DestroyCardPrompt {
     QString location;
     int cardIndex = 0;
-    Names hqCard;
-    Numbers index;
+    /// Each card goes to the HQ space of the same place in `index`.
+    SpaceNames hqCard;
+    Figures index;
     int hDeckCount = 0;
 };
 BOOST_DESCRIBE_STRUCT(DestroyCardPrompt, (), (location, cardIndex, hqCard, index, hDeckCount))

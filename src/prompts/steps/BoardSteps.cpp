@@ -83,7 +83,7 @@ void MarkAffordableCards(Prompt& prompt) {
     if (!Player::Reference) return;
     const bool villainsInHq = UISchemeManager::CurrentNumber() == schemes::kTraitors;
     CanAttackRecruit::Reference->SetCanAttackRecruit(flags.canAttack, flags.canRecruit,
-                                                     villainsInHq ? flags.canAttackHQ : Flags(board::kSlots));
+                                                     villainsInHq ? flags.canAttackHQ : SpaceFlags(board::kSlots));
 }
 
 }  // namespace

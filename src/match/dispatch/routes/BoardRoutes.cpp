@@ -69,8 +69,11 @@ constexpr auto OnEscapePile = OnPile<&CardPileData::escapePile, &ViewPiles::Spaw
 void OnAllPiles(const CardPileData& data) {
     for (const auto show : {OnDiscardPile, OnVictoryPile, OnKoPile, OnEscapePile}) show(data);
     if (data.alliesDeckCount) Gameboard::Reference->SetAlliesDeckCount(*data.alliesDeckCount);
-    ViewPiles::Reference->SetDeckSize(data.deckSize);
-    ViewPiles::Reference->SetExtra(data.villagerCount, data.woundCount, data.mayorCount);
+    const json::Unread& unread = data.unread;
+    if (!unread.Has(u"deckSize")) ViewPiles::Reference->SetDeckSize(data.deckSize);
+    ViewPiles::Reference->SetExtra(unread.Given(u"villagerCount", data.villagerCount),
+                                   unread.Given(u"woundCount", data.woundCount),
+                                   unread.Given(u"mayorCount", data.mayorCount));
 }
 
 const Routes kRoutes{

@@ -44,7 +44,7 @@ void OnRevealCard(const RevealData& data) {
 }
 
 void OnPauseTime(const PauseTime& data) {
-    if (GameState::Reference) GameState::Reference->PauseTime(data.pause, data.time);
+    if (GameState::Reference) GameState::Reference->PauseTime(data.pause, data.unread.Given(u"time", data.time));
 }
 
 void OnRestCheck(const RestCheck& data) {
@@ -71,8 +71,8 @@ void OnCloneCard(const PCData& data) {
     Player& player = *Player::Reference;
     // These two go back to their piles when they are played.
     if (data.cardName != "Gunnvar" && data.cardName != "Ondria") player.AddToPlayed(*data.cardName);
-    player.SetAttack(data.attack, true);
-    player.SetRecruit(data.recruit, true);
+    player.SetAttack(data.unread.Given(u"attack", data.attack), true);
+    player.SetRecruit(data.unread.Given(u"recruit", data.recruit), true);
 }
 
 void OnDrawCard(const DCData& data) {
@@ -100,7 +100,9 @@ void OnResetDoppelGanger(const ResetDoppelGanger& data) {
 }
 
 void OnUpdatePoints(const PlayerAttackRecruitData& data) {
-    if (Player::Reference) Player::Reference->SetStats(data.recruit, data.attack, true);
+    if (Player::Reference)
+        Player::Reference->SetStats(data.unread.Given(u"recruit", data.recruit),
+                                    data.unread.Given(u"attack", data.attack), true);
 }
 
 void OnWellSpent(const WellSpentData& data) {
@@ -108,11 +110,11 @@ void OnWellSpent(const WellSpentData& data) {
 }
 
 void OnAddAttack(const DebugCheats& data) {
-    Player::Reference->SetAttack(data.addAttack, true);
+    Player::Reference->SetAttack(data.unread.Given(u"addAttack", data.addAttack), true);
 }
 
 void OnAddRecruit(const DebugCheats& data) {
-    Player::Reference->SetRecruit(data.addRecruit, true);
+    Player::Reference->SetRecruit(data.unread.Given(u"addRecruit", data.addRecruit), true);
 }
 
 void OnFloodOfFear() {

@@ -62,7 +62,7 @@ void OnFight() {
 
 void OnAddTactic(const AddTacticToMastermindData& data) {
     Gameboard::Reference->AddTacticToMasterMind(0);
-    CreatePrompts::Reference->UpdateMastermindTactic(data.tacticsCount);
+    if (!data.unread.Has(u"tacticsCount")) CreatePrompts::Reference->UpdateMastermindTactic(data.tacticsCount);
 }
 
 const Routes kRoutes{
