@@ -6,9 +6,7 @@
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/lists/UISchemeManager.h"
 #include "foundation/states/States.h"
-
-using testing::HasSubstr;
-using testing::IsEmpty;
+#include "journeys/SentInOrder.h"
 
 namespace {
 
@@ -110,11 +108,9 @@ TEST_P(PromptRequestsTest, AreSentInTheirOrder) {
     row.stimulus(*this);
     Wait(0.5f);
 
-    QStringList expected = row.requests;
-    for (const QString& request : requests)
-        if (!expected.isEmpty() && request == expected.front()) expected.removeFirst();
-    EXPECT_THAT(expected, IsEmpty()) << "sent: " << requests.join('\n').toStdString();
-    for (const QString& text : row.texts) EXPECT_THAT(ScreenText().toStdString(), HasSubstr(text.toStdString()));
+    // The client is signed in as the row sits down, so its first requests are read off the stand-in.
+    SentInOrder::Expect(requests, {row.requests});
+    SentInOrder::Expect({.shown = row.texts}, {[this](const QString& text) { return ScreenText().contains(text); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PromptRequestsTest, testing::ValuesIn(kRows),
