@@ -28,11 +28,16 @@ SentInOrder::~SentInOrder() {
 
 void SentInOrder::Listen() {
     Network& network = *Network::Reference;
+    listening_ = true;
     network.onSent.RemoveListeners(&owner_);
     network.onSent.AddListener(&owner_, [this](const QString& text) {
         sent_ << Compact(text);
         written_ << text;
     });
+}
+
+void SentInOrder::ListenOnceUp() {
+    if (!listening_ && Network::Reference) Listen();
 }
 
 QString SentInOrder::Compact(const QString& text) {

@@ -50,6 +50,9 @@ public:
 
     /// From now on, on the client's network as it runs now.
     void Listen();
+    /// For a fixture's every frame: listens from the first on which the client's network is up, so as to miss none
+    /// of what a launch sends.
+    void ListenOnceUp();
     qsizetype Mark() const { return sent_.size(); }
     QStringList Since(qsizetype mark) const { return sent_.mid(mark); }
     /// The same messages as the client wrote them.
@@ -65,4 +68,5 @@ public:
 private:
     QObject owner_;
     QStringList sent_, written_;
+    bool listening_ = false;
 };

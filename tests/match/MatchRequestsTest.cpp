@@ -14,7 +14,6 @@
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
 #include "match/tutorial/GameTutorial.h"
-#include "net/connection/Network.h"
 #include "prompts/queue/PromptManager.h"
 #include "standin/wire/Json.h"
 
@@ -64,9 +63,7 @@ public:
 
     void BeforeFrame() override {
         BoardTest::BeforeFrame();
-        if (listening_ || !Network::Reference) return;
-        listening_ = true;
-        wire.Listen();
+        wire.ListenOnceUp();
     }
 
     using BoardTest::SignIn;
@@ -94,9 +91,6 @@ public:
     /// Everything the client has sent since it started, on both connections.
     SentInOrder wire;
     qsizetype walkBegan = 0, receivedBeforeWalk = 0;
-
-private:
-    bool listening_ = false;
 };
 
 /// As the stand-in records what it received.
