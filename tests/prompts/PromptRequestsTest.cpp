@@ -29,6 +29,14 @@ public:
     using PromptTest::Play;
     using PromptTest::Tell;
     using PromptTest::Wait;
+
+protected:
+    void BeforeFrame() override {
+        PromptTest::BeforeFrame();
+        wire.ListenOnceUp();
+    }
+
+    SentInOrder wire;
 };
 
 bool CountdownShown() {
@@ -103,13 +111,11 @@ const Row kRows[] = {
 
 TEST_P(PromptRequestsTest, AreSentInTheirOrder) {
     const Row& row = GetParam();
-    requests.clear();
     Sit();
     row.stimulus(*this);
     Wait(0.5f);
 
-    // The client is signed in as the row sits down, so its first requests are read off the stand-in.
-    SentInOrder::Expect(requests, {row.requests});
+    SentInOrder::Expect(wire.Since(0), {row.requests});
     SentInOrder::Expect({.shown = row.texts}, {[this](const QString& text) { return ScreenText().contains(text); }});
 }
 
