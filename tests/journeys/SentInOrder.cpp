@@ -74,6 +74,8 @@ void SentInOrder::Expect(const Sight& expected, const Look& look) {
     for (const QString& text : expected.gone) {
         if (now(text)) ADD_FAILURE() << "still in sight: " << text.toStdString();
     }
-    if (expected.menu) EXPECT_EQ(look.menu(), *expected.menu) << "the menu at the end";
-    if (expected.modal) EXPECT_EQ(look.modal(), *expected.modal) << "the modal at the end";
+    // A fixture that cannot look at the menus says so rather than passing a road that names one.
+    const auto at = [](const std::function<QString()>& where) { return where ? where() : "(not looked at)"; };
+    if (expected.menu) EXPECT_EQ(at(look.menu), *expected.menu) << "the menu at the end";
+    if (expected.modal) EXPECT_EQ(at(look.modal), *expected.modal) << "the modal at the end";
 }

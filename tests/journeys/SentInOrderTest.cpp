@@ -58,6 +58,7 @@ TEST(SentInOrderTest, TheScreenIsCheckedOnlyForWhatTheRoadSays) {
     };
     for (const auto& [name, expected, failures] : cases)
         EXPECT_EQ(FailuresOf([&] { SentInOrder::Expect(expected, look); }), failures) << name;
+    EXPECT_EQ(FailuresOf([&] { SentInOrder::Expect({.menu = "Raids"}, {shows}); }), 1) << "a menu it cannot look at";
 }
 
 }  // namespace
