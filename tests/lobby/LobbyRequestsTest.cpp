@@ -81,7 +81,8 @@ protected:
             ADD_FAILURE() << error.what() << " at " << CurrentMenu() << " / " << CurrentModal();
         }
         Wait(1);
-        SentInOrder::Expect(wire.Since(from), {road.sent, road.unsent});
+        SentInOrder::Expect(wire.AsWrittenSince(from),
+                            {.inOrder = road.sent, .notSent = road.unsent, .asWritten = true});
         SentInOrder::Sight sight{.shown = road.shows, .modal = road.modal};
         if (!road.menu.isEmpty()) sight.menu = road.menu;
         SentInOrder::Expect(
