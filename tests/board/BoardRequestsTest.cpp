@@ -5,10 +5,8 @@
 #include "board/flights/VillainAnimations.h"
 #include "board/overlays/CardCounters.h"
 #include "foundation/states/States.h"
+#include "journeys/SentInOrder.h"
 #include "prompts/queue/PromptManager.h"
-
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 namespace {
 
@@ -35,6 +33,8 @@ public:
     using BoardTest::Settle;
     using BoardTest::Wait;
     Driver& Pointer() { return driver; }
+
+    SentInOrder wire;
 };
 
 /// The glows that show on the card.
@@ -125,16 +125,12 @@ TEST_P(BoardRequestsTest, AreSentInTheirOrder) {
     const Row& row = GetParam();
     snapshot.restCheck = false;
     Resume();
-    requests.clear();
+    wire.Listen();
     row.stimulus(*this);
     Wait(0.5f);
 
-    QStringList expected = row.requests;
-    for (const QString& request : requests)
-        if (!expected.isEmpty() && request == expected.front()) expected.removeFirst();
-    EXPECT_THAT(expected, IsEmpty()) << "sent: " << requests.join('\n').toStdString();
-    for (const QString& text : row.texts) EXPECT_THAT(ScreenText().toStdString(), HasSubstr(text.toStdString()));
-    for (const QString& piece : row.unsent) EXPECT_THAT(requests.filter(piece), IsEmpty());
+    SentInOrder::Expect(wire.Since(0), {row.requests, row.unsent});
+    SentInOrder::Expect({.shown = row.texts}, {[this](const QString& text) { return ScreenText().contains(text); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BoardRequestsTest, testing::ValuesIn(kRows),

@@ -1,10 +1,11 @@
 // A name that the catalogue lacks means that the client and the servers disagree: each such look-up sends a client log
-// record to the master server, read here as the stand-in received it.
+// record to the master server, read here as the client wrote it.
 
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/lists/UIMasterMindManager.h"
 #include "catalogue/lists/UISchemeManager.h"
 #include "journeys/JourneyTest.h"
+#include "journeys/SentInOrder.h"
 
 namespace {
 
@@ -43,14 +44,18 @@ void PrintTo(const Miss& miss, std::ostream* out) {
     *out << miss.name;
 }
 
-class CatalogueRequests : public JourneyTest, public testing::WithParamInterface<Miss> {};
+class CatalogueRequests : public JourneyTest, public testing::WithParamInterface<Miss> {
+protected:
+    SentInOrder wire;
+};
 
 TEST_P(CatalogueRequests, AMissIsReportedToTheMasterServer) {
     SignIn();
-    const qsizetype before = requests.size();
+    wire.Listen();
     GetParam().lookUp();
     Wait(0.2f);
-    EXPECT_EQ(requests.mid(before).filter("clientLogs"), GetParam().reports);
+    // Every record the look-up makes, and no other.
+    EXPECT_EQ(wire.Since(0).filter("clientLogs"), GetParam().reports);
 }
 
 INSTANTIATE_TEST_SUITE_P(Misses, CatalogueRequests, testing::ValuesIn(kMisses),

@@ -108,9 +108,12 @@ TEST_F(DevToolsRequestsTest, TheHarnessTestsAskTheServersToo) {
              Component::FindAny<Test_Tournament>()->Run("Join lobby");
          },
          {R"({"privateMatch":true,"join":true,"lobbyId":"T-77"})"}},
-        // The same record as the first sign-in's, token and all.
-        {"signing in again", nullptr, Run<Test_ForceLogout>("Force Logout"), {signIn}},
     });
+    // The sign-in goes straight to its socket, past what the network reports sending, so it is read off the stand-in:
+    // the same record as the first sign-in's, token and all.
+    const qsizetype before = requests.size();
+    Expect({"signing in again", nullptr, Run<Test_ForceLogout>("Force Logout"), {}});
+    SentInOrder::Expect(requests.mid(before), {{signIn}});
 }
 
 TEST_F(DevToolsRequestsTest, InAMatchTheToolsAskTheGameServer) {

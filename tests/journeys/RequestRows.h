@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "journeys/SentInOrder.h"
 #include "lobby/LobbyJourney.h"
 
 /// A table of roads, each with the requests that it must put on the wire.
@@ -20,8 +21,7 @@ protected:
         /// Brings the client to where the row begins; what it sends is not the row's.
         std::function<void()> before;
         std::function<void()> stimulus;
-        /// In this order, among whatever else goes out. The stand-in sees the two connections in its own order, so a
-        /// row orders the requests of one server only.
+        /// In this order, among whatever else goes out, over both connections.
         QStringList expected;
         /// Parts of requests that must not go out.
         QStringList absent = {};
@@ -29,7 +29,7 @@ protected:
         std::optional<QString> menuAfter = {};
         std::optional<QString> modalAfter = {};
         std::optional<QString> textAfter = {};
-        /// And these, on the other connection, in their own order.
+        /// And these, in any order.
         QStringList elsewhere = {};
     };
 
@@ -38,25 +38,15 @@ protected:
         if (row.before) row.before();
         // A screen that asked for its data a moment ago asks again only once its lock has passed.
         Wait(1.5f);
-        const qsizetype from = requests.size();
+        wire.Listen();
+        const qsizetype from = wire.Mark();
         row.stimulus();
         Wait(0.5f);
-        const QStringList sent = requests.mid(from);
-        qsizetype next = 0;
-        for (const QString& request : row.expected) {
-            next = sent.indexOf(request, next);
-            ASSERT_NE(next, -1) << request.toStdString() << "\n sent: " << sent.join("\n       ").toStdString();
-            ++next;
-        }
-        for (const QString& request : row.elsewhere)
-            EXPECT_TRUE(sent.contains(request))
-                << request.toStdString() << "\n sent: " << sent.join("\n       ").toStdString();
-        for (const QString& part : row.absent)
-            EXPECT_TRUE(sent.filter(part).isEmpty())
-                << part.toStdString() << " went out: " << sent.join("\n").toStdString();
-        if (row.menuAfter) EXPECT_EQ(CurrentMenu(), *row.menuAfter);
-        if (row.modalAfter) EXPECT_EQ(CurrentModal(), *row.modalAfter);
-        if (row.textAfter) EXPECT_TRUE(WaitForText(*row.textAfter)) << row.textAfter->toStdString();
+        SentInOrder::Expect(wire.Since(from), {row.expected, row.absent, row.elsewhere});
+        SentInOrder::Sight sight{.menu = row.menuAfter, .modal = row.modalAfter};
+        if (row.textAfter) sight.shown << *row.textAfter;
+        SentInOrder::Expect(
+            sight, {[this](const QString& text) { return WaitForText(text); }, {}, &CurrentMenu, &CurrentModal});
     }
     void ExpectAll(std::initializer_list<Row> rows) {
         for (const Row& row : rows) Expect(row);
@@ -64,4 +54,6 @@ protected:
     auto ClickOn(const QString& target) {
         return [this, target] { Click(target); };
     }
+
+    SentInOrder wire;
 };

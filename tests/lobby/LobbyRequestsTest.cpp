@@ -6,11 +6,11 @@
 #include "engine/json/Json.h"
 #include "foundation/message/MessageWindow.h"
 #include "foundation/shell/Menu.h"
+#include "journeys/SentInOrder.h"
 #include "lobby/LobbyJourney.h"
 #include "lobby/results/GameOver.h"
 #include "match/state/GameState.h"
 #include "net/account/Profile.h"
-#include "net/connection/Network.h"
 #include "standin/progress/Campaign.h"
 #include "standin/progress/Raids.h"
 
@@ -74,37 +74,28 @@ protected:
             return;
         }
         Wait(1);
-        sent.clear();
+        const qsizetype from = wire.Mark();
         try {
             road.act();
         } catch (const StepError& error) {
             ADD_FAILURE() << error.what() << " at " << CurrentMenu() << " / " << CurrentModal();
         }
         Wait(1);
-        qsizetype at = 0;
-        for (const QString& request : road.sent) {
-            const qsizetype found = sent.indexOf(request, at);
-            EXPECT_GE(found, 0) << request.toStdString() << " after " << at << " of:\n"
-                                << sent.join('\n').toStdString();
-            if (found >= 0) at = found + 1;
-        }
-        for (const QString& text : road.unsent)
-            EXPECT_TRUE(sent.filter(text).isEmpty()) << text.toStdString() << " in:\n" << sent.join('\n').toStdString();
-        if (!road.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), road.menu);
-        EXPECT_EQ(CurrentModal(), road.modal);
-        for (const QString& text : road.shows) EXPECT_TRUE(driver.Shows(text)) << text.toStdString();
+        SentInOrder::Expect(wire.AsWrittenSince(from),
+                            {.inOrder = road.sent, .notSent = road.unsent, .asWritten = true});
+        SentInOrder::Sight sight{.shown = road.shows, .modal = road.modal};
+        if (!road.menu.isEmpty()) sight.menu = road.menu;
+        SentInOrder::Expect(
+            sight, {[this](const QString& text) { return driver.Shows(text); }, {}, &CurrentMenu, &CurrentModal});
     }
 
-    void Listen() {
-        Network& network = *Network::Reference;
-        network.onSent.AddListener(&network, [this](const QString& text) { sent << text; });
-    }
+    void Listen() { wire.Listen(); }
     void Say(const QString& text) {
         Fill("Input_Chat", text);
         driver.Key("Return");
     }
 
-    QStringList sent;
+    SentInOrder wire;
 };
 
 const QString kViewRaid = R"({"raids":1,"status":"raidInfo"})";
@@ -335,7 +326,6 @@ TEST_F(LobbyRequestsTest, EachRoadAsksTheServersInItsOrder) {
          {}},
     };
     for (const Road& road : roads) Walk(road);
-    Network::Reference->onSent.RemoveAllListeners();
 }
 
 TEST_F(LobbyRequestsTest, EachRoadOfAMatchAsksTheGameServerInItsOrder) {
@@ -407,7 +397,6 @@ TEST_F(LobbyRequestsTest, EachRoadOfAMatchAsksTheGameServerInItsOrder) {
          {firstWords.left(12)}},
     };
     for (const Road& road : roads) Follow(road);
-    Network::Reference->onSent.RemoveAllListeners();
 }
 
 }  // namespace

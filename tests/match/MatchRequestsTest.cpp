@@ -7,13 +7,13 @@
 #include "engine/core/Scenes.h"
 #include "engine/picture/Picture.h"
 #include "foundation/states/States.h"
+#include "journeys/SentInOrder.h"
 #include "match/dispatch/MessageHandler.h"
 #include "match/player/CardObjects.h"
 #include "match/player/Player.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
 #include "match/tutorial/GameTutorial.h"
-#include "net/connection/Network.h"
 #include "prompts/queue/PromptManager.h"
 #include "standin/wire/Json.h"
 
@@ -57,15 +57,13 @@ public:
     using BoardTest::WaitForText;
     using BoardTest::WindowText;
 
-    QStringList SentDuringWalk() const { return sent.mid(walkBegan); }
+    QStringList SentDuringWalk() const { return wire.AsWrittenSince(walkBegan); }
     /// The sign-in goes straight to the socket, so only the stand-in sees it.
     QStringList ReceivedDuringWalk() const { return requests.mid(receivedBeforeWalk); }
 
     void BeforeFrame() override {
         BoardTest::BeforeFrame();
-        if (listening_ || !Network::Reference) return;
-        listening_ = true;
-        Network::Reference->onSent.AddListener(Network::Reference.Get(), [this](const QString& text) { sent << text; });
+        wire.ListenOnceUp();
     }
 
     using BoardTest::SignIn;
@@ -91,25 +89,9 @@ public:
     }
 
     /// Everything the client has sent since it started, on both connections.
-    QStringList sent;
+    SentInOrder wire;
     qsizetype walkBegan = 0, receivedBeforeWalk = 0;
-
-private:
-    bool listening_ = false;
 };
-
-/// The position of each expected request in what was sent, searched from after the one before; -1 from the first
-/// that is missing.
-QList<qsizetype> FindInOrder(const QStringList& sent, const QStringList& expected) {
-    QList<qsizetype> found;
-    qsizetype from = 0;
-    for (const QString& request : expected) {
-        const qsizetype at = from < 0 ? -1 : sent.indexOf(request, from);
-        found << at;
-        from = at < 0 ? -1 : at + 1;
-    }
-    return found;
-}
 
 /// As the stand-in records what it received.
 QString AsReceived(const QString& request) {
@@ -356,21 +338,17 @@ TEST_P(MatchRequests, GoOutOnTheirRoadInOrder) {
     const Road& road = GetParam();
     if (road.rig) road.rig(snapshot);
     road.begin ? road.begin(*this) : Resume();
-    walkBegan = sent.size();
+    walkBegan = wire.Mark();
     receivedBeforeWalk = requests.size();
     road.walk(*this);
 
-    const QStringList walked = SentDuringWalk();
-    const QList<qsizetype> found = FindInOrder(walked, road.expected);
-    for (qsizetype i = 0; i < road.expected.size(); ++i)
-        EXPECT_GE(found[i], 0) << road.expected[i].toStdString() << "\nsent:\n" << walked.join('\n').toStdString();
+    SentInOrder::Expect(SentDuringWalk(), {.inOrder = road.expected, .notSent = road.unexpected, .asWritten = true});
     for (const QString& request : road.expected)
         EXPECT_TRUE(ReceivedDuringWalk().contains(AsReceived(request))) << "not received: " << request.toStdString();
-    for (const QString& text : road.unexpected)
-        EXPECT_THAT(walked.filter(text), testing::IsEmpty()) << text.toStdString();
-    if (!road.shown.isEmpty())
-        EXPECT_TRUE(WaitForText(road.shown, 2)) << road.shown.toStdString() << "\n" << ScreenText().toStdString();
-    if (!road.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), road.menu);
+    SentInOrder::Sight sight;
+    if (!road.shown.isEmpty()) sight.shown << road.shown;
+    if (!road.menu.isEmpty()) sight.menu = road.menu;
+    SentInOrder::Expect(sight, {[this](const QString& text) { return WaitForText(text, 2); }, {}, &CurrentMenu});
     if (road.check) road.check(*this);
 }
 

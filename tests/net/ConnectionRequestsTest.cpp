@@ -10,6 +10,7 @@
 #include "foundation/states/States.h"
 #include "journeys/JourneyTest.h"
 #include "journeys/MatchJourney.h"
+#include "journeys/SentInOrder.h"
 #include "lobby/private/OnlineFriends.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "match/dispatch/MessageHandler.h"
@@ -37,11 +38,6 @@ struct Row {
 
 class ConnectionRequestsTest : public JourneyTest {
 protected:
-    void TearDown() override {
-        if (Network::Reference) Network::Reference->onSent.RemoveAllListeners();
-        JourneyTest::TearDown();
-    }
-
     /// Signs in if need be and listens to what the client sends, leaving out the keep-alive and its log records.
     void Ready() {
         if (!Menu::Reference || CurrentMenu() != "Main") {
@@ -49,12 +45,16 @@ protected:
             // The pending friend requests are asked for a moment later.
             Wait(1);
         }
-        Network& network = *Network::Reference;
-        network.onSent.RemoveAllListeners();
-        sent.clear();
-        network.onSent.AddListener(&network, [this](const QString& text) {
-            if (text != "{}" && !text.contains("pingTest") && !text.contains("clientLogs")) sent << text;
+        wire.Listen();
+        rowBegan = wire.Mark();
+    }
+    /// What the row sent, as written, but for the keep-alive and the log records.
+    QStringList RowSent() const {
+        QStringList sent = wire.AsWrittenSince(rowBegan);
+        sent.removeIf([](const QString& text) {
+            return text == "{}" || text.contains("pingTest") || text.contains("clientLogs");
         });
+        return sent;
     }
 
     void Run(const std::vector<Row>& rows) {
@@ -62,7 +62,8 @@ protected:
             Ready();
             row.stimulus();
             Wait(1);
-            if (!row.signsInAgain) EXPECT_EQ(sent, row.sent) << row.name;
+            // Exactly these, and nothing else.
+            if (!row.signsInAgain) EXPECT_EQ(RowSent(), row.sent) << row.name;
             EXPECT_EQ(WindowText(), row.window) << row.name;
             if (!row.menu.isEmpty()) EXPECT_EQ(CurrentMenu(), row.menu) << row.name;
             if (row.holds) EXPECT_TRUE(row.holds()) << row.name;
@@ -76,7 +77,8 @@ protected:
 
     static bool ShowsFull(const Ref<States>& button) { return button && button->currentState == "full"; }
 
-    QStringList sent;
+    SentInOrder wire;
+    qsizetype rowBegan = 0;
 };
 
 TEST_F(ConnectionRequestsTest, RequestsMadeForOtherScreensGoOutInTheirOwnWords) {
@@ -260,8 +262,8 @@ TEST_F(MatchConnectionTest, AMatchsRequestsAreHeldBackWhereTheyCannotCountAndIts
     Deal();
     Network& network = *Network::Reference;
     GameState& match = *GameState::Reference;
-    QStringList sent;
-    network.onSent.AddListener(&network, [&sent](const QString& text) { sent << text; });
+    SentInOrder wire;
+    wire.Listen();
     const QString probe = R"({"game": true, "checkForActivePrompts": true })";
     const std::tuple<const char*, bool*, QStringList, QString> cases[] = {
         {"a player's request", nullptr, {probe}, ""},
@@ -270,14 +272,13 @@ TEST_F(MatchConnectionTest, AMatchsRequestsAreHeldBackWhereTheyCannotCountAndIts
         {"after the end", &match.gameOver, {}, "Trying To send something when the game is over = " + probe},
     };
     for (const auto& [name, flag, expected, logLine] : cases) {
-        sent.clear();
+        const qsizetype before = wire.Mark();
         if (flag) *flag = true;
         network.SendToGameServerCheck(probe);
         if (flag) *flag = false;
-        EXPECT_EQ(sent, expected) << name;
+        EXPECT_EQ(wire.AsWrittenSince(before), expected) << name;
         if (!logLine.isEmpty()) EXPECT_EQ(logLines.last(), logLine) << name;
     }
-    network.onSent.RemoveAllListeners();
 
     const auto signIns = [this] { return Sent(R"("login":true)").size(); };
     const int before = signIns();

@@ -6,9 +6,7 @@
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/lists/UISchemeManager.h"
 #include "foundation/states/States.h"
-
-using testing::HasSubstr;
-using testing::IsEmpty;
+#include "journeys/SentInOrder.h"
 
 namespace {
 
@@ -31,6 +29,14 @@ public:
     using PromptTest::Play;
     using PromptTest::Tell;
     using PromptTest::Wait;
+
+protected:
+    void BeforeFrame() override {
+        PromptTest::BeforeFrame();
+        wire.ListenOnceUp();
+    }
+
+    SentInOrder wire;
 };
 
 bool CountdownShown() {
@@ -105,16 +111,12 @@ const Row kRows[] = {
 
 TEST_P(PromptRequestsTest, AreSentInTheirOrder) {
     const Row& row = GetParam();
-    requests.clear();
     Sit();
     row.stimulus(*this);
     Wait(0.5f);
 
-    QStringList expected = row.requests;
-    for (const QString& request : requests)
-        if (!expected.isEmpty() && request == expected.front()) expected.removeFirst();
-    EXPECT_THAT(expected, IsEmpty()) << "sent: " << requests.join('\n').toStdString();
-    for (const QString& text : row.texts) EXPECT_THAT(ScreenText().toStdString(), HasSubstr(text.toStdString()));
+    SentInOrder::Expect(wire.Since(0), {row.requests});
+    SentInOrder::Expect({.shown = row.texts}, {[this](const QString& text) { return ScreenText().contains(text); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PromptRequestsTest, testing::ValuesIn(kRows),
