@@ -144,14 +144,7 @@ TEST(RaidRewardPictureTest, PlacesWinChestsAndTheRestSilverOrNothing) {
 }
 
 TEST_F(RaidsTest, OnAndroidAChestsPlaymatIsTheOneOfTheDownloadedBundles) {
-    const QTemporaryDir smallPack;
-    QDir(smallPack.path()).mkdir("GameBoards");
-    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(smallPack.filePath("GameBoards/30000.png")));
-    serverOptions.packDir = smallPack.path();
-    KillServer();
-    StartServer();
-    platform.operatingSystem = "Android 14";
-    platform.deviceKind = DeviceKind::Handheld;
+    ServeOneSmallPlaymatToAPhone();
     Raid().raid.endsAt = server->Now();
     Raid().raid.scores["Ann"] = standin::Raids::kScoreForChest;
     SignIn();

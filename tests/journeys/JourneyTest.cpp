@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -45,6 +46,17 @@ void JourneyTest::StartServer() {
     serverOptions.startTime = Clock::UtcNow();
     server = std::make_unique<standin::Server>(serverOptions);
     if (const QString error = server->Listen(); !error.isEmpty()) throw StepError(error);
+}
+
+void JourneyTest::ServeOneSmallPlaymatToAPhone() {
+    QDir(smallPack_.path()).mkdir("GameBoards");
+    if (!QImage(4, 3, QImage::Format_RGB32).save(smallPack_.filePath("GameBoards/30000.png")))
+        throw StepError("the small play-mat cannot be written");
+    serverOptions.packDir = smallPack_.path();
+    KillServer();
+    StartServer();
+    platform.operatingSystem = "Android 14";
+    platform.deviceKind = DeviceKind::Handheld;
 }
 
 void JourneyTest::BeforeFrame() {

@@ -30,6 +30,9 @@ protected:
     /// The stand-in dies with its sockets; StartServer brings it back with its accounts, at the same addresses.
     void KillServer() { server.reset(); }
     void StartServer();
+    /// Restarts the stand-in serving the bundles from a pack of one small play-mat, 30000 at 4 x 3, and makes the
+    /// client a phone that downloads its bundles.
+    void ServeOneSmallPlaymatToAPhone();
     /// Sends a message to the signed-in player as one of the servers, and lets the client handle it.
     void Push(const QString& message, standin::Link link = standin::Link::Master);
 
@@ -59,7 +62,7 @@ protected:
 private:
     static void KeepMessages();
 
-    QTemporaryDir serverDir_;
+    QTemporaryDir serverDir_, smallPack_;
     QStringList lastUnanswered_;
     bool launched_ = false;
 };

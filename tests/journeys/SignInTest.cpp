@@ -272,15 +272,7 @@ TEST_F(SignInTest, AStalledSignInGivesUpAfter35Seconds) {
 }
 
 TEST_F(SignInTest, AndroidDownloadsItsBundlesOnceAndShowsHowFarItIs) {
-    const QTemporaryDir smallPack;
-    QDir(smallPack.path()).mkdir("GameBoards");
-    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(smallPack.filePath("GameBoards/30000.png")));
-    serverOptions.packDir = smallPack.path();
-    KillServer();
-    StartServer();
-
-    platform.operatingSystem = "Android 14";
-    platform.deviceKind = DeviceKind::Handheld;
+    ServeOneSmallPlaymatToAPhone();
     const auto progressShownOnLaunch = [this] {
         Launch();
         QStringList shown;
