@@ -253,4 +253,39 @@ TEST_F(BadEntries, AListByPlaceKeepsTheOthersOnTheirPlaces) {
     }
 }
 
+TEST_F(BadEntries, AnOfferedCardKeepsThePlaceTheServerGaveIt) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal(2);
+    const List<Card>& offered = PromptManager::Reference->promptCardList;
+    const QString question = R"({"messageId":"prompt","timer":30,"iterations":1,"prompt":%1,)"
+                             R"("cardNames":["Stockel",%2,"Parlan"],"playerIndicies":[0,0,1]})";
+    // The card after the bad one is answered by its own place: its owner's seat, or its place among the ticked.
+    const struct {
+        int prompt;
+        QStringList buttons;
+        QString answer;
+    } rows[] = {{51, {"Button_Offer"}, R"("playerIndex":1)"}, {55, {"Done"}, R"("cardArray":["2"])"}};
+    for (const auto& row : rows) {
+        for (const char* bad : {"null", R"({"cardName":"Wound"})", R"(["Wound"])"}) {
+            SCOPED_TRACE(QString("%1 with %2").arg(row.prompt).arg(bad).toStdString());
+            requests.clear();
+            Push(question.arg(row.prompt).arg(bad), standin::Link::Game);
+            ASSERT_TRUE(WaitUntil([&] { return offered.size() == 3; }));
+            Wait(0.5f);
+            EXPECT_TRUE(offered[0].obj && offered[2].obj) << "the good cards show";
+            EXPECT_FALSE(offered[1].obj) << "nothing shows for the bad one";
+
+            driver.Click(PointOn(offered[2].obj));
+            Wait(0.4f);
+            for (const QString& button : row.buttons) Click(button);
+            const QStringList answers = Sent(QString(R"("promptResponse":%1)").arg(row.prompt));
+            ASSERT_EQ(answers.size(), 1);
+            EXPECT_TRUE(answers[0].contains(row.answer)) << answers[0].toStdString();
+            Push(R"({"messageId":"endPrompt","endPrompt":true})", standin::Link::Game);
+            ASSERT_TRUE(WaitUntil([] { return !PromptManager::Reference->isPromptActive(); }, 30));
+        }
+    }
+}
+
 }  // namespace
