@@ -5,6 +5,7 @@
 #include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
 #include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "campaign/rewards/QuestManager.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/shop/Shop.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
@@ -18,6 +19,7 @@
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/profile/Leaderboard.h"
 #include "lobby/spectate/SpectatorManager.h"
+#include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
 
@@ -285,6 +287,34 @@ TEST_F(BadEntries, AnOfferedCardKeepsThePlaceTheServerGaveIt) {
             Push(R"({"messageId":"endPrompt","endPrompt":true})", standin::Link::Game);
             ASSERT_TRUE(WaitUntil([] { return !PromptManager::Reference->isPromptActive(); }, 30));
         }
+    }
+}
+
+TEST_F(BadEntries, AQuestKeepsThePlaceThatItsClaimNames) {
+    SignIn();
+    ProfileDataStruct profile = Profile::Reference->profileDataStruct;
+    profile.profileData.dailyAchievements = Quests{{1, 3, 1, "Win a match", "", "inProgress"},
+                                                   {2, 1, 0, "@bad@", "", "inProgress"},
+                                                   {3, 2, 2, "Ring the harbour bell", "", "completed"}};
+    profile.profileData.lifeTimeAchievements = Quests{};
+    const QString message = R"({"messageId":"profileData",)" + json::Write(profile).mid(1);
+    const QRegularExpression middle(R"(\{[^{}]*"@bad@"[^{}]*\})");
+    for (const QString& bad : {"null", R"("Mallory")", "7", "[{}]"}) {
+        SCOPED_TRACE(bad.toStdString());
+        requests.clear();
+        Push(QString(message).replace(middle, bad));
+        Click("Button_Quests");
+        ASSERT_TRUE(WaitForText("Ring the harbour bell"));
+        EXPECT_EQ(QuestManager::Reference->cells.size(), 2 + 1) << "the good quests and the lifetime header";
+        Click("claimButton");
+        const QStringList claims = Sent(R"("status":"claimReward")");
+        ASSERT_EQ(claims.size(), 1);
+        EXPECT_TRUE(claims[0].contains(R"("index":2)")) << claims[0].toStdString();
+        // The stand-in knows no such quest, and says so.
+        ASSERT_TRUE(WaitForText("That quest is not done yet."));
+        Click("Button_OK");
+        Click("Button_CloseTab");
+        Wait(0.5f);
     }
 }
 
