@@ -5,6 +5,7 @@
 #include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
 #include "campaign/leaderboard/CampaignLeaderboard.h"
+#include "campaign/rewards/QuestManager.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/shop/Shop.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
@@ -18,6 +19,7 @@
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/profile/Leaderboard.h"
 #include "lobby/spectate/SpectatorManager.h"
+#include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
 
@@ -250,6 +252,69 @@ TEST_F(BadEntries, AListByPlaceKeepsTheOthersOnTheirPlaces) {
         EXPECT_EQ(points(0), own) << "the seat whose figure cannot be read keeps its own";
         EXPECT_EQ(points(1), "17");
         EXPECT_EQ(logLines.filter("victoryPoints[0]").size(), 1);
+    }
+}
+
+TEST_F(BadEntries, AnOfferedCardKeepsThePlaceTheServerGaveIt) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal(2);
+    const List<Card>& offered = PromptManager::Reference->promptCardList;
+    const QString question = R"({"messageId":"prompt","timer":30,"iterations":1,"prompt":%1,)"
+                             R"("cardNames":["Stockel",%2,"Parlan"],"playerIndicies":[0,0,1]})";
+    // The card after the bad one is answered by its own place: its owner's seat, or its place among the ticked.
+    const struct {
+        int prompt;
+        QStringList buttons;
+        QString answer;
+    } rows[] = {{51, {"Button_Offer"}, R"("playerIndex":1)"}, {55, {"Done"}, R"("cardArray":["2"])"}};
+    for (const auto& row : rows) {
+        for (const char* bad : {"null", R"({"cardName":"Wound"})", R"(["Wound"])"}) {
+            SCOPED_TRACE(QString("%1 with %2").arg(row.prompt).arg(bad).toStdString());
+            requests.clear();
+            Push(question.arg(row.prompt).arg(bad), standin::Link::Game);
+            ASSERT_TRUE(WaitUntil([&] { return offered.size() == 3; }));
+            Wait(0.5f);
+            EXPECT_TRUE(offered[0].obj && offered[2].obj) << "the good cards show";
+            EXPECT_FALSE(offered[1].obj) << "nothing shows for the bad one";
+
+            driver.Click(PointOn(offered[2].obj));
+            Wait(0.4f);
+            for (const QString& button : row.buttons) Click(button);
+            const QStringList answers = Sent(QString(R"("promptResponse":%1)").arg(row.prompt));
+            ASSERT_EQ(answers.size(), 1);
+            EXPECT_TRUE(answers[0].contains(row.answer)) << answers[0].toStdString();
+            Push(R"({"messageId":"endPrompt","endPrompt":true})", standin::Link::Game);
+            ASSERT_TRUE(WaitUntil([] { return !PromptManager::Reference->isPromptActive(); }, 30));
+        }
+    }
+}
+
+TEST_F(BadEntries, AQuestKeepsThePlaceThatItsClaimNames) {
+    SignIn();
+    ProfileDataStruct profile = Profile::Reference->profileDataStruct;
+    profile.profileData.dailyAchievements = Quests{{1, 3, 1, "Win a match", "", "inProgress"},
+                                                   {2, 1, 0, "@bad@", "", "inProgress"},
+                                                   {3, 2, 2, "Ring the harbour bell", "", "completed"}};
+    profile.profileData.lifeTimeAchievements = Quests{};
+    const QString message = R"({"messageId":"profileData",)" + json::Write(profile).mid(1);
+    const QRegularExpression middle(R"(\{[^{}]*"@bad@"[^{}]*\})");
+    for (const QString& bad : {"null", R"("Mallory")", "7", "[{}]"}) {
+        SCOPED_TRACE(bad.toStdString());
+        requests.clear();
+        Push(QString(message).replace(middle, bad));
+        Click("Button_Quests");
+        ASSERT_TRUE(WaitForText("Ring the harbour bell"));
+        EXPECT_EQ(QuestManager::Reference->cells.size(), 2 + 1) << "the good quests and the lifetime header";
+        Click("claimButton");
+        const QStringList claims = Sent(R"("status":"claimReward")");
+        ASSERT_EQ(claims.size(), 1);
+        EXPECT_TRUE(claims[0].contains(R"("index":2)")) << claims[0].toStdString();
+        // The stand-in knows no such quest, and says so.
+        ASSERT_TRUE(WaitForText("That quest is not done yet."));
+        Click("Button_OK");
+        Click("Button_CloseTab");
+        Wait(0.5f);
     }
 }
 

@@ -45,12 +45,14 @@ void QuestManager::ClearQuests() {
     MyExtensionMethods::DestroyAndClear(cells);
 }
 
-void QuestManager::SetQuests(const std::optional<List<Quest>>& data, bool daily) {
+void QuestManager::SetQuests(const std::optional<Quests>& data, bool daily) {
     if (!daily) cells.push_back(Spawn(lifetimeHeader, cellParent));
     // The server is told of either list missing in the same words.
     if (!data) Log::SendToServer("Daily achievements is null: " + Object()->Name());
-    const List<Quest> quests = data.value_or(List<Quest>());
+    const Quests quests = data.value_or(Quests());
     for (int i = 0; i < quests.size(); ++i) {
+        // Nothing shows for a quest that cannot be read; the ones after it keep the places that their claims name.
+        if (Quests::IsNone(quests[i])) continue;
         const Ref<SceneObject> cell = Spawn(questCell, cellParent);
         cells.push_back(cell);
         // A reward that cannot be read leaves only its own cell unfinished.

@@ -22,7 +22,7 @@ public:
 
     Q_INVOKABLE void OpenQuestsPage();
     Q_INVOKABLE void ClearQuests();
-    void SetQuests(const std::optional<List<Quest>>& data, bool daily);
+    void SetQuests(const std::optional<Quests>& data, bool daily);
     void ClaimReward(int index, const QString& type, const QString& description);
 
 protected:

@@ -163,7 +163,7 @@ bool Profile::anyPowerUpsOwned() const {
 
 bool Profile::AreAnyQuestsClaimable() const {
     const auto isClaimable = [](const Quest& quest) { return quest.status == "completed"; };
-    const auto anyClaimable = [&](const std::optional<List<Quest>>& quests) {
+    const auto anyClaimable = [&](const std::optional<Quests>& quests) {
         return quests && std::ranges::any_of(*quests, isClaimable);
     };
     return anyClaimable(Data().dailyAchievements) || anyClaimable(Data().lifeTimeAchievements);

@@ -4,6 +4,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/List.h"
+#include "engine/json/Json.h"
 
 /// A campaign hero or hero expansion, and whether the player owns it (1).
 struct CampaignHero {
@@ -20,8 +21,13 @@ struct Quest {
     QString description;
     QString reward;
     QString status;
+
+    bool operator==(const Quest&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Quest, (), (id, goalAmount, currentAmount, description, reward, status))
+
+/// A claim names a quest by its place in its list, so one that cannot be read keeps its place, as none.
+using Quests = json::Slots<Quest>;
 
 /// The account's settings. An opt-in is a number as text: above 0 is on, empty is not given.
 struct ProfileSettings {
@@ -113,8 +119,8 @@ struct profileStruct : CareerStats {
     /// One entry for each tutorial; "1" is played.
     List<QString> hasPlayedTutorial;
     /// Absent when the server left the list out, which it is told of.
-    std::optional<List<Quest>> dailyAchievements;
-    std::optional<List<Quest>> lifeTimeAchievements;
+    std::optional<Quests> dailyAchievements;
+    std::optional<Quests> lifeTimeAchievements;
     bool newQuests = false;
 };
 BOOST_DESCRIBE_STRUCT(profileStruct, (CareerStats),

@@ -65,6 +65,7 @@ void PromptResponse::SetPromptSelection(int i) {
 
     const List<Card>& cards = Queue().promptCardList;
     for (int index = 0; index < cards.size(); ++index) {
+        if (!cards[index].obj) continue;
         const auto box = cards[index].obj->Find<CardUICheckBox>()->states;
         box->CloseAll();
         if (ticked.Contains(index)) box->OpenState("normal");

@@ -37,9 +37,10 @@ void OneOfRow(Prompt& prompt) {
 void NameOwners(const Prompt& prompt) {
     const List<Card>& cards = Queue().promptCardList;
     for (int i = 0; i < cards.size(); ++i) {
+        if (!cards[i].obj) continue;
         const auto plate = cards[i].obj->Add<CardUIPlayerName>();
         plate->Initialize();
-        plate->LabelNamed("name Text")->SetText(Match().names[prompt.playerIndicies[i]]);
+        plate->LabelNamed("name Text")->SetText(Match().names.ValueOr(prompt.playerIndicies.ValueOr(i, -1)));
     }
 }
 
@@ -52,6 +53,7 @@ void CardsToTick(Prompt& prompt) {
     Row(prompt, kOptional);
     NameOwners(prompt);
     for (const Card& card : Queue().promptCardList) {
+        if (!card.obj) continue;
         const auto box = card.obj->Add<CardUICheckBox>();
         box->Initialize();
         box->states->CloseAll();
@@ -75,8 +77,11 @@ Reply CardName(const Pick& pick) {
     return pick.With(Field("cardName", pick.name));
 }
 
+/// A card whose seat is not given is nobody's to name.
 Reply Owner(const Pick& pick) {
-    return pick.With(Field("playerIndex", pick.prompt.playerIndicies[pick.index]));
+    const int seat = pick.prompt.playerIndicies.ValueOr(pick.index, -1);
+    if (seat < 0) return {};
+    return pick.With(Field("playerIndex", seat));
 }
 
 Reply Ticked(const Pick& pick) {
@@ -95,10 +100,13 @@ void OpenOrdering(const Prompt& prompt, const QString& layout, const Names& labe
 }
 
 void LayOutToSort(const Names& names) {
-    for (int i = 0; i < names.size(); ++i) {
-        const QVector3D offset(kSortedSpacing * (i - (names.size() - 1) / 2.f), 0, 0);
-        const auto card = Board().MakeCard(names[i], kShowcase + offset, board::kFaceUp, 1);
-        Queue().promptCardList.push_back({card, true, names[i]});
+    // The panel gives each card its place by name, so one without a name is left out.
+    Names named;
+    std::ranges::copy_if(names, std::back_inserter(named), [](const QString& name) { return !name.isEmpty(); });
+    for (int i = 0; i < named.size(); ++i) {
+        const QVector3D offset(kSortedSpacing * (i - (named.size() - 1) / 2.f), 0, 0);
+        const auto card = Board().MakeCard(named[i], kShowcase + offset, board::kFaceUp, 1);
+        Queue().promptCardList.push_back({card, true, named[i]});
     }
     if (const auto panel = SelectionController::OnShow()) panel->SetSelectedCards();
 }

@@ -15,9 +15,13 @@ struct PromptOffer {
     Names discard, hand, deck;
     QString from;
     Names alsoFrom;
-    MaybeNumbers cardIndicies;
-    Numbers playerIndicies, koIndicies;
-    MaybeNames cardNames, locations;
+    // The offered cards, and what goes with each of them by its place. The server names a card by its place in
+    // `cardNames`, so a card whose name cannot be read keeps its place, empty, and nothing is shown for it.
+    MaybeSpaceNumbers cardIndicies;
+    /// The seat that each offered card belongs to; -1 is one not given.
+    Figures playerIndicies;
+    Numbers koIndicies;
+    MaybeSpaceNames cardNames, locations;
     Names PutHand, PutDeck;
     bool cardsInHand = false, cardsInDiscard = false, gearlingsInHand = false, gearlingsInDiscard = false,
          matched = false;

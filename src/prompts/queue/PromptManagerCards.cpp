@@ -30,12 +30,19 @@ Ref<SceneObject> MakePromptCard(const QString& name, QVector3D position, float s
 
 }  // namespace
 
+// A card without a name keeps its place in the list, for the server names a card by its place, and shows nothing.
 void PromptManager::SpawnPromptCards(const Names& names) {
-    const auto [scale, spacing] = kRowLayouts.ValueOr(names.size() - 1, kLongRow);
-    const float first = (names.size() - 1) * spacing / 2;
-    for (int i = 0; i < names.size(); ++i) {
-        const QVector3D position(first - spacing * i, kRowHeight, kRowZ);
-        const auto selection = MakePromptCard(names[i], position, scale)->Find<SelectionManager>();
+    const int shown = names.size() - std::ranges::count(names, QString());
+    const auto [scale, spacing] = kRowLayouts.ValueOr(shown - 1, kLongRow);
+    const float first = (shown - 1) * spacing / 2;
+    int place = 0;
+    for (const QString& name : names) {
+        if (name.isEmpty()) {
+            promptCardList.push_back({});
+            continue;
+        }
+        const QVector3D position(first - spacing * place++, kRowHeight, kRowZ);
+        const auto selection = MakePromptCard(name, position, scale)->Find<SelectionManager>();
         selection->Initialize(position, Uniform(scale), board::kFaceUp, false);
         selection->ReturnToOrigin();
     }
@@ -44,6 +51,10 @@ void PromptManager::SpawnPromptCards(const Names& names) {
 void PromptManager::SpawnPromptCardsScroll(const Names& names, SceneObject* parent) {
     for (const auto& cell : std::exchange(promptCardCells, {})) DestroyIfPresent(cell);
     for (const QString& name : names) {
+        if (name.isEmpty()) {
+            promptCardList.push_back({});
+            continue;
+        }
         const auto cell = Spawn("Prefabs/cardCell", parent);
         promptCardCells.push_back(cell);
 
