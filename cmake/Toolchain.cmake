@@ -29,11 +29,13 @@ if(TESSARAN_SANITIZE)
     endif()
 endif()
 
-# Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
+# Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need. A header's
+# times are still checked: one saved while a file that includes it compiles would otherwise be stored under its new
+# contents with the object of its old ones, and a later build would link that object against the new layout.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
