@@ -60,6 +60,10 @@ public:
     QStringList SentDuringWalk() const { return wire.AsWrittenSince(walkBegan); }
     /// The sign-in goes straight to the socket, so only the stand-in sees it.
     QStringList ReceivedDuringWalk() const { return requests.mid(receivedBeforeWalk); }
+    /// Coming back in signs in once on each connection.
+    void ExpectSignedInAgainOnBothServers() const {
+        EXPECT_THAT(ReceivedDuringWalk().filter(R"({"login":true,"username":"Ann","token":)"), testing::SizeIs(2));
+    }
 
     void BeforeFrame() override {
         BoardTest::BeforeFrame();
@@ -258,8 +262,7 @@ const Road kRoads[] = {
      .check =
          [](MatchRequests& test) {
              // The stand-in holds no such match, so coming back in finds none and the board goes.
-             EXPECT_THAT(test.ReceivedDuringWalk().filter(R"({"login":true,"username":"Ann","token":)"),
-                         testing::SizeIs(2));
+             test.ExpectSignedInAgainOnBothServers();
              EXPECT_FALSE(Scenes::IsLoaded(GameScene::kMatchScene));
          }},
     {.name = "ACloneJoinsThePlayedRowUnlessItGoesBackToItsPile",
@@ -285,11 +288,7 @@ const Road kRoads[] = {
          },
      .expected = {},
      .menu = "Main",
-     .check =
-         [](MatchRequests& test) {
-             EXPECT_THAT(test.ReceivedDuringWalk().filter(R"({"login":true,"username":"Ann","token":)"),
-                         testing::SizeIs(2));
-         }},
+     .check = [](MatchRequests& test) { test.ExpectSignedInAgainOnBothServers(); }},
     {.name = "ADeniedTournamentTableSendsThePlayerBackToPlay",
      .walk =
          [](MatchRequests& test) {
