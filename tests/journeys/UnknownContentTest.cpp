@@ -1,5 +1,6 @@
-// Names and numbers from the servers that the catalogue lacks: each list shows nothing in their place, neither a live
-// control nor another record's looks.
+// Names and numbers from the servers that the catalogue lacks, or that name what this player cannot choose: each list
+// shows nothing in their place, neither a live control nor another record's looks. Only a lobby keeps the mastermind it
+// showed last.
 
 #include "campaign/levels/CampaignManager.h"
 #include "campaign/raids/UpdateUI_Raids.h"
@@ -75,48 +76,74 @@ public:
         EXPECT_TRUE(requests.filter(R"("itemId":0)").isEmpty());
     }
 
+    // Ann has not reached the world of the Jowlsy records (mastermind 12) nor that of scheme 9; both are in the
+    // catalogue, but neither is hers to choose.
+    static constexpr int kLockedMastermind = 12, kLockedScheme = 9;
+
     void LobbySettings() {
-        const auto& settings = *UpdateUI_InviteFriends::Reference->matchSettings;
+        CustomMatchSettings& settings = *UpdateUI_InviteFriends::Reference->matchSettings;
+        // The lobby shows no name of its own; its caption serves here.
+        settings.nameText = settings.mastermindImage->FindBelow<Label>();
+        ASSERT_TRUE(settings.nameText);
         const auto push = [this](int mastermind, int scheme) {
             Push(QString(R"({"messageId":"privateMatchSettings","privateMatchSettings":{"mastermind":%1,"scheme":%2}})")
                      .arg(mastermind)
                      .arg(scheme),
                  standin::Link::Game);
         };
-        push(7, 5);
-        EXPECT_EQ(settings.mastermindImage->Source(), "CardTextures/" + CardDataBase::TitleOfMastermind(7));
+        const QString shown = CardDataBase::TitleOfMastermind(3);
+        push(3, 5);
+        EXPECT_EQ(settings.mastermindImage->Source(), "CardTextures/" + shown);
+        EXPECT_EQ(settings.nameText->Text(), shown.toUpper());
         EXPECT_EQ(settings.schemeImage->Source(), "CardTextures/" + CardDataBase::TitleOfScheme(5));
-        // Neither a random pick nor the last one.
-        push(99, 99);
-        EXPECT_EQ(settings.mastermindImage->Source(), "");
-        EXPECT_EQ(settings.schemeImage->Source(), "");
-        if (settings.nameText) EXPECT_EQ(settings.nameText->Text(), "");
-        EXPECT_EQ(settings.mastermind, nullptr);
-        EXPECT_EQ(settings.scheme, nullptr);
+        // A mastermind that is not among the player's leaves the last one's name and face; a scheme that is not
+        // shows no scheme.
+        for (const auto& [mastermind, scheme] : {std::pair{99, 99}, {kLockedMastermind, kLockedScheme}, {7, 13}}) {
+            push(mastermind, scheme);
+            EXPECT_EQ(settings.mastermindImage->Source(), "CardTextures/" + shown) << mastermind;
+            EXPECT_EQ(settings.nameText->Text(), shown.toUpper()) << mastermind;
+            EXPECT_EQ(settings.mastermind, nullptr) << mastermind;
+            EXPECT_EQ(settings.schemeImage->Source(), "") << scheme;
+            EXPECT_EQ(settings.scheme, nullptr) << scheme;
+        }
         push(-1, -1);
         EXPECT_EQ(settings.mastermindImage->Source(), "CardTextures/Random");
         EXPECT_EQ(settings.schemeImage->Source(), "CardTextures/Random");
+        settings.nameText = nullptr;
     }
 
     void SpectatedMatches() {
         Click("Spectate");
         Wait(0.5f);
-        Push(R"({"messageId":"spectatorGames","games":[
+        requests.clear();
+        Push(QString(R"({"messageId":"spectatorGames","games":[
                 {"usernames":["Cy"],"matchId":41,"gameType":"coop","mastermind":99,"scheme":99,"spectators":0},
-                {"usernames":["Dee"],"matchId":42,"gameType":"coop","mastermind":7,"scheme":5,"spectators":0}]})",
+                {"usernames":["Dee"],"matchId":42,"gameType":"coop","mastermind":3,"scheme":5,"spectators":0},
+                {"usernames":["Eve"],"matchId":43,"gameType":"coop","mastermind":%1,"scheme":%2,"spectators":0},
+                {"usernames":["Fay"],"matchId":44,"gameType":"coop","mastermind":7,"scheme":0,"spectators":0}]})")
+                 .arg(kLockedMastermind)
+                 .arg(kLockedScheme),
              standin::Link::Game);
         Wait(0.5f);
         Shot("unknown-spectated");
         const auto& cells = SpectatorManager::Reference->activeGameCells;
-        ASSERT_EQ(cells.size(), 2);
-        const auto& unknown = *cells[0]->Find<Cell_SpectatorActiveGame>();
-        EXPECT_EQ(unknown.mastermindImage->Source(), "HeroProfilePics/None");
-        EXPECT_EQ(unknown.mastermindText->Text(), "Unknown mastermind");
-        EXPECT_EQ(unknown.schemeImage->Source(), "");
-        EXPECT_EQ(unknown.schemeText->Text(), "");
+        ASSERT_EQ(cells.size(), 4);
+        // Only what the player could choose is shown.
+        for (const int unknown : {0, 2, 3}) {
+            const auto& cell = *cells[unknown]->Find<Cell_SpectatorActiveGame>();
+            EXPECT_EQ(cell.mastermindImage->Source(), "HeroProfilePics/None") << unknown;
+            EXPECT_EQ(cell.mastermindText->Text(), "Unknown mastermind") << unknown;
+            EXPECT_EQ(cell.schemeImage->Source(), "") << unknown;
+            EXPECT_EQ(cell.schemeText->Text(), "") << unknown;
+        }
         const auto& known = *cells[1]->Find<Cell_SpectatorActiveGame>();
-        EXPECT_EQ(known.mastermindText->Text(), CardDataBase::TitleOfMastermind(7));
+        EXPECT_EQ(known.mastermindImage->Source(), "HeroProfilePics/YsmayMindtwist");
+        EXPECT_EQ(known.mastermindText->Text(), CardDataBase::TitleOfMastermind(3));
+        EXPECT_EQ(known.schemeImage->Source(), "Campaign/" + CardDataBase::TitleOfScheme(5));
         EXPECT_EQ(known.schemeText->Text(), CardDataBase::TitleOfScheme(5));
+        // Nor is a scheme of 0 news for the master server.
+        Step();
+        EXPECT_EQ(requests.filter("clientLogs"), QStringList());
     }
 
     void ChestContentsAndItemViewer() {

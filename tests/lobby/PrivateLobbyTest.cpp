@@ -7,6 +7,7 @@
 #include "lobby/LobbyJourney.h"
 #include "lobby/options/CustomMatchSettings.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
+#include "lobby/tournament/TournamentManager.h"
 #include "match/state/GameState.h"
 #include "standin/economy/Expansions.h"
 
@@ -122,12 +123,13 @@ TEST_F(PrivateLobbyTest, AHostWhoAcceptsAnInvitationBecomesAGuest) {
 TEST_F(PrivateLobbyTest, AGuestJoinsEvenFromTheOptionsScreenAndIsTakenToTheMatch) {
     BobSignsIn();
     OpenFriendsOptions();
+    const QString face = Lobby().matchSettings->mastermindImage->Source();
     BobInvites();
     Answer(true);
     ASSERT_TRUE(WaitForText("Waiting for the host"));
     Look("lobby-guest");
     EXPECT_THAT(Lobby().playersInMatch, ElementsAre("Bob", "Ann"));
-    EXPECT_NE(Lobby().matchSettings->mastermindImage->Source(), "CardTextures/Random") << "though it is not unlocked";
+    EXPECT_EQ(Lobby().matchSettings->mastermindImage->Source(), face) << "one that Ann cannot choose is not shown";
     EXPECT_EQ(Lobby().matchSettings->schemeImage->Source(), "CardTextures/Random");
 
     BobSends(R"({"privateMatch":true,"start":true})");
@@ -191,6 +193,25 @@ TEST_F(PrivateLobbyTest, ATournamentTableIsHostedAndStarted) {
     Look("table-create");
     Click("Button_CreateTable");
     ASSERT_TRUE(WaitForText("Round: 2\nTable: "));
+    // The table's faces are those of the lobby's settings, and follow them.
+    const auto faces = [] {
+        const States& table = *ButtonManager_TournamentDev::Reference->states;
+        return std::pair{table.GetObject("MMImage").As<Picture>()->CurrentSprite().Path(),
+                         table.GetObject("SchemeImage").As<Picture>()->CurrentSprite().Path()};
+    };
+    const auto settings = [&](int mastermind, int scheme) {
+        PushGame(QString(R"({"messageId":"privateMatchSettings","lobbyId":"%1","tournament":true,
+            "privateMatchSettings":{"mastermind":%2,"scheme":%3,"tournament":true}})")
+                     .arg(Lobby().lobbyId)
+                     .arg(mastermind)
+                     .arg(scheme));
+    };
+    const QString mastermind = "CardTextures/" + CardDataBase::TitleOfMastermind(3);
+    settings(3, 1);
+    EXPECT_EQ(faces(), std::pair(mastermind, "CardTextures/" + CardDataBase::TitleOfScheme(1)));
+    // Neither the Jowlsy records nor scheme 9 are Ann's to choose yet.
+    settings(12, 9);
+    EXPECT_EQ(faces(), std::pair(mastermind, QString()));
     BobJoins(Lobby().lobbyId);
     EXPECT_TRUE(driver.Shows("-Ann\n-Bob"));
     Look("table-host");

@@ -14,14 +14,8 @@ namespace {
 constexpr int kRandomPick = -1;
 const QString kRandom = "Random";
 
-/// Another player's lobby may well name content that this one has not unlocked, so the whole catalogue is searched.
-template <class Record>
-Record* WithNumber(const List<Record*>& records, int Record::*number, int wanted) {
-    const auto found = std::ranges::find(records, wanted, [number](Record* record) { return record->*number; });
-    return found == records.end() ? nullptr : *found;
-}
-
-/// What a lobby's number shows: a random pick's face, the record's, or nothing for a number that the catalogue lacks.
+/// What a scheme number shows: a random pick's face, the scheme's, or nothing for a number that this player's schemes
+/// lack.
 QString ShownFace(int n, const QString& title) {
     if (n == kRandomPick) return "CardTextures/" + kRandom;
     return title.isEmpty() ? QString() : "CardTextures/" + title;
@@ -69,15 +63,20 @@ void CustomMatchSettings::SetScheme(int i) {
 }
 
 void CustomMatchSettings::ChangeScheme(int n) {
-    scheme = WithNumber(CardDataBase::GetAllSchemeCards(), &CardDB::schemeIntValue, n);
+    scheme = UISchemeManager::Reference->GetActiveSchemeByIntValue(n);
     schemeImage->SetSource(ShownFace(n, scheme ? scheme->cardName : QString()));
 }
 
 void CustomMatchSettings::ChangeMastermindByIntValue(int n) {
-    mastermind = WithNumber(CardDataBase::GetAllMastermindCards(), &Character::mmServerValue, n);
-    const QString name = mastermind ? mastermind->name : n == kRandomPick ? kRandom : QString();
+    if (n != kRandomPick) {
+        mastermind = UIMasterMindManager::Reference->GetMasterMindByInt(n);
+        // One that this player cannot choose leaves the name and the face as they were; what is played is named by
+        // the match's own start.
+        if (!mastermind) return;
+    }
+    const QString name = n == kRandomPick ? kRandom : mastermind->name;
     if (nameText) nameText->SetText(name.toUpper());
-    if (mastermindImage) mastermindImage->SetSource(ShownFace(n, mastermind ? mastermind->name : QString()));
+    if (mastermindImage) mastermindImage->SetSource("CardTextures/" + name);
 }
 
 void CustomMatchSettings::StartCustomMatch() {

@@ -129,19 +129,18 @@ void Cell_SpectatorActiveGame::Initialize(const SpectatorActiveGameData& match) 
     viewGameButton->onClick.AddListener(this, [this] { Data_Spectator::Reference->ViewGame(data.matchId); });
 }
 
-// Others may be playing with content that this player has not unlocked, so both look through the whole catalogue.
+// Both are looked up among what this player can choose.
 void Cell_SpectatorActiveGame::ShowMastermind() {
-    const Character* mastermind =
-        UIMasterMindManager::GetMasterMindByName(CardDataBase::TitleOfMastermind(data.mastermind));
+    const Character* mastermind = UIMasterMindManager::Reference->GetMasterMindByInt(data.mastermind);
     // The cell's own picture is that of a random pick, which an unknown mastermind is not: it gets nobody's.
-    const kzrCharacter member = mastermind ? mastermind->kzrCharacterName : kzrCharacter::None;
+    const kzrCharacter member = mastermind ? CardDataBase::GetNameOfCharacter(mastermind->name) : kzrCharacter::None;
     mastermindImage->SetSource(folder_HeroProfilePics + '/' + ToText(member).remove(' '));
     if (!mastermind) return;
     mastermindText->SetText(mastermind->name);
 }
 
 void Cell_SpectatorActiveGame::ShowScheme() {
-    const CardDB* scheme = UISchemeManager::GetMasterSchemeByIntValue(data.scheme);
+    const CardDB* scheme = UISchemeManager::Reference->GetActiveSchemeByIntValue(data.scheme);
     schemeImage->SetSource(scheme ? folder_Campaign + '/' + scheme->cardName : QString());
     schemeText->SetText(scheme ? scheme->cardName : QString());
 }
