@@ -2,8 +2,12 @@
 
 #include "campaign/CampaignJourney.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "catalogue/cards/CardDataBase.h"
+#include "economy/store/PieceMealManager.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "foundation/shell/Menu.h"
 #include "foundation/states/States.h"
 
 namespace {
@@ -77,6 +81,52 @@ TEST_F(CampaignModesTest, AHeroLegIsLockedUntilBoughtAndThenPlaysWithoutEnergy) 
     EXPECT_EQ(Sent("create").last(),
               R"({"privateMatch":"true","create":"true","levelSetup":"hero","level":"Sorrelin-1-1"})");
     EXPECT_EQ(AccountOf().profile.energy_available, energy);
+}
+
+TEST_F(CampaignModesTest, EachLockedLegOffersItsOwnHerosFirstCards) {
+    SignIn();
+    OpenMap();
+    Click("Button_PageUp");
+    // Sorrelin's offer comes first, so that a slot left as it was would show her cards; the others' names hold a
+    // blank, unlike their roster members.
+    const struct {
+        kzrCharacter member;
+        int pagesOn;
+    } legs[] = {{kzrCharacter::Sorrelin, 0},
+                {kzrCharacter::FennickSlipcloak, 0},
+                {kzrCharacter::RavindelStarmarked, 0},
+                {kzrCharacter::TikkaMoanui, 1},
+                {kzrCharacter::BrannocWardmantle, 0}};
+    for (const auto& leg : legs) {
+        for (int page = 0; page < leg.pagesOn; ++page) Click("Button_PageUp");
+        const Character& hero = *CardDataBase::GetCharacter(leg.member, false);
+        SCOPED_TRACE(hero.name.toStdString());
+        Click("Locked_Character_" + hero.name);
+        ASSERT_EQ(CurrentModal(), "BuyHero");
+        const auto modal = Menu::Reference->modalStates->GetState("BuyHero")->goState[0];
+        EXPECT_EQ(modal->Descendant("HeroName").As<Label>()->Text(), hero.firstName);
+        ASSERT_GE(hero.cards.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const Picture& slot = *Picture::Of(modal->Descendant("HeroCard" + QString::number(i)));
+            EXPECT_EQ(slot.Source(), "RareThumbnails/" + hero.cards[i]->cardName) << "slot " << i;
+            EXPECT_TRUE(slot.HasSprite()) << "slot " << i;
+        }
+        if (leg.member == kzrCharacter::FennickSlipcloak) Look("buy-hero-fennick");
+        Click("Button_Close");
+    }
+
+    // A character of one card leaves the other slots empty, not as the offer before left them.
+    Character& group = *CardDataBase::GetCharacter(kzrCharacter::WartlingRabble, false);
+    ASSERT_EQ(group.cards.size(), 1);
+    PieceMealManager::Reference->BuyHero(&group);
+    ASSERT_EQ(CurrentModal(), "BuyHero");
+    const auto modal = Menu::Reference->modalStates->GetState("BuyHero")->goState[0];
+    EXPECT_EQ(Picture::Of(modal->Descendant("HeroCard0"))->Source(), "RareThumbnails/" + group.cards[0]->cardName);
+    for (int i = 1; i < 4; ++i) {
+        const Picture& slot = *Picture::Of(modal->Descendant("HeroCard" + QString::number(i)));
+        EXPECT_EQ(slot.Source(), "") << "slot " << i;
+        EXPECT_FALSE(slot.HasSprite()) << "slot " << i;
+    }
 }
 
 TEST_F(CampaignModesTest, AHeroLegBoughtOnTheMapOpensWithoutLeavingIt) {

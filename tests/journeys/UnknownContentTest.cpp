@@ -250,7 +250,8 @@ public:
     void Collection() {
         Click("Collection");
         ASSERT_TRUE(WaitForMenu("Collection"));
-        // Two avatars and a sleeve that the catalogue lacks among the starters and one rare avatar.
+        // Two avatars and a sleeve that the catalogue lacks among the starters and one rare avatar: owned, they
+        // count as the inventory lists them.
         QString items;
         for (int id = 70000; id <= 70006; ++id) items += QString(R"({"id":%1},)").arg(id);
         Push(R"({"messageId":"playerInventory","playerInventory":[)" + items +
@@ -258,11 +259,15 @@ public:
         Wait(0.5f);
         Shot("unknown-collection");
         const CollectionAsset& avatars = *CollectionAsset::Of(collectionCategory::Avatars);
-        EXPECT_EQ(avatars.ownedItemIds.size(), 8);
-        EXPECT_EQ(UpdateUI_Collection::Reference->avatarProgressText->Text(),
-                  QString("(8/%1)").arg(avatars.allItemIds.size()));
-        EXPECT_FALSE(CollectionAsset::IsItemOwned("80999"));
-        EXPECT_FALSE(CollectionAsset::IsItemOwned("29999"));
+        const Label& progress = *UpdateUI_Collection::Reference->avatarProgressText;
+        EXPECT_EQ(avatars.ownedItemIds.size(), 10);
+        EXPECT_EQ(progress.Text(), QString("(10/%1)").arg(avatars.allItemIds.size()));
+        EXPECT_TRUE(CollectionAsset::IsItemOwned("80999"));
+        EXPECT_TRUE(CollectionAsset::IsItemOwned("29999"));
+        // A starter listed twice and one past the kind's ids.
+        Push(R"({"messageId":"playerInventory","playerInventory":[{"id":70003},{"id":70003},{"id":70999}]})");
+        Wait(0.5f);
+        EXPECT_EQ(progress.Text(), QString("(3/%1)").arg(avatars.allItemIds.size()));
     }
 
     void OpenMap() {

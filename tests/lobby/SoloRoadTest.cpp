@@ -5,6 +5,7 @@
 #include "catalogue/lists/UISchemeManager.h"
 #include "engine/picture/Picture.h"
 #include "engine/widgets/Button.h"
+#include "foundation/shell/Menu.h"
 #include "lobby/LobbyJourney.h"
 #include "lobby/options/PrivateMatchSettings.h"
 #include "lobby/picker/ChooseHeroesVillains.h"
@@ -206,6 +207,33 @@ TEST_F(SoloRoadTest, ContentThatIsNotOwnedIsLockedUntilAProfileBringsIt) {
     EXPECT_EQ(Options().schemePick, scheme);
     EXPECT_FALSE(Options().schemeLock->IsLive());
     EXPECT_FALSE(Options().unlockButton->IsLive());
+}
+
+TEST_F(SoloRoadTest, AMastermindsOfferShowsItsOwnTacticsForEitherRecord) {
+    SignIn();
+    Profile::Data().highestServerLevel = 8;
+    CardDataBase::SetOwnedCards(Profile::Data());
+    OpenOptions(true);
+    // Another mastermind's offer first, so that slots left as they were would show its tactics.
+    for (const QString name : {"Quessa", "Jowlsy Epic"}) {
+        SCOPED_TRACE(name.toStdString());
+        TurnTo("Mastermind", [&] { return Options().mastermind && Options().mastermind->name == name; });
+        const Character& mastermind = *Options().mastermind;
+        ASSERT_EQ(mastermind.owned, 0);
+        Click("Unlock Mastermind");
+        ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "BuyMasterMind"; }));
+        const auto modal = Menu::Reference->modalStates->GetState("BuyMasterMind")->goState[0];
+        ASSERT_EQ(mastermind.cards.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const Picture& slot = *Picture::Of(modal->Descendant("MM" + QString::number(i)));
+            EXPECT_EQ(slot.Source(), "RareThumbnails/" + mastermind.cards[i]->cardName) << "slot " << i;
+            EXPECT_TRUE(slot.HasSprite()) << "slot " << i;
+        }
+        Look(mastermind.epic ? "buy-mastermind-epic" : "buy-mastermind");
+        Click("Button_Close");
+    }
+    const Character& normal = *CardDataBase::GetCharacter(kzrCharacter::Jowlsy, false);
+    EXPECT_EQ(CardDataBase::GetCharacter(kzrCharacter::Jowlsy, true)->cards, normal.cards) << "the same tactics";
 }
 
 }  // namespace

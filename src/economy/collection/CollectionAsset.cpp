@@ -61,11 +61,11 @@ CollectionAsset* CollectionAsset::Of(collectionCategory category) {
 }
 
 void CollectionAsset::LoadItemIDs() {
-    knownItemIds_ = allItemIds = BuildItemIds();
+    allItemIds = BuildItemIds();
     allItemIds.RemoveIf([](const QString& id) { return IsHidden(id); });
     LoadAssets();
-    // What is owned is counted again against the ids the kind now lists.
-    SetOwnedItemIds(listedItemIds_);
+    // What is not owned follows the ids that the kind now lists.
+    SetOwnedItemIds(List<QString>(ownedItemIds));
 }
 
 bool CollectionAsset::IsHidden(const QString& id) {
@@ -78,11 +78,8 @@ bool CollectionAsset::IsHidden(const QString& id) {
 }
 
 void CollectionAsset::SetOwnedItemIds(const List<QString>& owned) {
-    listedItemIds_ = owned;
-    // An id that the catalogue lacks is not counted as one of the kind's; the list is kept for when the kind is
-    // rebuilt.
+    // Every id counts, one that the kind does not list too: the inventory says it is owned.
     ownedItemIds = owned;
-    ownedItemIds.RemoveIf([this](const QString& id) { return !knownItemIds_.Contains(id); });
     notOwnedItemIds = allItemIds;
     for (const QString& id : owned) notOwnedItemIds.Remove(id);
     SetProgressText();

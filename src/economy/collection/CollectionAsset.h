@@ -10,7 +10,7 @@ class CollectionAsset : public Component {
     QML_ANONYMOUS
 public:
     List<QString> allItemIds;
-    /// As the last inventory listed them, so an id may appear twice; an id that the kind does not list is left out.
+    /// As the last inventory listed them, so an id may appear twice, and one that the kind does not list is there too.
     List<QString> ownedItemIds;
     List<QString> notOwnedItemIds;
     QString assetType;
@@ -45,8 +45,6 @@ protected:
     void OnDestroyed() override;
 
     virtual List<QString> BuildItemIds() const = 0;
-    /// Every id of the kind, the hidden ones too, and what the last inventory listed of it.
-    List<QString> knownItemIds_, listedItemIds_;
     /// The ids of categories 1 to 5 that the inventory hides.
     static bool IsHidden(const QString& id);
 

@@ -94,10 +94,12 @@ void Rewire(SceneObject& holder, const QString& name, QObject* owner, std::funct
     button->onClick.AddListener(owner, std::move(action));
 }
 
+/// The character's own first cards: a mastermind's epic record holds the same tactics as its normal one. A slot
+/// without a card is emptied, so that it never shows the offer before.
 void ShowCardPictures(SceneObject& modal, const QString& prefix, const Character& character) {
-    const auto cards = CardDataBase::GetCharacterCards(character.name);
     for (int i = 0; i < kMastermindCards; ++i) {
-        if (cards[i]) Show(modal, prefix + QString::number(i), "RareThumbnails/" + cards[i]->cardName);
+        const CardDB* card = character.cards.ValueOr(i);
+        Show(modal, prefix + QString::number(i), card ? "RareThumbnails/" + card->cardName : QString());
     }
 }
 
