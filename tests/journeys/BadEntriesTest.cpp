@@ -255,6 +255,27 @@ TEST_F(BadEntries, AListByPlaceKeepsTheOthersOnTheirPlaces) {
     }
 }
 
+TEST_F(BadEntries, ACombinedPlayMarksOnlyThePlayedCardsThatItNames) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal();
+    const Gameboard& board = *Gameboard::Reference;
+    PlayUntil([&] { return board.played.size() >= 2; });
+    ASSERT_GE(board.played.size(), 2);
+    const auto sparks = [&](int place) { return bool(board.played[place].obj->Descendant("ComboParticles")); };
+    // An entry that is no place names no card: 0 would be the first played card.
+    for (const char* bad : {"null", R"("first")", "[0]", R"({"index":0})"}) {
+        SCOPED_TRACE(bad);
+        logLines.clear();
+        Push(QString(R"({"messageId":"prompt","prompt":-30,"cardIndicies":[%1,1]})").arg(bad), standin::Link::Game);
+        ASSERT_TRUE(WaitUntil([&] { return sparks(1); }));
+        EXPECT_FALSE(sparks(0));
+        EXPECT_TRUE(board.played[1].obj->Descendant("ComboGraphic")) << "the last card named takes the graphic";
+        if (QString(bad) != "null") EXPECT_EQ(logLines.filter("cardIndicies[0]").size(), 1);
+        ASSERT_TRUE(WaitUntil([&] { return !sparks(1) && !PromptManager::Reference->isPromptActive(); }));
+    }
+}
+
 TEST_F(BadEntries, AnOfferedCardKeepsThePlaceTheServerGaveIt) {
     compareWhenQuiet = false;
     SignIn();

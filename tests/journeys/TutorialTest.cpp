@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "board/bar/EndTurnButton.h"
 #include "board/model/Gameboard.h"
 #include "board/motion/AnimationManager.h"
@@ -173,6 +175,8 @@ TEST_P(EveryTutorial, IsPlayedToTheEndByPointerFromTheMenu) {
     EXPECT_EQ(GameState::Reference->gameStateData.tutorialIndex, GetParam());
     PlayThrough(QString("tutorial-%1").arg(GetParam()));
     ASSERT_TRUE(WaitForMenu("Main", 20));
+    // Each message of the script is read whole, as its handler reads it.
+    EXPECT_THAT(logLines.filter("Unreadable"), testing::IsEmpty());
     ExpectNothingSentToTheTable();
     EXPECT_EQ(AccountOf().profile.hasPlayedTutorial.value(GetParam()), "1");
 }
@@ -264,6 +268,43 @@ TEST_F(TutorialJourney, AStepThatPointsAtADiscardedCardMarksItsCellInThePileView
         ASSERT_TRUE(WaitUntil([&] { return Tutorial().current != current || step.playerActionIndex > done; }));
     }
     EXPECT_TRUE(WaitUntil([&] { return !discarded || !discarded->Descendant("TutorialTapPiles"); }));
+}
+
+TEST_F(TutorialJourney, AStepThatPointsAtACardWithoutAnIndexMarksNoneAndTakesNone) {
+    SignIn();
+    OpenTutorial(0);
+    ASSERT_TRUE(WaitUntil(Running, 20));
+    // The first step that waits for a card of the hand, as a script would hold it with an index it cannot read.
+    const auto waits = std::ranges::find_if(Tutorial().tutorialStates, [](const TutorialState& step) {
+        return step.allowUserInteraction && step.playerActions.ValueOr(0).action.startsWith("hand_");
+    });
+    ASSERT_NE(waits, Tutorial().tutorialStates.end());
+    const int waiting = int(waits - Tutorial().tutorialStates.begin());
+    waits->playerActions[0].action = "hand_x";
+    waits->hilightStates = {"hand_x"};
+    waits->selectCard = "hand_x";
+    while (Tutorial().current < waiting) {
+        ASSERT_TRUE(WaitUntil(WaitsForPlayer, 40));
+        Click("Button_TutorialNext");
+        Step();
+    }
+    ASSERT_TRUE(WaitUntil(WaitsForPlayer, 40));
+    Wait(0.5f);
+    Shot("card-without-an-index");
+
+    const Gameboard& board = *Gameboard::Reference;
+    ASSERT_FALSE(board.hand.empty());
+    for (const Card& card : board.hand) {
+        EXPECT_FALSE(card.obj->Descendant("TutorialGlow")) << card.name.toStdString();
+        EXPECT_FALSE(card.obj->Descendant("TutorialTap")) << card.name.toStdString();
+    }
+    EXPECT_TRUE(Tutorial().selectableObjects.empty());
+    const int handSize = board.hand.size();
+    driver.DoubleClick(PointOn(board.hand[0].obj));
+    Wait(1);
+    EXPECT_EQ(board.hand.size(), handSize) << "the first card is not the one the step waits for";
+    EXPECT_EQ(Tutorial().current, waiting);
+    EXPECT_EQ(Tutorial().CurrentState()->playerActionIndex, 0);
 }
 
 TEST_F(TutorialJourney, ALostConnectionLetsItFinishAndThenReconnects) {

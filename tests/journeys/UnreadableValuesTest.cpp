@@ -108,6 +108,9 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
     const QString vendor = R"({"messageId":"pellamList","items":[]%1})";
     const QString league = R"({"messageId":"leaderBoardPlayers","leagueTimer":60,"leaderBoardPlayers":[)"
                            R"({"rank":%1,"name":"Bob","xp":9},{"rank":-1,"name":"Ann","xp":0}]})";
+    const QString ownLeague = R"({"messageId":"leaderBoardPlayers","leagueTimer":60,"leaderBoardPlayers":[)"
+                              R"({"rank":1,"name":"Bob","xp":9},{"rank":%1,"name":"Ann","xp":0}]})";
+    const auto ownLeagueRank = [=] { return firstRank(Leaderboard::Reference->playerLeaderBoardCell); };
     const auto ownRange = [] { return CampaignLeaderboard::Reference->tierScores->Text(); };
     const QString campaignList = R"({"messageId":"campaignLeaderboard","tier":"gold","stage":1,"refreshTimer":60,)"
                                  R"("leaderBoard":[{"rank":%1,"name":"Bob","xp":9,"maxVp":30}]})";
@@ -116,6 +119,13 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
     const QString raidList = R"({"messageId":"raidInfo","raidInfo":{"goalAmount":10,"time":600,"mastermind":"",)"
                              R"("scheme":""},"raidLeaderboard":[{"rank":%1,"name":"Bob","xp":9},)"
                              R"({"rank":-1,"name":"Ann","xp":0}]})";
+    const QString ownRaidList = R"({"messageId":"raidInfo","raidInfo":{"goalAmount":10,"time":600,"mastermind":"",)"
+                                R"("scheme":""},"raidLeaderboard":[{"rank":1,"name":"Bob","xp":9},)"
+                                R"({"rank":%1,"name":"Ann","xp":0}]})";
+    const auto ownRaidRank = [] {
+        const Ref<SceneObject>& row = UpdateUI_Raids::Reference->userLeaderboardPlacement;
+        return row->Child(0)->IsActive() ? row->Child(0).As<Label>()->Text() : QString();
+    };
     const QString raid = R"({"messageId":"raidStatus","status":"pending","claim":false,"time":60,"reward":"",)"
                          R"("raidScore":3,"raidPosition":%1,"victory":false})";
     const struct {
@@ -126,11 +136,13 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
     } rows[] = {
         {"no campaign rank", ProfileWith("campaignRank", "-1"), campaignRank, ""},
         {"a campaign rank", ProfileWith("campaignRank", "7"), campaignRank, "Rank: 7"},
+        {"a campaign rank that cannot be read", ProfileWith("campaignRank", R"("second")"), campaignRank, "Rank: 7"},
         {"no raid rank", ProfileWith("raidRank", "-1"), raidRank, ""},
         {"no campaign progress", ProfileWith("campaignProgress", R"("")"), progress, ""},
         {"some campaign progress", ProfileWith("campaignProgress", R"("3")"), progress, "LEVELS COMPLETED: 3"},
         {"no place in the raid", raid.arg(-1), raidPlace, ""},
         {"a place in the raid", raid.arg(4), raidPlace, "Rank: 4"},
+        {"a place in the raid that cannot be read", raid.arg(R"("fourth")"), raidPlace, ""},
         {"a quest without a reward", withQuest(""), questReward, ""},
         {"a quest with one", withQuest("40 silver"), questReward, "x40"},
         {"a friend without a level", friends.arg(""), friendLevel, ""},
@@ -142,11 +154,19 @@ TEST_F(UnreadableValues, AMenuFigureThatMeansNoneShowsNothing) {
         {"a vendor price below nothing", vendor.arg(R"(,"pricePerChest":-1)"), vendorPrice, "(cost per chest: 12)"},
         {"a league row without a rank", league.arg(-1), leagueRank, ""},
         {"a league row with one", league.arg(3), leagueRank, "3."},
+        {"a league row whose rank cannot be read", league.arg(R"("second")"), leagueRank, ""},
+        {"the league's own row whose rank cannot be read", ownLeague.arg(R"("ninth")"), ownLeagueRank, ""},
+        {"the league's own row", ownLeague.arg(9), ownLeagueRank, "9."},
         {"a campaign tier row without a rank", campaignList.arg(-1), campaignListRank, ""},
+        {"a campaign tier row whose rank cannot be read", campaignList.arg(R"("first")"), campaignListRank, ""},
         {"a player's own tier reaching no rank", ownList.arg(-1), ownRange, ""},
         {"a player's own tier", ownList.arg(9), ownRange, "4 - 9 score"},
+        {"a player's own tier reaching a rank that cannot be read", ownList.arg("[9]"), ownRange, ""},
         {"a raid row without a rank", raidList.arg(-1), raidListRank, ""},
         {"a raid row with one", raidList.arg(5), raidListRank, "5"},
+        {"a raid row whose rank cannot be read", raidList.arg(R"("fifth")"), raidListRank, ""},
+        {"the raid's own row whose rank cannot be read", ownRaidList.arg(R"("sixth")"), ownRaidRank, ""},
+        {"the raid's own row", ownRaidList.arg(6), ownRaidRank, "6"},
     };
     for (const auto& row : rows) {
         MessageHandler::Reference->ExecuteMessage(row.message);

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,6 +8,9 @@
 
 #include "match/dispatch/Routes.h"
 #include "match/tutorial/TutorialLevel.h"
+
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -42,6 +45,8 @@ TEST(TutorialScript, EveryStoredMessageIsRoutedAndNamesOnlyCataloguedCards) {
     for (int number = 0; number < tutorial::kTutorials; ++number) {
         const TutorialScript script = tutorial::Load(number);
         ASSERT_FALSE(script.tutorialStates.empty()) << number;
+        // Each value of the file, and each card that it points at, can be read.
+        EXPECT_THAT(script.unread.places, IsEmpty()) << number;
         Names messages = script.startMessages;
         for (const TutorialState& step : script.tutorialStates) {
             messages.Append(step.messageIds);
@@ -62,6 +67,37 @@ TEST(TutorialScript, EveryStoredMessageIsRoutedAndNamesOnlyCataloguedCards) {
         EXPECT_TRUE(setup["tutorial"].toBool());
         EXPECT_EQ(setup["tutorialIndex"].toInt(), number);
     }
+}
+
+TEST(TutorialScript, AnEntryThatPointsAtACardWithoutAnIndexMarksNone) {
+    struct Case {
+        const char* entry;
+        const char* name;
+        std::optional<int> index;
+        bool unreadable;
+    };
+    for (const Case& row :
+         {Case{"hand_2", "hand", 2, false}, Case{"city_0", "city", 0, false},
+          Case{"mastermind", "mastermind", {}, false}, Case{"endTurn", "endTurn", {}, false}, Case{"", "", {}, false},
+          Case{"hand_x", "hand_x", {}, true}, Case{"city_", "city_", {}, true}, Case{"hq_1_2", "hq_1_2", {}, true},
+          Case{"hand_-1", "hand_-1", {}, true}, Case{"hand_+1", "hand_+1", {}, true},
+          Case{"hand_ 1", "hand_ 1", {}, true}, Case{"_1", "_1", {}, true}}) {
+        const tutorial::Mark mark = tutorial::ReadMark(row.entry);
+        EXPECT_EQ(mark.name, row.name) << row.entry;
+        EXPECT_EQ(mark.index, row.index) << row.entry;
+        EXPECT_EQ(mark.unreadable, row.unreadable) << row.entry;
+    }
+
+    // A whole script names each such entry, and each value that it cannot read, by its place.
+    const TutorialScript script = tutorial::Read(
+        R"({"tutorialStates":[{"words":"Look.","hilightStates":["city_0","city_two"],"selectCard":"Wound"},)"
+        R"({"words":"Play it.","windowState":"sideways","allowUserInteraction":true,"selectCard":"hq_",)"
+        R"("playerActions":[{"action":"hand_0"},{"action":"hand_x"}]}]})",
+        "a test");
+    EXPECT_THAT(script.unread.places,
+                UnorderedElementsAre("tutorialStates[0].hilightStates[1]", "tutorialStates[1].windowState",
+                                     "tutorialStates[1].selectCard", "tutorialStates[1].playerActions[1].action"));
+    EXPECT_EQ(script.tutorialStates.size(), 2);
 }
 
 TEST(TutorialScript, LosesTheWritersStepNumbersWhenItLoads) {

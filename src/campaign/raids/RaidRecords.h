@@ -9,7 +9,9 @@ struct RaidStatus {
     int time = 0;
     /// A silver reward; empty when the reward is a choice of chests.
     QString reward;
-    int raidPosition = 0, raidScore = 0;
+    /// -1 is no place; so is one that cannot be read.
+    int raidPosition = -1;
+    int raidScore = 0;
     bool victory = false;
 };
 BOOST_DESCRIBE_STRUCT(RaidStatus, (), (status, claim, time, reward, raidPosition, raidScore, victory))
@@ -28,7 +30,8 @@ BOOST_DESCRIBE_STRUCT(RaidInfo, (),
                       (goalType, goalAmount, currentAmount, mastermind, scheme, setup, energy, chestContents, time))
 
 struct RaidLeaderboard {
-    int rank = 0;
+    /// -1 is no rank; so is one that cannot be read, which would otherwise show as 0.
+    int rank = -1;
     QString name;
     int xp = 0;
 };

@@ -11,7 +11,8 @@ namespace {
 constexpr double kLastSeconds = 30;
 
 struct leaderboardPlayer {
-    int rank = 0;
+    /// -1 is no rank; so is one that cannot be read, which would otherwise show as 0.
+    int rank = -1;
     QString name;
     int xp = 0;
 };

@@ -234,9 +234,10 @@ bool GameTutorial::PlayerCanInteract(const SelectionManager& card) const {
     const TutorialState* step = CurrentState();
     if (!Running() || !step || !step->allowUserInteraction) return false;
     if (step->playerActionIndex == 0 && !QueueIsEmptyOr({step::TutorialConfirmation})) return false;
-    const QStringList parts = ExpectedAction().split('_');
-    if (parts[0].toUpper() != ToText(card.currentLocation).toUpper()) return false;
-    if (parts.size() == 2 && card.currentIndex != parts[1].toInt()) return false;
+    const tutorial::Mark expected = tutorial::ReadMark(ExpectedAction());
+    if (expected.unreadable) return false;
+    if (expected.name.toUpper() != ToText(card.currentLocation).toUpper()) return false;
+    if (expected.index && card.currentIndex != *expected.index) return false;
     const bool selected = std::ranges::any_of(selectableObjects, [&](const auto& picked) { return picked == &card; });
     return selected || CanExecuteAction();
 }
@@ -272,12 +273,12 @@ void GameTutorial::ForceExecutePlayerAction() {
     }
 
     if (step.playerActions.HasIndex(step.playerActionIndex)) {
-        const QStringList next = step.playerActions[step.playerActionIndex].action.split('_');
-        if (next[0] == kMastermind) {
+        const tutorial::Mark next = tutorial::ReadMark(step.playerActions[step.playerActionIndex].action);
+        if (next.name == kMastermind) {
             FadeOutUIState();
-        } else if (!raisedPrompt && next.size() == 2) {
+        } else if (!raisedPrompt && next.index) {
             // A question of the server puts the marker on when it shows.
-            AddTapUI(next[1].toInt(), next[0]);
+            AddTapUI(*next.index, next.name);
         }
         return;
     }
@@ -383,11 +384,12 @@ void GameTutorial::HilightObjects() {
 
     for (int i = 0; i < step->hilightStates.size(); ++i) {
         const QString& entry = step->hilightStates[i];
-        const QStringList parts = entry.split('_');
-        if (parts.size() == 2) {
-            const int card = parts[1].toInt();
-            if (parts[0] == "hand") AddGlow(card);
-            if (i == 0) AddTapUI(card, parts[0]);
+        // It was reported when the script was read.
+        const tutorial::Mark mark = tutorial::ReadMark(entry);
+        if (mark.unreadable) continue;
+        if (mark.index) {
+            if (mark.name == "hand") AddGlow(*mark.index);
+            if (i == 0) AddTapUI(*mark.index, mark.name);
         }
         OpenHilightState(entry);
     }
@@ -404,12 +406,12 @@ void GameTutorial::OpenHilightState(const QString& entry) {
 }
 
 void GameTutorial::Select(const QString& what, bool interactive) {
-    if (what.isEmpty()) return;
-    const QStringList parts = what.split('_');
-    const QString kind = parts[0];
+    const tutorial::Mark mark = tutorial::ReadMark(what);
+    if (what.isEmpty() || mark.unreadable) return;
+    const QString& kind = mark.name;
     Gameboard& board = *Gameboard::Reference;
-    if (parts.size() == 2 && (kind == "city" || kind == "hq" || kind == "hand")) {
-        const auto card = CardAt(kind, parts[1].toInt());
+    if (mark.index && (kind == "city" || kind == "hq" || kind == "hand")) {
+        const auto card = CardAt(kind, *mark.index);
         SelectCard(card, interactive);
         if (kind == "city" && interactive) attackedVillain = card;
     } else if (kind == "scheme") {
@@ -464,9 +466,9 @@ void GameTutorial::AddTapUI(int index, const QString& place) {
 }
 
 void GameTutorial::SetPromptTapUI() {
-    const QStringList parts = ExpectedAction().split('_');
-    Note("SetPromptTapUI " + parts.join(' '));
-    if (parts.size() == 2) AddTapUI(parts[1].toInt(), parts[0]);
+    const tutorial::Mark mark = tutorial::ReadMark(ExpectedAction());
+    Note("SetPromptTapUI " + ExpectedAction().split('_').join(' '));
+    if (mark.index) AddTapUI(*mark.index, mark.name);
 }
 
 void GameTutorial::RemoveMarks() {

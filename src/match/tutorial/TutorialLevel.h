@@ -87,6 +87,8 @@ BOOST_DESCRIBE_STRUCT(MessageArray, (), (messages))
 /// One file of data/tutorials: how its match starts, and its steps.
 struct TutorialScript : TutorialLevel {
     Names startMessages;
+    /// The values of the file that could not be read, and the entries that point at a card without a usable index.
+    json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(TutorialScript, (TutorialLevel), (startMessages))
 
@@ -95,7 +97,21 @@ namespace tutorial {
 /// The three episodes and the introduction to the board.
 constexpr int kTutorials = 4;
 
-/// A fresh copy of tutorial `number`, its step numbers taken off. Empty for a number that has no script.
+/// What an action, a highlight or a selection of a script points at: a card by its row and its index ("hand_2",
+/// "city_0"), or a thing by its name alone ("mastermind", "endTurn", "hq").
+struct Mark {
+    QString name;
+    /// The card's place in its row; none for a thing named alone.
+    std::optional<int> index;
+    /// An index that is no index ("hand_x", "city_", "hq_1_2"): the entry points at nothing, not at the first card.
+    bool unreadable = false;
+};
+Mark ReadMark(const QString& entry);
+
+/// Reads a whole script, its step numbers taken off. Each entry that points at a card it cannot name is logged and
+/// named in `unread`.
+TutorialScript Read(const QString& text, const QString& source);
+/// A fresh copy of tutorial `number`. Empty for a number that has no script.
 TutorialScript Load(int number);
 
 }  // namespace tutorial

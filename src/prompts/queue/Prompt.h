@@ -17,7 +17,9 @@ struct PromptOffer {
     Names alsoFrom;
     // The offered cards, and what goes with each of them by its place. The server names a card by its place in
     // `cardNames`, so a card whose name cannot be read keeps its place, empty, and nothing is shown for it.
-    MaybeSpaceNumbers cardIndicies;
+    /// Figures by space (villagers, barred heroes), or the places of cards in a row (those of a combined play). An
+    /// entry that cannot be read keeps its place as -1, which counts nothing and names no card: 0 is the first card.
+    std::optional<json::Slots<int, -1>> cardIndicies;
     /// The seat that each offered card belongs to; -1 is one not given.
     Figures playerIndicies;
     Numbers koIndicies;

@@ -87,6 +87,8 @@ void EndShuffle(Prompt&) {
 void Combo(Prompt& prompt) {
     Ref<SceneObject> card;
     for (const int index : prompt.cardIndicies.value_or(Numbers())) {
+        // A place that could not be read names no card.
+        if (index < 0) continue;
         card = Board().played[index].obj;
         const auto sparks = Spawn("Prefabs/ComboParticles", card);
         sparks->SetLocalPosition({});
