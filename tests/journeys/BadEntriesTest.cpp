@@ -19,6 +19,7 @@
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/profile/Leaderboard.h"
 #include "lobby/spectate/SpectatorManager.h"
+#include "match/player/Player.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
@@ -175,20 +176,42 @@ TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
     SignIn();
     Deal();
     const ViewPiles& piles = *ViewPiles::Reference;
+    const auto shown = [](const List<Ref<SceneObject>>& cells) {
+        QStringList names;
+        for (const auto& cell : cells) names << (cell ? cell->Child(0)->Name() : "");
+        return names;
+    };
+    // An answer or a later message names a card of the discard or the victory pile by its place, which the bad entry
+    // keeps, empty.
     const struct {
         const char* pile;
         const List<Ref<SceneObject>>& cells;
-    } rows[] = {{"discardPile", piles.discardCards},
-                {"victoryPile", piles.victoryCards},
-                {"koPile", piles.koCards},
-                {"escapePile", piles.escapeCards}};
+        const Label& count;
+        QStringList cards;
+    } rows[] = {{"discardPile", piles.discardCards, *piles.discardCount, {"Parlan", "", "Stockel"}},
+                {"victoryPile", piles.victoryCards, *piles.victoryCount, {"Parlan", "", "Stockel"}},
+                {"koPile", piles.koCards, *piles.koCount, {"Parlan", "Stockel"}},
+                {"escapePile", piles.escapeCards, *piles.escapeCount, {"Parlan", "Stockel"}}};
     for (const auto& row : rows) {
-        // A number stands for its text, as servers send both; a record or a list is no card name.
-        for (const char* bad : {"null", R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+        // A record, a list or a number is no card's name.
+        for (const char* bad : {"null", "5", R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+            SCOPED_TRACE(QString("%1 with %2").arg(row.pile, bad).toStdString());
             Push(QString(R"({"messageId":"%1","%1":["Parlan",%2,"Stockel"]})").arg(row.pile, bad), standin::Link::Game);
-            EXPECT_EQ(row.cells.size(), 2) << row.pile << " with " << bad;
+            EXPECT_EQ(shown(row.cells), row.cards);
+            EXPECT_EQ(row.count.Text(), "2") << "the count is of the cards shown";
         }
     }
+    Push(R"({"messageId":"allPiles","koPile":["Roll Call",null,5,"Peak Stalker"]})", standin::Link::Game);
+    EXPECT_EQ(shown(piles.koCards), QStringList({"Roll Call", "Peak Stalker"}));
+    EXPECT_EQ(piles.koCount->Text(), "2");
+
+    // A knock-out from the discard pile names the card after the bad one by its place.
+    Push(R"({"messageId":"discardPile","discardPile":["Parlan",5,"Stockel","Parlan"]})", standin::Link::Game);
+    Push(R"({"messageId":"koCard","koCard":true,"koFrom":"discard","cardName":"Stockel","cardIndex":2})",
+         standin::Link::Game);
+    EXPECT_EQ(shown(piles.discardCards), QStringList({"Parlan", "", "Parlan"}));
+    Push(R"({"messageId":"destroyCard","destroyCard":true,"location":"discard","cardIndex":1})", standin::Link::Game);
+    EXPECT_EQ(shown(piles.discardCards), QStringList({"Parlan", "Parlan"})) << "the bad entry's place can go too";
 
     // The match chat, where a line whose text is a record has nothing to show either.
     const int before = Data_Chat::Reference->chat.size();
@@ -319,3 +342,70 @@ TEST_F(BadEntries, AQuestKeepsThePlaceThatItsClaimNames) {
 }
 
 }  // namespace
+
+TEST_F(BadEntries, AHandOrPlayedCardKeepsThePlaceThatPlaysDiscardsAndAnswersName) {
+    compareWhenQuiet = false;
+    rig = [](standin::MatchSetup& setup) {
+        setup.rig.stacked = true;
+        setup.customDecks.startingDeck = QStringList(20, "Stockel");
+    };
+    SignIn();
+    Deal();
+    const List<Card>& hand = Gameboard::Reference->hand;
+    const List<Card>& played = Gameboard::Reference->played;
+    const auto quiet = [] { return !Player::Reference->drawingHand && !PromptManager::Reference->isPromptActive(); };
+    const auto pick = [&](int prompt, const Ref<SceneObject>& card) {
+        Push(QString(R"({"messageId":"prompt","timer":30,"iterations":1,"prompt":%1})").arg(prompt),
+             standin::Link::Game);
+        EXPECT_TRUE(WaitUntil([&] { return PromptManager::Reference->IsCurrentPrompt(prompt); }));
+        Wait(0.5f);
+        driver.Click(PointOn(card));
+        Click("CONFIRM");
+        const QStringList answers = Sent("promptResponse");
+        Push(R"({"messageId":"endPrompt","endPrompt":true})", standin::Link::Game);
+        EXPECT_TRUE(WaitUntil(quiet, 30));
+        return answers;
+    };
+
+    // Nothing, a number and a list: none is a card's name, and each keeps its place without showing anything there.
+    Push(R"({"messageId":"newHand","newHand":true,"recruit":0,"attack":0,)"
+         R"("handData":["Stockel",null,"Parlan",5,"Stockel",["Parlan"],"Parlan"]})",
+         standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([&] { return hand.size() == 7 && quiet(); }, 30));
+    for (const int place : {1, 3, 5}) EXPECT_FALSE(hand[place].obj) << "a card shows at " << place;
+    for (const int place : {0, 2, 4, 6}) EXPECT_TRUE(hand[place].obj) << "no card shows at " << place;
+    EXPECT_FALSE(Player::Reference->isHandEmpty());
+    Shot("HandWithUnreadCards");
+
+    Push(R"({"messageId":"discardCard","location":"hand","cardIndex":6})", standin::Link::Game);
+    ASSERT_EQ(hand.size(), 6);
+    EXPECT_EQ(hand[4].name, "Stockel") << "the discard took the card that it named";
+
+    // The hand strip holds the cards, and the answer names the one picked from it by its place in the hand.
+    requests.clear();
+    QStringList answers = pick(12, hand[2].obj);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers[0].contains(R"("cardIndex":2,"location":"hand")")) << answers[0].toStdString();
+
+    requests.clear();
+    const Ref<SceneObject> playedCard = hand[4].obj;
+    driver.DoubleClick(PointOn(playedCard));
+    ASSERT_TRUE(WaitUntil([&] { return !Sent("playCard").isEmpty(); }));
+    EXPECT_TRUE(Sent("playCard")[0].contains(R"("cardIndex":4,)")) << Sent("playCard")[0].toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return played.size() == 1 && played[0].obj == playedCard; }));
+
+    // A card added to the played row whose name cannot be read keeps its place there.
+    for (const char* bad : {R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+        Push(QString(R"({"messageId":"cloneCard","cardName":%1})").arg(bad), standin::Link::Game);
+    }
+    Push(R"({"messageId":"cloneCard","cardName":"Parlan"})", standin::Link::Game);
+    ASSERT_EQ(played.size(), 4);
+    EXPECT_FALSE(played[1].obj || played[2].obj) << "nothing shows for a card that cannot be read";
+    requests.clear();
+    answers = pick(42, played[3].obj);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers[0].contains(R"("cardIndex":3})")) << answers[0].toStdString();
+    Push(R"({"messageId":"destroyCard","destroyCard":true,"location":"played","cardIndex":3})", standin::Link::Game);
+    ASSERT_EQ(played.size(), 3);
+    EXPECT_EQ(played[0].obj, playedCard) << "the card that the server named went";
+}
