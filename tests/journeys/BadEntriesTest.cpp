@@ -1,11 +1,14 @@
 // A list from a server with one entry that is not what the list holds: the entry costs only itself.
 
 #include <gmock/gmock.h>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 #include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
 #include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/rewards/QuestManager.h"
+#include "devtools/console/Driver.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/shop/Shop.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
@@ -13,13 +16,16 @@
 #include "foundation/states/States.h"
 #include "lobby/chat/Data_Chat.h"
 #include "lobby/chat/Data_GlobalChat.h"
+#include "lobby/emotes/EmoteController.h"
 #include "lobby/friends/FriendCell.h"
 #include "lobby/friends/Friends.h"
 #include "lobby/news/News.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/profile/Leaderboard.h"
+#include "lobby/score/GameStarManager.h"
 #include "lobby/spectate/SpectatorManager.h"
 #include "match/player/Player.h"
+#include "match/scene/GameScene.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
@@ -198,12 +204,12 @@ TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
             SCOPED_TRACE(QString("%1 with %2").arg(row.pile, bad).toStdString());
             Push(QString(R"({"messageId":"%1","%1":["Parlan",%2,"Stockel"]})").arg(row.pile, bad), standin::Link::Game);
             EXPECT_EQ(shown(row.cells), row.cards);
-            EXPECT_EQ(row.count.Text(), "2") << "the count is of the cards shown";
+            EXPECT_EQ(row.count.Text(), QString("2")) << "the count is of the cards shown";
         }
     }
     Push(R"({"messageId":"allPiles","koPile":["Roll Call",null,5,"Peak Stalker"]})", standin::Link::Game);
     EXPECT_EQ(shown(piles.koCards), QStringList({"Roll Call", "Peak Stalker"}));
-    EXPECT_EQ(piles.koCount->Text(), "2");
+    EXPECT_EQ(piles.koCount->Text(), QString("2"));
 
     // A knock-out from the discard pile names the card after the bad one by its place.
     Push(R"({"messageId":"discardPile","discardPile":["Parlan",5,"Stockel","Parlan"]})", standin::Link::Game);
@@ -408,4 +414,46 @@ TEST_F(BadEntries, AHandOrPlayedCardKeepsThePlaceThatPlaysDiscardsAndAnswersName
     Push(R"({"messageId":"destroyCard","destroyCard":true,"location":"played","cardIndex":3})", standin::Link::Game);
     ASSERT_EQ(played.size(), 3);
     EXPECT_EQ(played[0].obj, playedCard) << "the card that the server named went";
+}
+
+TEST_F(BadEntries, AStartRecordKeepsEachPlaceOfItsListsThatGoByPlace) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal();
+    // The same match once more, from its own start record with a bad entry in each list whose places count.
+    namespace js = boost::json;
+    js::object record = js::parse(GameScene::Reference->gameStartMessage.toStdString()).as_object();
+    record["emotes"] = js::array{60001, "smile", 60003};
+    record["starVPs"] = js::array{"low", 60, 90};
+    // Only a campaign shows the stars.
+    record["campaign"] = true;
+    record["played"] = js::array{"Stockel", js::object{{"cardName", "Parlan"}}, "Parlan"};
+    record["allies"] = js::array{5, js::object{{"name", "Stockel"}, {"count", 3}}};
+    Push(QString::fromStdString(js::serialize(record)), standin::Link::Game);
+    Push(R"({"messageId":"foundGame","foundGame":true})", standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([] { return Gameboard::Reference && Gameboard::Reference->played.size() == 3; }, 30));
+    Wait(2);
+
+    const List<Card>& played = Gameboard::Reference->played;
+    EXPECT_TRUE(played[0].obj && !played[1].obj && played[2].obj) << "nothing shows for the card that cannot be read";
+
+    const auto& stars = GameStarManager::Reference->stars;
+    EXPECT_FALSE(stars[0]->IsActive()) << "a star whose threshold cannot be read shows nowhere";
+    EXPECT_TRUE(stars[1]->IsActive() && stars[2]->IsActive());
+    EXPECT_EQ(GameStarManager::Reference->vpText[1]->Text(), QString("60"));
+
+    const auto& piles = Gameboard::Reference->allyPileUIObjects;
+    EXPECT_FALSE(piles[0]->IsActive());
+    ASSERT_TRUE(piles[1]->IsActive());
+    Push(R"({"messageId":"allPiles","alliesDeckCount":["many",2]})", standin::Link::Game);
+    EXPECT_EQ(piles[1]->FindBelow<Label>()->Text(), QString("2")) << "each count goes to its own pile";
+
+    const List<Ref<SceneObject>>& emotes = EmoteController::Reference->myEmotes;
+    ASSERT_EQ(emotes.size(), 3);
+    EXPECT_FALSE(emotes[1]) << "an emote that cannot be read has no button";
+    Click("Seat 0");
+    requests.clear();
+    driver.Click(Driver::CentreOf(emotes[2]));
+    ASSERT_EQ(Sent("sendEmote").size(), 1);
+    EXPECT_TRUE(Sent("sendEmote")[0].contains(R"("index":2)")) << "the third button names the third emote";
 }
