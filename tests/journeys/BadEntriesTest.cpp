@@ -393,11 +393,29 @@ TEST_F(BadEntries, AHandOrPlayedCardKeepsThePlaceThatPlaysDiscardsAndAnswersName
     ASSERT_EQ(answers.size(), 1);
     EXPECT_TRUE(answers[0].contains(R"("cardIndex":2,"location":"hand")")) << answers[0].toStdString();
 
+    // A discard while the strip shows takes the cell of the card that it names, and the others keep theirs.
     requests.clear();
-    const Ref<SceneObject> playedCard = hand[4].obj;
+    Push(R"({"messageId":"prompt","timer":30,"iterations":1,"prompt":29})", standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([] { return PromptManager::Reference->IsCurrentPrompt(29); }));
+    Wait(0.5f);
+    const Ref<SceneObject> kept = hand[4].obj;
+    Push(R"({"messageId":"discardCard","location":"hand","cardIndex":2})", standin::Link::Game);
+    ASSERT_EQ(hand.size(), 5);
+    ASSERT_TRUE(kept && kept->IsActive());
+    EXPECT_TRUE(kept->Parent() && kept->Parent()->Name().startsWith("Cell")) << "it left its cell";
+    driver.Click(PointOn(kept));
+    Click("CONFIRM");
+    answers = Sent("promptResponse");
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers[0].contains(R"("cardIndex":3,"location":"hand")")) << answers[0].toStdString();
+    Push(R"({"messageId":"endPrompt","endPrompt":true})", standin::Link::Game);
+    ASSERT_TRUE(WaitUntil(quiet, 30));
+
+    requests.clear();
+    const Ref<SceneObject> playedCard = hand[3].obj;
     driver.DoubleClick(PointOn(playedCard));
     ASSERT_TRUE(WaitUntil([&] { return !Sent("playCard").isEmpty(); }));
-    EXPECT_TRUE(Sent("playCard")[0].contains(R"("cardIndex":4,)")) << Sent("playCard")[0].toStdString();
+    EXPECT_TRUE(Sent("playCard")[0].contains(R"("cardIndex":3,)")) << Sent("playCard")[0].toStdString();
     ASSERT_TRUE(WaitUntil([&] { return played.size() == 1 && played[0].obj == playedCard; }));
 
     // A card added to the played row whose name cannot be read keeps its place there.
@@ -414,6 +432,18 @@ TEST_F(BadEntries, AHandOrPlayedCardKeepsThePlaceThatPlaysDiscardsAndAnswersName
     Push(R"({"messageId":"destroyCard","destroyCard":true,"location":"played","cardIndex":3})", standin::Link::Game);
     ASSERT_EQ(played.size(), 3);
     EXPECT_EQ(played[0].obj, playedCard) << "the card that the server named went";
+
+    // Playing the whole hand, the server plays the card that could not be read too, and may name it.
+    ASSERT_EQ(hand.size(), 4);
+    Push(R"({"messageId":"playAll","playAll":true})", standin::Link::Game);
+    Push(R"({"messageId":"playCard","playCard":true,"myCard":true,"cardIndex":1,"cardName":"Parlan"})",
+         standin::Link::Game);
+    Push(R"({"messageId":"playAll","playAll":false,"cantPlayAll":true})", standin::Link::Game);
+    ASSERT_EQ(hand.size(), 3) << "the place went";
+    EXPECT_TRUE(hand[0].obj);
+    ASSERT_EQ(played.size(), 4);
+    EXPECT_EQ(played[3].name, QString("Parlan"));
+    EXPECT_TRUE(played[3].obj) << "the played row shows the card that the server named";
 }
 
 TEST_F(BadEntries, AStartRecordKeepsEachPlaceOfItsListsThatGoByPlace) {
