@@ -1,11 +1,14 @@
 // A list from a server with one entry that is not what the list holds: the entry costs only itself.
 
 #include <gmock/gmock.h>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 #include "board/model/Gameboard.h"
 #include "board/piles/ViewPiles.h"
 #include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/rewards/QuestManager.h"
+#include "devtools/console/Driver.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/shop/Shop.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
@@ -13,12 +16,16 @@
 #include "foundation/states/States.h"
 #include "lobby/chat/Data_Chat.h"
 #include "lobby/chat/Data_GlobalChat.h"
+#include "lobby/emotes/EmoteController.h"
 #include "lobby/friends/FriendCell.h"
 #include "lobby/friends/Friends.h"
 #include "lobby/news/News.h"
 #include "lobby/private/UpdateUI_InviteFriends.h"
 #include "lobby/profile/Leaderboard.h"
+#include "lobby/score/GameStarManager.h"
 #include "lobby/spectate/SpectatorManager.h"
+#include "match/player/Player.h"
+#include "match/scene/GameScene.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
@@ -175,20 +182,42 @@ TEST_F(BadEntries, EachPileOfTheMatchShowsExactlyItsGoodCards) {
     SignIn();
     Deal();
     const ViewPiles& piles = *ViewPiles::Reference;
+    const auto shown = [](const List<Ref<SceneObject>>& cells) {
+        QStringList names;
+        for (const auto& cell : cells) names << (cell ? cell->Child(0)->Name() : "");
+        return names;
+    };
+    // An answer or a later message names a card of the discard or the victory pile by its place, which the bad entry
+    // keeps, empty.
     const struct {
         const char* pile;
         const List<Ref<SceneObject>>& cells;
-    } rows[] = {{"discardPile", piles.discardCards},
-                {"victoryPile", piles.victoryCards},
-                {"koPile", piles.koCards},
-                {"escapePile", piles.escapeCards}};
+        const Label& count;
+        QStringList cards;
+    } rows[] = {{"discardPile", piles.discardCards, *piles.discardCount, {"Parlan", "", "Stockel"}},
+                {"victoryPile", piles.victoryCards, *piles.victoryCount, {"Parlan", "", "Stockel"}},
+                {"koPile", piles.koCards, *piles.koCount, {"Parlan", "Stockel"}},
+                {"escapePile", piles.escapeCards, *piles.escapeCount, {"Parlan", "Stockel"}}};
     for (const auto& row : rows) {
-        // A number stands for its text, as servers send both; a record or a list is no card name.
-        for (const char* bad : {"null", R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+        // A record, a list or a number is no card's name.
+        for (const char* bad : {"null", "5", R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+            SCOPED_TRACE(QString("%1 with %2").arg(row.pile, bad).toStdString());
             Push(QString(R"({"messageId":"%1","%1":["Parlan",%2,"Stockel"]})").arg(row.pile, bad), standin::Link::Game);
-            EXPECT_EQ(row.cells.size(), 2) << row.pile << " with " << bad;
+            EXPECT_EQ(shown(row.cells), row.cards);
+            EXPECT_EQ(row.count.Text(), QString("2")) << "the count is of the cards shown";
         }
     }
+    Push(R"({"messageId":"allPiles","koPile":["Roll Call",null,5,"Peak Stalker"]})", standin::Link::Game);
+    EXPECT_EQ(shown(piles.koCards), QStringList({"Roll Call", "Peak Stalker"}));
+    EXPECT_EQ(piles.koCount->Text(), QString("2"));
+
+    // A knock-out from the discard pile names the card after the bad one by its place.
+    Push(R"({"messageId":"discardPile","discardPile":["Parlan",5,"Stockel","Parlan"]})", standin::Link::Game);
+    Push(R"({"messageId":"koCard","koCard":true,"koFrom":"discard","cardName":"Stockel","cardIndex":2})",
+         standin::Link::Game);
+    EXPECT_EQ(shown(piles.discardCards), QStringList({"Parlan", "", "Parlan"}));
+    Push(R"({"messageId":"destroyCard","destroyCard":true,"location":"discard","cardIndex":1})", standin::Link::Game);
+    EXPECT_EQ(shown(piles.discardCards), QStringList({"Parlan", "Parlan"})) << "the bad entry's place can go too";
 
     // The match chat, where a line whose text is a record has nothing to show either.
     const int before = Data_Chat::Reference->chat.size();
@@ -340,3 +369,142 @@ TEST_F(BadEntries, AQuestKeepsThePlaceThatItsClaimNames) {
 }
 
 }  // namespace
+
+TEST_F(BadEntries, AHandOrPlayedCardKeepsThePlaceThatPlaysDiscardsAndAnswersName) {
+    compareWhenQuiet = false;
+    rig = [](standin::MatchSetup& setup) {
+        setup.rig.stacked = true;
+        setup.customDecks.startingDeck = QStringList(20, "Stockel");
+    };
+    SignIn();
+    Deal();
+    const List<Card>& hand = Gameboard::Reference->hand;
+    const List<Card>& played = Gameboard::Reference->played;
+    const auto quiet = [] { return !Player::Reference->drawingHand && !PromptManager::Reference->isPromptActive(); };
+    const auto pick = [&](int prompt, const Ref<SceneObject>& card) {
+        Push(QString(R"({"messageId":"prompt","timer":30,"iterations":1,"prompt":%1})").arg(prompt),
+             standin::Link::Game);
+        EXPECT_TRUE(WaitUntil([&] { return PromptManager::Reference->IsCurrentPrompt(prompt); }));
+        Wait(0.5f);
+        driver.Click(PointOn(card));
+        Click("CONFIRM");
+        const QStringList answers = Sent("promptResponse");
+        Push(R"({"messageId":"endPrompt","endPrompt":true})", standin::Link::Game);
+        EXPECT_TRUE(WaitUntil(quiet, 30));
+        return answers;
+    };
+
+    // Nothing, a number and a list: none is a card's name, and each keeps its place without showing anything there.
+    Push(R"({"messageId":"newHand","newHand":true,"recruit":0,"attack":0,)"
+         R"("handData":["Stockel",null,"Parlan",5,"Stockel",["Parlan"],"Parlan"]})",
+         standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([&] { return hand.size() == 7 && quiet(); }, 30));
+    for (const int place : {1, 3, 5}) EXPECT_FALSE(hand[place].obj) << "a card shows at " << place;
+    for (const int place : {0, 2, 4, 6}) EXPECT_TRUE(hand[place].obj) << "no card shows at " << place;
+    EXPECT_FALSE(Player::Reference->isHandEmpty());
+    Shot("HandWithUnreadCards");
+
+    Push(R"({"messageId":"discardCard","location":"hand","cardIndex":6})", standin::Link::Game);
+    ASSERT_EQ(hand.size(), 6);
+    EXPECT_EQ(hand[4].name, "Stockel") << "the discard took the card that it named";
+
+    // The hand strip holds the cards, and the answer names the one picked from it by its place in the hand.
+    requests.clear();
+    QStringList answers = pick(12, hand[2].obj);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers[0].contains(R"("cardIndex":2,"location":"hand")")) << answers[0].toStdString();
+
+    // A discard while the strip shows takes the cell of the card that it names, and the others keep theirs.
+    requests.clear();
+    Push(R"({"messageId":"prompt","timer":30,"iterations":1,"prompt":29})", standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([] { return PromptManager::Reference->IsCurrentPrompt(29); }));
+    Wait(0.5f);
+    const Ref<SceneObject> kept = hand[4].obj;
+    Push(R"({"messageId":"discardCard","location":"hand","cardIndex":2})", standin::Link::Game);
+    ASSERT_EQ(hand.size(), 5);
+    ASSERT_TRUE(kept && kept->IsActive());
+    EXPECT_TRUE(kept->Parent() && kept->Parent()->Name().startsWith("Cell")) << "it left its cell";
+    driver.Click(PointOn(kept));
+    Click("CONFIRM");
+    answers = Sent("promptResponse");
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers[0].contains(R"("cardIndex":3,"location":"hand")")) << answers[0].toStdString();
+    Push(R"({"messageId":"endPrompt","endPrompt":true})", standin::Link::Game);
+    ASSERT_TRUE(WaitUntil(quiet, 30));
+
+    requests.clear();
+    const Ref<SceneObject> playedCard = hand[3].obj;
+    driver.DoubleClick(PointOn(playedCard));
+    ASSERT_TRUE(WaitUntil([&] { return !Sent("playCard").isEmpty(); }));
+    EXPECT_TRUE(Sent("playCard")[0].contains(R"("cardIndex":3,)")) << Sent("playCard")[0].toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return played.size() == 1 && played[0].obj == playedCard; }));
+
+    // A card added to the played row whose name cannot be read keeps its place there.
+    for (const char* bad : {R"({"cardName":"Parlan"})", R"(["Parlan"])"}) {
+        Push(QString(R"({"messageId":"cloneCard","cardName":%1})").arg(bad), standin::Link::Game);
+    }
+    Push(R"({"messageId":"cloneCard","cardName":"Parlan"})", standin::Link::Game);
+    ASSERT_EQ(played.size(), 4);
+    EXPECT_FALSE(played[1].obj || played[2].obj) << "nothing shows for a card that cannot be read";
+    requests.clear();
+    answers = pick(42, played[3].obj);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers[0].contains(R"("cardIndex":3})")) << answers[0].toStdString();
+    Push(R"({"messageId":"destroyCard","destroyCard":true,"location":"played","cardIndex":3})", standin::Link::Game);
+    ASSERT_EQ(played.size(), 3);
+    EXPECT_EQ(played[0].obj, playedCard) << "the card that the server named went";
+
+    // Playing the whole hand, the server plays the card that could not be read too, and may name it.
+    ASSERT_EQ(hand.size(), 4);
+    Push(R"({"messageId":"playAll","playAll":true})", standin::Link::Game);
+    Push(R"({"messageId":"playCard","playCard":true,"myCard":true,"cardIndex":1,"cardName":"Parlan"})",
+         standin::Link::Game);
+    Push(R"({"messageId":"playAll","playAll":false,"cantPlayAll":true})", standin::Link::Game);
+    ASSERT_EQ(hand.size(), 3) << "the place went";
+    EXPECT_TRUE(hand[0].obj);
+    ASSERT_EQ(played.size(), 4);
+    EXPECT_EQ(played[3].name, QString("Parlan"));
+    EXPECT_TRUE(played[3].obj) << "the played row shows the card that the server named";
+}
+
+TEST_F(BadEntries, AStartRecordKeepsEachPlaceOfItsListsThatGoByPlace) {
+    compareWhenQuiet = false;
+    SignIn();
+    Deal();
+    // The same match once more, from its own start record with a bad entry in each list whose places count.
+    namespace js = boost::json;
+    js::object record = js::parse(GameScene::Reference->gameStartMessage.toStdString()).as_object();
+    record["emotes"] = js::array{60001, "smile", 60003};
+    record["starVPs"] = js::array{"low", 60, 90};
+    // Only a campaign shows the stars.
+    record["campaign"] = true;
+    record["played"] = js::array{"Stockel", js::object{{"cardName", "Parlan"}}, "Parlan"};
+    record["allies"] = js::array{5, js::object{{"name", "Stockel"}, {"count", 3}}};
+    Push(QString::fromStdString(js::serialize(record)), standin::Link::Game);
+    Push(R"({"messageId":"foundGame","foundGame":true})", standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([] { return Gameboard::Reference && Gameboard::Reference->played.size() == 3; }, 30));
+    Wait(2);
+
+    const List<Card>& played = Gameboard::Reference->played;
+    EXPECT_TRUE(played[0].obj && !played[1].obj && played[2].obj) << "nothing shows for the card that cannot be read";
+
+    const auto& stars = GameStarManager::Reference->stars;
+    EXPECT_FALSE(stars[0]->IsActive()) << "a star whose threshold cannot be read shows nowhere";
+    EXPECT_TRUE(stars[1]->IsActive() && stars[2]->IsActive());
+    EXPECT_EQ(GameStarManager::Reference->vpText[1]->Text(), QString("60"));
+
+    const auto& piles = Gameboard::Reference->allyPileUIObjects;
+    EXPECT_FALSE(piles[0]->IsActive());
+    ASSERT_TRUE(piles[1]->IsActive());
+    Push(R"({"messageId":"allPiles","alliesDeckCount":["many",2]})", standin::Link::Game);
+    EXPECT_EQ(piles[1]->FindBelow<Label>()->Text(), QString("2")) << "each count goes to its own pile";
+
+    const List<Ref<SceneObject>>& emotes = EmoteController::Reference->myEmotes;
+    ASSERT_EQ(emotes.size(), 3);
+    EXPECT_FALSE(emotes[1]) << "an emote that cannot be read has no button";
+    Click("Seat 0");
+    requests.clear();
+    driver.Click(Driver::CentreOf(emotes[2]));
+    ASSERT_EQ(Sent("sendEmote").size(), 1);
+    EXPECT_TRUE(Sent("sendEmote")[0].contains(R"("index":2)")) << "the third button names the third emote";
+}

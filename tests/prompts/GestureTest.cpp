@@ -281,6 +281,30 @@ TEST_F(GestureTest, AReorderThatIsCutShortLeavesTheHandAsItWas) {
     for (const Card& card : Board().hand) EXPECT_TRUE(IsAtRest(card.obj));
 }
 
+TEST_F(GestureTest, AReorderCountsAPlaceWhoseCardCannotBeReadAsTheServerDoes) {
+    Send(R"({"messageId": "drawCard", "drawCard": true, "cards": [null, "Parlan"]})");
+    Wait(0.5f);
+    ASSERT_EQ(Board().hand.size(), 6);
+    ASSERT_FALSE(InHand(4)) << "the card that cannot be read keeps its place, and shows nothing";
+    const Object parlan = InHand(5);
+    Hold(parlan, 0.5f);
+    Release();
+    ASSERT_TRUE(SelectFromLocation::Reference->ShowsHand());
+    Wait(0.5f);
+
+    // Past the next card it shows, and so past the place before it too.
+    Hold(parlan, 0.25f);
+    MoveBy(Cells(1), 10);
+    Release();
+    EXPECT_THAT(Requests(), ElementsAre(R"({"game":"true","reorderHand":"true","currIndex":5,"newIndex":3})"));
+    EXPECT_THAT(NamesOf(Board().hand), ElementsAre("Stockel", "Through the Veil", "Parlan", "Parlan", "Wound", ""));
+    EXPECT_EQ(InHand(3), parlan);
+    List<Card> shown = Board().hand;
+    shown.pop_back();
+    std::ranges::sort(shown, std::greater(), [](const Card& card) { return Driver::CentreOf(card.obj).x(); });
+    EXPECT_THAT(NamesOf(shown), ElementsAre("Stockel", "Through the Veil", "Parlan", "Parlan", "Wound"));
+}
+
 TEST_F(GestureTest, EndingAReorderNeverEndsAQuestion) {
     // The button takes the place of Play All on another's turn.
     snapshot.turn = 1;

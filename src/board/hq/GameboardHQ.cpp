@@ -132,10 +132,16 @@ void Gameboard::SetupAllies(const std::optional<List<alliesData>>& piles) {
     DestroyAll(alliesList);
     List<int> counts;
     for (int pile = 0; pile < board::kSlots; ++pile) {
-        allyPileUIObjects[pile]->SetActive(piles->HasIndex(pile));
+        // A pile that could not be read shows nothing, and keeps its place for the counts and glows of the others.
+        const alliesData ally = piles->ValueOr(pile);
+        allyPileUIObjects[pile]->SetActive(piles->HasIndex(pile) && !ally.name.isEmpty());
         if (!piles->HasIndex(pile)) continue;
+        if (ally.name.isEmpty()) {
+            alliesList.push_back({});
+            counts.push_back(-1);
+            continue;
+        }
 
-        const alliesData& ally = (*piles)[pile];
         const QVector3D place = hqSlots[board::kSlots - 1 - pile]->Position() + kAllyLift;
         const auto card = MakeCard(ally.name, place);
         card->Find<SelectionManager>()->Initialize(place, Uniform(board::kCardScale), board::kFaceUp, false);
@@ -147,8 +153,10 @@ void Gameboard::SetupAllies(const std::optional<List<alliesData>>& piles) {
 }
 
 void Gameboard::SetAlliesDeckCount(const List<int>& counts) {
-    for (int pile = 0; pile < std::min(counts.size(), board::kSlots); ++pile)
-        allyPileUIObjects[pile]->FindBelow<Label>()->SetNumber(counts[pile]);
+    // A count that could not be read is -1, and leaves the one on show.
+    for (int pile = 0; pile < std::min(counts.size(), board::kSlots); ++pile) {
+        if (counts[pile] >= 0) allyPileUIObjects[pile]->FindBelow<Label>()->SetNumber(counts[pile]);
+    }
 }
 
 bool Gameboard::canShowAlliesState() const {

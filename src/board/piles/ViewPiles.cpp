@@ -63,37 +63,42 @@ void ViewPiles::GetEscapePileData(int seat) {
 void ViewPiles::SpawnDiscard(const List<QString>& cardNames) {
     // A tutorial's script sends only what is new.
     if (!GameState::Reference->isTutorialGame) DestroyCells(discardCards);
-    AddCells(cardNames, discardCards, *discardParent, *discardCount, false);
+    AddCells(cardNames, discardCards, *discardParent, *discardCount, Picked::ByPlace);
 }
 
 void ViewPiles::SpawnVictory(const List<QString>& cardNames) {
     DestroyCells(victoryCards);
-    AddCells(cardNames, victoryCards, *victoryParent, *victoryCount, false);
+    AddCells(cardNames, victoryCards, *victoryParent, *victoryCount, Picked::ByPlace);
 }
 
 void ViewPiles::SpawnKO(const List<QString>& cardNames) {
     DestroyCells(koCards);
-    AddCells(cardNames, koCards, *koParent, *koCount, true);
+    AddCells(cardNames, koCards, *koParent, *koCount, Picked::ForPrompts);
 }
 
 void ViewPiles::SpawnEscape(const List<QString>& cardNames) {
     DestroyCells(escapeCards);
-    AddCells(cardNames, escapeCards, *escapeParent, *escapeCount, true);
+    AddCells(cardNames, escapeCards, *escapeParent, *escapeCount, Picked::ForPrompts);
 }
 
 void ViewPiles::AddCells(const List<QString>& cardNames, List<Ref<SceneObject>>& cells, SceneObject& grid, Label& count,
-                         bool forPrompts) {
+                         Picked picked) {
     for (const QString& name : cardNames) {
+        // A card that could not be read has no cell; where cards are named by their place, it keeps its place.
+        if (name.isEmpty()) {
+            if (picked == Picked::ByPlace) cells.push_back(nullptr);
+            continue;
+        }
         const auto cell = Spawn(cardCell, &grid);
         const auto card = Spawn(board::kCardTemplate, cell);
         card->Find<SelectionManager>()->Initialize({}, Uniform(cardScale), kInCell, false);
         card->Find<CardTexture>()->Initialize(name);
         card->SetLocalScale(Uniform(cardScale));
         card->SetLocalRotation(kInCell);
-        if (forPrompts) card->Add<SelectCardForPrompt>();
+        if (picked == Picked::ForPrompts) card->Add<SelectCardForPrompt>();
         cells.push_back(cell);
     }
-    count.SetNumber(cardNames.size());
+    count.SetNumber(cardNames.size() - std::ranges::count(cardNames, QString()));
 }
 
 void ViewPiles::SetDeckSize(int size) {

@@ -82,8 +82,10 @@ protected:
     void OnStarted() override;
 
 private:
+    /// How a pile's cards are chosen: by their place in the pile, or each card by itself for a prompt.
+    enum class Picked { ByPlace, ForPrompts };
     void AddCells(const List<QString>& cardNames, List<Ref<SceneObject>>& cells, SceneObject& grid, Label& count,
-                  bool forPrompts);
+                  Picked picked);
     void View(const QString& state, const QString& title);
     void ShowPromptCards(bool show);
 };

@@ -11,7 +11,8 @@
 // Reading keeps the default of a member whose key is missing or null, and ignores unknown keys. A value that is
 // present but of no usable type (an object where a text goes, a text that is no number, a number out of the member's
 // range) is left as it was and logged; a list element of that kind is left out of its list, and the others keep their
-// order, except in Slots, where it keeps its place as "none". Only std::optional tells absent from empty; an absent one
+// order, except in Slots, where it keeps its place as "none". In a list marked OnlyTexts, an element that is not a text
+// (a number too) is of no usable type. Only std::optional tells absent from empty; an absent one
 // is not written. Enums are numbers; one that has a BOOST_DESCRIBE_ENUM line is also read from its name. A type with a
 // static FromText(QString) is read from a text through it.
 
@@ -79,6 +80,15 @@ public:
         }
     }
     static bool IsNone(const T& element) { return element == None(); }
+};
+
+/// A list of texts, Slots or not, of names that are never a number: where a number stands, no name was given.
+template <class L>
+class OnlyTexts : public L {
+public:
+    using L::L;
+    OnlyTexts() = default;
+    OnlyTexts(L list) : L(std::move(list)) {}
 };
 
 /// Reads `value` into `target`. Returns false, and leaves `target` as it was, when the value is present but of no
@@ -189,6 +199,13 @@ template <class T>
 constexpr bool kKeepsPlaces = false;
 template <class T, int kNone>
 constexpr bool kKeepsPlaces<Slots<T, kNone>> = true;
+template <class L>
+constexpr bool kKeepsPlaces<OnlyTexts<L>> = kKeepsPlaces<L>;
+
+template <class T>
+constexpr bool kOnlyTexts = false;
+template <class L>
+constexpr bool kOnlyTexts<OnlyTexts<L>> = true;
 
 template <class T>
 concept ReadFromText = requires(const QString& text) {
@@ -293,12 +310,13 @@ bool ReadInto(Value value, T& target) {
             const detail::Place place(i);
             typename T::value_type element{};
             const Value item = value.Element(i);
+            const bool usable = !item.IsNull() && (!detail::kOnlyTexts<T> || item.IsText()) && ReadInto(item, element);
             if constexpr (detail::kKeepsPlaces<T>) {
-                if (item.IsNull() || !ReadInto(item, element)) {
+                if (!usable) {
                     if (!item.IsNull()) place.NoteUnread(detail::Fate::Emptied);
                     element = T::None();
                 }
-            } else if (item.IsNull() || !ReadInto(item, element)) {
+            } else if (!usable) {
                 place.NoteUnread(detail::Fate::LeftOut);
                 continue;
             }

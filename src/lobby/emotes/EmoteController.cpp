@@ -27,6 +27,11 @@ QString PictureOf(int emote) {
 void EmoteController::SetImages(const List<int>& emoteIds) {
     MyExtensionMethods::DestroyAndClear(myEmotes);
     for (const int id : emoteIds) {
+        // An emote that could not be read has no button, and the ones after it keep their places.
+        if (id < 0) {
+            myEmotes.push_back(nullptr);
+            continue;
+        }
         const auto button = myEmotes.emplace_back(Spawn(emoteButton, emoteGrid));
         Picture::Of(button)->SetSource(PictureOf(id));
         button->Find<Button>()->onClick.AddListener(this, [this, button] { SendEmote(button); });

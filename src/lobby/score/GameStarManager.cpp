@@ -22,7 +22,8 @@ void GameStarManager::SetStarPositions(const StarInfo& info) {
     // Only a campaign game reports its points to the bar; elsewhere it would stay empty.
     Object()->SetActive(!GameState::Reference || GameState::Reference->gameStateData.campaign);
     for (int i = 0; i < stars.size(); ++i) {
-        stars[i]->SetActive(info.starVPs.HasIndex(i));
+        // A threshold that could not be read is -1: that star shows nowhere, and the others stay on theirs.
+        stars[i]->SetActive(info.starVPs.ValueOr(i, -1) >= 0);
         if (!stars[i]->IsActive()) continue;
         stars[i]->SetAnchoredPosition({ShareOfBar(info.starVPs[i]) * kBarWidth, stars[i]->AnchoredPosition().y()});
         vpText[i]->SetNumber(info.starVPs[i]);
@@ -31,7 +32,11 @@ void GameStarManager::SetStarPositions(const StarInfo& info) {
 
 int GameStarManager::GetStarState(int points) const {
     int reached = std::min(kStars, currentStarInfo.starVPs.size());
-    while (reached > 0 && points < currentStarInfo.starVPs[reached - 1]) --reached;
+    const auto unreached = [&](int star) {
+        const int threshold = currentStarInfo.starVPs[star];
+        return threshold < 0 || points < threshold;
+    };
+    while (reached > 0 && unreached(reached - 1)) --reached;
     return reached;
 }
 

@@ -22,9 +22,9 @@ BOOST_DESCRIBE_STRUCT(UpdateScoreData, (), (from, to))
 constexpr float kStepSeconds = 0.7f, kStarRise = 40;
 const QColor kDropColor("#ff5a4e");
 
-/// 0 stands for a star that the match does not have.
+/// 0 stands for a star that the match does not have, or whose threshold could not be read.
 int Threshold(int star) {
-    return GameState::Reference ? GameState::Reference->gameStateData.starVPs.ValueOr(star) : 0;
+    return GameState::Reference ? std::max(GameState::Reference->gameStateData.starVPs.ValueOr(star), 0) : 0;
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ private:
     void UncoverBoard();
 
     Card MakeHandCard(const QString& name);
+    void PlayUnreadCard(int index, const PCData& data);
     void PlaceInFan(const Card& card, int index, int count, bool atOnce);
 
     int IndexOfCardBeingPlayed(const PCData& data) const;

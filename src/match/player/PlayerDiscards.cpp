@@ -59,7 +59,7 @@ void Player::DiscardCard(const QString& message) {
     List<Card>& hand = gameBoard->hand;
     if (hand.HasIndex(data.cardIndex)) {
         const Card card = hand.TakeAt(data.cardIndex);
-        History::AddToHistory(card.name, "Discarded", -1);
+        if (!card.name.isEmpty()) History::AddToHistory(card.name, "Discarded", -1);
         // The card leaves its cell before the cell goes.
         if (card.obj) FlyToDiscard(card);
         if (SelectFromLocation::Reference->ShowsHand()) SelectFromHand::Reference->RemoveCell(data.cardIndex, false);
@@ -141,8 +141,9 @@ void Player::RemoveFromDiscard(const Numbers& indices) {
     // The viewer may be showing another seat's pile, or an older one, so an index that it lacks is no fault.
     List<Ref<SceneObject>>& cells = ViewPiles::Reference->discardCards;
     for (const int index : indices) {
-        if (!cells.ValueOr(index)) continue;
-        History::AddToHistory(cells[index]->Name(), "Ko'd From Discard", -1);
+        if (!cells.HasIndex(index)) continue;
+        // A place whose card could not be read goes too, or the ones after it would move down.
+        if (const auto cell = cells[index]) History::AddToHistory(cell->Name(), "Ko'd From Discard", -1);
         RemoveCardsFromList(cells, {index});
     }
 }

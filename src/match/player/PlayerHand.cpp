@@ -26,6 +26,8 @@ bool Player::isHandEmpty() const {
 }
 
 Card Player::MakeHandCard(const QString& name) {
+    // A card that could not be read keeps its place, which the server counts, and shows nothing.
+    if (name.isEmpty()) return {};
     const auto card = gameBoard->MakeCard(gameBoard->deckSlot->Position(), board::kFaceUp, kHandScale);
     card->Find<CardTexture>()->InitializeRareDisplaySwitch(name, "hand");
     SelectionOf(card)->InitializeCard(name);
@@ -48,7 +50,7 @@ Routine Player::DrawHand(Names names, bool animate) {
     for (int i = 0; i < names.size(); ++i) {
         gameBoard->hand.push_back(MakeHandCard(names[i]));
         PlaceInFan(gameBoard->hand.back(), i, names.size(), !animate);
-        if (!animate) continue;
+        if (!animate || !gameBoard->hand.back().obj) continue;
         const AnimationManager& timings = *AnimationManager::Reference;
         SoundController::PlayOptions("card_Play_00", 0.5f, timings.animationSpeed, Mixers::cardMovement());
         co_await Seconds(timings.drawHandSpeed);

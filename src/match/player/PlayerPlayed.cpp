@@ -54,7 +54,8 @@ QVector3D Player::PlayedPosition(int index) const {
 void Player::PlayCard(const PCData& data) {
     canPlayFromHand = true;
     if (data.doppelGanger) {
-        FaceAsPlayed(*gameBoard->played[data.cardIndex].obj, data.cardName.value_or(""));
+        if (const auto copier = gameBoard->played.ValueOr(data.cardIndex).obj)
+            FaceAsPlayed(*copier, data.cardName.value_or(""));
         return History::AddToHistory(data.cardName.value_or(""), "Played", -1);
     }
     if (data.alliesDeckCount) gameBoard->SetAlliesDeckCount(*data.alliesDeckCount);
@@ -80,6 +81,7 @@ int Player::IndexOfCardBeingPlayed(const PCData& data) const {
 void Player::PlayOwnCard(const PCData& data) {
     const int index = IndexOfCardBeingPlayed(data);
     const Card card = gameBoard->hand[index];
+    if (!card.obj) return PlayUnreadCard(index, data);
     if (const auto animation = PlayAnimationOf(card)) animation->Destroy();
     if (playAll && AsksBeforeItIsPlayed(card.name) && promptManager->isCurrentPromptServer()) {
         SelectFromHand::Reference->RemoveCardFromCell(index);
@@ -100,6 +102,17 @@ void Player::PlayOwnCard(const PCData& data) {
     RearrangeHand();
     SetPlayedCardsRotation();
     if (gameState->isTutorialGame) RemoveTutorialMarks(card.obj);
+}
+
+// Play-all can play a card of the hand that could not be read: its place goes, and the message may name it.
+void Player::PlayUnreadCard(int index, const PCData& data) {
+    gameBoard->hand.RemoveAt(index);
+    if (!data.returnToStack) AddToPlayed(data.cardName.value_or(""));
+    if (data.cardName) History::AddToHistory(*data.cardName, "Played", -1);
+    SetAttack(data.unread.Given(u"attack", data.attack), true);
+    SetRecruit(data.unread.Given(u"recruit", data.recruit), true);
+    RearrangeHand();
+    SetPlayedCardsRotation();
 }
 
 void Player::SendToPlayedRow(const Card& card, QVector3D home, const PCData& data) {
@@ -159,6 +172,8 @@ void Player::CreatePlayed(const Names& names) {
 }
 
 void Player::AddToPlayed(const QString& name) {
+    // A card that could not be read keeps its place, which later messages count, and shows nothing.
+    if (name.isEmpty()) return gameBoard->played.push_back({});
     const QVector3D home = PlayedPosition(gameBoard->played.size());
     const auto card = gameBoard->MakeCard(home, kAskew);
     FaceAsPlayed(*card, name);

@@ -6,8 +6,10 @@
 
 /// "allPiles" and the messages of the single piles.
 struct CardPileData {
-    MaybeNames discardPile, victoryPile, koPile, escapePile;
-    MaybeNumbers alliesDeckCount;
+    /// Later messages and answers name a card of these two by its place.
+    MaybeCardRow discardPile, victoryPile;
+    MaybePileNames koPile, escapePile;
+    MaybeFigures alliesDeckCount;
     int deckSize = 0, villagerCount = 0, woundCount = 0, mayorCount = 0;
     json::Unread unread;
 };

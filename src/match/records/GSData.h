@@ -42,14 +42,15 @@ struct GSData : SeatLooks, ResumedCosts, HeldVillagers {
     QString mastermind;
     int scheme = 0;
     QString officer;
-    std::optional<List<alliesData>> allies;
-    Names handData;
+    /// Their counts and glows go by the place of each pile.
+    std::optional<json::Slots<alliesData>> allies;
+    CardRow handData;
     /// A seat's id is the index of its name here.
     SpaceNames usernames;
     int turn = 0, recruit = 0, attack = 0;
     Figures vp;
     SpaceNames hq;
-    MaybeNames played;
+    MaybeCardRow played;
     QString villainDraw;
     SpaceNames city;
     MaybeSpaceNumbers bystanders;
@@ -62,17 +63,19 @@ struct GSData : SeatLooks, ResumedCosts, HeldVillagers {
     MaybeSpaceNames capturedCards;
     float turnTimer = 0;
     bool pause = false;
-    Names discard;
+    CardRow discard;
     int hDeckCount = 0, vDeckCount = 0, tacticsCount = 0, schemeCount = 0, matchId = 0;
     Figures pDeckCounts;
     int evilWinsStatus = 0;
     QString evilWinsCondition;
     bool restCheck = false, teleport = false;
-    Numbers emotes;
+    /// The player's emotes, which a request names by their place.
+    Figures emotes;
     bool campaign = false, tutorial = false;
     int tutorialIndex = 0;
     bool activePrompts = false;
-    Numbers starVPs;
+    /// The threshold of each star.
+    Figures starVPs;
     int energy = 0;
     List<SpectatorStruct> spectators;
     int score = 0;

@@ -21,7 +21,7 @@ struct PCData {
     bool comboPlayed = false;
     /// The card does not stay in the played row.
     bool returnToStack = false;
-    MaybeNumbers alliesDeckCount;
+    MaybeFigures alliesDeckCount;
     /// The totals above that could not be read, which leave those on show.
     json::Unread unread;
 };
@@ -37,7 +37,7 @@ BOOST_DESCRIBE_STRUCT(PlayAllData, (), (playAll, unplayableCards, cantPlayAll))
 /// "drawCard".
 struct DCData {
     bool drawCard = false;
-    MaybeNames cards;
+    MaybeCardRow cards;
 };
 BOOST_DESCRIBE_STRUCT(DCData, (), (drawCard, cards))
 
@@ -50,7 +50,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveCardFromPlayerData, (), (receiveCardFromPlayer, car
 /// "newHand" and "clearDiscard".
 struct NHData {
     bool newHand = false;
-    Names handData;
+    CardRow handData;
     int recruit = 0, attack = 0;
     bool cleardiscard = false;
     json::Unread unread;
@@ -78,7 +78,7 @@ BOOST_DESCRIBE_STRUCT(DestroyCard, (),
                       (destroyCard, cardIndex, location, handIndices, playedIndices, discardIndices, hqIndicies))
 
 struct ReorderHandData {
-    Names hand;
+    CardRow hand;
 };
 BOOST_DESCRIBE_STRUCT(ReorderHandData, (), (hand))
 

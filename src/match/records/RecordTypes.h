@@ -27,7 +27,15 @@ using SpaceFlags = json::Slots<bool>;
 /// A figure for each space or seat; -1 is one not given, which leaves the one on show.
 using Figures = json::Slots<int, -1>;
 
+/// The hand, the played row and the piles whose cards later messages or answers name by their place. An entry that is
+/// no card's name (a number is none either) keeps its place, empty: it holds no card, and the ones after keep theirs.
+using CardRow = json::OnlyTexts<SpaceNames>;
+/// A pile that nothing names by place: an entry that is no card's name is left out.
+using PileNames = json::OnlyTexts<Names>;
+
 using MaybeSpaceNames = std::optional<SpaceNames>;
+using MaybeCardRow = std::optional<CardRow>;
+using MaybePileNames = std::optional<PileNames>;
 using MaybeSpaceNumbers = std::optional<SpaceNumbers>;
 using MaybeSpaceFlags = std::optional<SpaceFlags>;
 using MaybeFigures = std::optional<Figures>;

@@ -41,7 +41,7 @@ struct RRData {
     /// The server chose the card for the player.
     bool botChoice = false;
     QString reason;
-    MaybeNumbers alliesDeckCount;
+    MaybeFigures alliesDeckCount;
     json::Unread unread;
 };
 BOOST_DESCRIBE_STRUCT(RRData, (),

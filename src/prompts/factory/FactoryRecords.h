@@ -23,7 +23,7 @@ struct NTData {
     MaybeSpaceNumbers vorrakAttack;
     int masterBystanders = 0;
     float turnTimer = 0;
-    MaybeNames discard;
+    MaybeCardRow discard;
     int hDeckCount = 0, vDeckCount = 0, schemeCount = 0, MasterCount = 0, escapedCount = 0;
     Figures pDeckCounts;
     int tacticsCount = 0, evilWinsStatus = 0;

@@ -65,15 +65,21 @@ void CardStrip::SetCardsActive(const List<Card>& cards, bool active) {
     }
 }
 
+int CardStrip::CellCount(const Cells& cells) {
+    return std::ranges::count_if(cells, [](const Ref<SceneObject>& cell) { return bool(cell); });
+}
+
 void CardStrip::RemoveCell(Cells& cells, int index) {
-    const auto cell = cells.TakeAt(index);
-    cell->SetActive(false);
-    cell->Destroy();
-    AdjustPosition(cells.size());
+    if (const auto cell = cells.TakeAt(index)) {
+        cell->SetActive(false);
+        cell->Destroy();
+    }
+    AdjustPosition(CellCount(cells));
 }
 
 void CardStrip::DestroyCells(Cells& cells) {
     for (const auto& cell : std::exchange(cells, {})) {
+        if (!cell) continue;
         cell->SetActive(false);
         cell->Destroy();
     }

@@ -40,6 +40,8 @@ protected:
     /// Detaches the card and sends it to its origin.
     static void SendBack(SceneObject& card);
     static void SetCardsActive(const List<Card>& cards, bool active);
+    /// A list of cells may keep a place without a cell, as null.
+    static int CellCount(const Cells& cells);
     void RemoveCell(Cells& cells, int index);
     static void DestroyCells(Cells& cells);
 

@@ -25,6 +25,11 @@ bool NeedsCell(const Card& card) {
     return card.obj && !IsBeingPlayed(card);
 }
 
+/// An entry without one is a place kept for a card that could not be read.
+bool HoldsACard(const Card& card) {
+    return bool(card.obj);
+}
+
 void SetHoldTime(SceneObject& card, float seconds) {
     if (const auto hold = card.Find<Hold>()) hold->holdTime = seconds;
 }
@@ -33,7 +38,7 @@ void SetHoldTime(SceneObject& card, float seconds) {
 
 void SelectFromHand::Setup() {
     ShowHandCards();
-    MakeRoomFor(Hand().size());
+    MakeRoomFor(std::ranges::count_if(Hand(), HoldsACard));
     MoveHandToCells();
     SetCardsActive(Gameboard::Reference->played, false);
 }
@@ -42,7 +47,11 @@ void SelectFromHand::MoveHandToCells() {
     Cells oldCells = std::exchange(handCells, {});
     for (const Card& card : List(Hand())) {
         if (IsBeingPlayed(card)) card.obj->SetActive(false);
-        if (!NeedsCell(card)) continue;
+        // The cells keep the places of the hand, so that the server's index of a card is that of its cell.
+        if (!NeedsCell(card)) {
+            handCells.push_back(nullptr);
+            continue;
+        }
         handCells.push_back(SpawnCell(card));
         if (!SelectFromLocation::Reference->reorderHand || card.obj->Find<CardUIPlayAllOrder>()) continue;
         card.obj->Add<CardUIPlayAllOrder>()->Initialize();
@@ -54,7 +63,7 @@ void SelectFromHand::MoveHandToCells() {
 
 // A card that is drawn while the strip shows needs a cell too.
 void SelectFromHand::OnLateFrame() {
-    if (std::ranges::count_if(Hand(), NeedsCell) > handCells.size()) Setup();
+    if (std::ranges::count_if(Hand(), NeedsCell) > CellCount(handCells)) Setup();
 }
 
 void SelectFromHand::Reset() {
@@ -93,7 +102,8 @@ int SelectFromHand::MoveSelectionObject(SceneObject* handCell, SelectionManager&
 
     std::swap(handCells[index], handCells[newIndex]);
     std::swap(Hand()[index], Hand()[newIndex]);
-    handCell->SetSiblingIndex(newIndex);
+    // A place without a cell is passed over in the row, but still counts in the hand.
+    handCell->SetSiblingIndex(CellCount(Cells(handCells.begin(), handCells.begin() + newIndex)));
     SetPlayAllOrderNumbers();
     return newIndex;
 }
@@ -108,11 +118,12 @@ void SelectFromHand::SetPlayAllOrderNumbers() {
 void SelectFromHand::RemoveCell(int i, bool setActive) {
     const auto cell = handCells[i];
     CardStrip::RemoveCell(handCells, i);
-    cell->SetActive(setActive);
+    if (cell) cell->SetActive(setActive);
 }
 
 void SelectFromHand::RemoveCardFromCell(int i) {
     if (i >= handCells.size()) return;
+    if (!handCells[i]) return RemoveCell(i, false);
     for (const auto& card : handCells[i]->Children()) {
         card->SetActive(true);
         card->SetParent(nullptr);

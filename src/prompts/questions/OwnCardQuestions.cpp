@@ -70,10 +70,15 @@ Show Played(const QString& title = kNoTitle, const QString& done = kRequired) {
     };
 }
 
+/// A place kept for a card that could not be read holds none to choose.
+bool HoldsNoCard(const List<Card>& cards) {
+    return std::ranges::none_of(cards, [](const Card& card) { return bool(card.obj); });
+}
+
 Show HandOrPlayed(const QString& title = kNoTitle, const QString& done = kRequired) {
     return [=](Prompt& prompt) {
-        if (Board().hand.empty()) return Played(title, done)(prompt);
-        if (Board().played.empty()) return Hand(title, done)(prompt);
+        if (HoldsNoCard(Board().hand)) return Played(title, done)(prompt);
+        if (HoldsNoCard(Board().played)) return Hand(title, done)(prompt);
         Allow({location::Hand, location::Played});
         // On another player's turn the played row is theirs.
         OpenLayout(prompt, LocalPlayer().isMyTurn() ? "ChooseFromHandPlayed" : "ChooseFromHand", title, "HAND", done);

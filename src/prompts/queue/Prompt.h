@@ -12,7 +12,9 @@ class IPrompt;
 
 /// The cards and places that a question of the server offers.
 struct PromptOffer {
-    Names discard, hand, deck;
+    /// The discard pile to choose from, whose cards the answer names by their place.
+    CardRow discard;
+    Names hand, deck;
     QString from;
     Names alsoFrom;
     // The offered cards, and what goes with each of them by its place. The server names a card by its place in
@@ -24,7 +26,9 @@ struct PromptOffer {
     Figures playerIndicies;
     Numbers koIndicies;
     MaybeSpaceNames cardNames, locations;
-    Names PutHand, PutDeck;
+    /// Cards that join the hand, each on a place of its own.
+    CardRow PutHand;
+    Names PutDeck;
     bool cardsInHand = false, cardsInDiscard = false, gearlingsInHand = false, gearlingsInDiscard = false,
          matched = false;
     int handWounds = 0, discardWounds = 0, gearlingsInKOpile = 0;

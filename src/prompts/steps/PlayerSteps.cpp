@@ -58,7 +58,9 @@ void ShowGainedCard(Prompt& prompt) {
 
 void DrawHand(Prompt& prompt) {
     const Names hand = MessageOf<NHData>(prompt).handData;
-    prompt.closeTime += AnimationManager::Reference->drawHandSpeed * hand.size();
+    // A place kept for a card that cannot be read is dealt at once.
+    const int dealt = hand.size() - std::ranges::count(hand, QString());
+    prompt.closeTime += AnimationManager::Reference->drawHandSpeed * dealt;
     LocalPlayer().DrawHand(hand, true);
 }
 

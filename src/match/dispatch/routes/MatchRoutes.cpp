@@ -67,10 +67,11 @@ void OnPlayAll(const QString& message) {
 }
 
 void OnCloneCard(const PCData& data) {
-    if (!data.cardName) return;
+    // A name that is given but cannot be read still adds a card, which keeps its place in the row, empty.
+    if (!data.cardName && !data.unread.Has(u"cardName")) return;
     Player& player = *Player::Reference;
     // These two go back to their piles when they are played.
-    if (data.cardName != "Gunnvar" && data.cardName != "Ondria") player.AddToPlayed(*data.cardName);
+    if (data.cardName != "Gunnvar" && data.cardName != "Ondria") player.AddToPlayed(data.cardName.value_or(""));
     player.SetAttack(data.unread.Given(u"attack", data.attack), true);
     player.SetRecruit(data.unread.Given(u"recruit", data.recruit), true);
 }
