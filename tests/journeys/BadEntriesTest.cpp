@@ -303,6 +303,14 @@ TEST_F(BadEntries, ACombinedPlayMarksOnlyThePlayedCardsThatItNames) {
         if (QString(bad) != "null") EXPECT_EQ(logLines.filter("cardIndicies[0]").size(), 1);
         ASSERT_TRUE(WaitUntil([&] { return !sparks(1) && !PromptManager::Reference->isPromptActive(); }));
     }
+    // A played card whose name could not be read keeps its place with nothing to mark, and the step still marks the
+    // card named after it.
+    Push(R"({"messageId":"cloneCard","cardName":["Parlan"]})", standin::Link::Game);
+    const int empty = board.played.size() - 1;
+    ASSERT_FALSE(board.played[empty].obj);
+    Push(QString(R"({"messageId":"prompt","prompt":-30,"cardIndicies":[1,%1]})").arg(empty), standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([&] { return sparks(1); }));
+    EXPECT_TRUE(board.played[1].obj->Descendant("ComboGraphic"));
 }
 
 TEST_F(BadEntries, AnOfferedCardKeepsThePlaceTheServerGaveIt) {

@@ -89,9 +89,11 @@ void EndShuffle(Prompt&) {
 void Combo(Prompt& prompt) {
     Ref<SceneObject> card;
     for (const int index : prompt.cardIndicies.value_or(Numbers())) {
-        // A place that could not be read names no card.
+        // A place that could not be read names no card, and a played card that could not be read has none to mark.
         if (index < 0) continue;
-        card = Board().played[index].obj;
+        const Ref<SceneObject> played = Board().played[index].obj;
+        if (!played) continue;
+        card = played;
         const auto sparks = Spawn("Prefabs/ComboParticles", card);
         sparks->SetLocalPosition({});
         sparks->FindBelow<Particles>()->setProperty("color", kComboColor);
