@@ -274,13 +274,20 @@ TEST_F(BadEntries, AListByPlaceKeepsTheOthersOnTheirPlaces) {
             .arg(heroes[0], heroes[1], heroes[2]));
     EXPECT_THAT(namesOf(board.hqList), ElementsAre(heroes[0], "", heroes[2], heroes[3], heroes[4]))
         << "a card whose space cannot be read goes nowhere";
-    for (const char* bad : {R"("lots")", R"({"vp":3})", "[3]"}) {
-        SCOPED_TRACE(bad);
-        const QString own = points(0);
-        run(QString(R"({"messageId":"updateVictoryPoints","victoryPoints":[%1,17]})").arg(bad));
-        EXPECT_EQ(points(0), own) << "the seat whose figure cannot be read keeps its own";
-        EXPECT_EQ(points(1), "17");
-        EXPECT_EQ(logLines.filter("victoryPoints[0]").size(), 1);
+    // Points go by seat in every message that carries them.
+    int given = 17;
+    for (const QString message : {R"({"messageId":"updateVictoryPoints","victoryPoints":[%1,%2]})",
+                                  R"({"messageId":"addToVictory","amountAdded":0,"victory":[%1,%2],"cardNames":[]})",
+                                  R"({"messageId":"attackResponse","attackResponse":true,"attackType":"add",)"
+                                  R"("attack":0,"victory":[%1,%2]})"}) {
+        for (const char* bad : {R"("lots")", R"({"vp":3})", "[3]"}) {
+            SCOPED_TRACE(QString("%1 with %2").arg(message, bad).toStdString());
+            const QString own = points(0);
+            run(message.arg(bad).arg(++given));
+            EXPECT_EQ(points(0), own) << "the seat whose figure cannot be read keeps its own";
+            EXPECT_EQ(points(1), QString::number(given));
+            EXPECT_FALSE(logLines.filter("[0]").filter(message.section('"', 3, 3)).isEmpty());
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 /// The stars of a level.
 struct StarInfo {
     int starCount = 0;
-    /// The three thresholds, ascending.
-    Numbers starVPs;
+    /// The three thresholds, ascending; -1 is one that could not be read.
+    Figures starVPs;
 };
 BOOST_DESCRIBE_STRUCT(StarInfo, (), (starCount, starVPs))
