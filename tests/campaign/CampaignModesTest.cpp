@@ -340,6 +340,19 @@ TEST_F(CampaignModesTest, ALevelsEntryThatCannotBeReadCostsOnlyThatLevel) {
     EXPECT_EQ(nodeStars(2), 0);
     Look("unread-level-entries");
 
+    // A node's mastermind goes by its place too.
+    const auto portrait = [](int node) {
+        return UpdateUI_Campaign::Reference->mastermindLevels[node]
+            ->Descendant("image_current")
+            .As<Picture>()
+            ->Source();
+    };
+    const QString second = portrait(2);
+    Push(R"({"messageId":"nodeSetup","levelMasterminds":["Jowlsy",{"name":"Quessa"},"Kalthis Epic"]})");
+    EXPECT_EQ(portrait(1), "HeroProfilePics/Jowlsy");
+    EXPECT_EQ(portrait(2), second) << "a name that cannot be read leaves its node as it is";
+    EXPECT_EQ(portrait(3), "HeroProfilePics/KalthisEpic");
+
     // The level whose entries cannot be read is unknown, and still plays.
     ExpectPlayable(2, "1-1-2", "Level: 1 - 2");
     EXPECT_EQ(text("myBest_vp"), QString("MY BEST: ???"));

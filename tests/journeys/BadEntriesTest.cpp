@@ -26,6 +26,7 @@
 #include "lobby/spectate/SpectatorManager.h"
 #include "match/player/Player.h"
 #include "match/scene/GameScene.h"
+#include "match/state/GameState.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
@@ -495,6 +496,9 @@ TEST_F(BadEntries, AStartRecordKeepsEachPlaceOfItsListsThatGoByPlace) {
     record["campaign"] = true;
     record["played"] = js::array{"Stockel", js::object{{"cardName", "Parlan"}}, "Parlan"};
     record["allies"] = js::array{5, js::object{{"name", "Stockel"}, {"count", 3}}};
+    // Villager k of a place is named by entry k of its names.
+    record["masterBystanders"] = 3;
+    record["villagerTypesMM"] = js::array{"Herbalist", 5, "Stargazer"};
     Push(QString::fromStdString(js::serialize(record)), standin::Link::Game);
     Push(R"({"messageId":"foundGame","foundGame":true})", standin::Link::Game);
     ASSERT_TRUE(WaitUntil([] { return Gameboard::Reference && Gameboard::Reference->played.size() == 3; }, 30));
@@ -522,4 +526,13 @@ TEST_F(BadEntries, AStartRecordKeepsEachPlaceOfItsListsThatGoByPlace) {
     driver.Click(Driver::CentreOf(emotes[2]));
     ASSERT_EQ(Sent("sendEmote").size(), 1);
     EXPECT_TRUE(Sent("sendEmote")[0].contains(R"("index":2)")) << "the third button names the third emote";
+
+    // Rebuilt from the record, villager k of a place takes entry k of its names.
+    Push(QString::fromStdString(js::serialize(record)), standin::Link::Game);
+    Push(R"({"messageId":"resumeGame","resumeGame":true})", standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([] { return GameState::Reference && GameState::Reference->gameStart; }, 30));
+    Wait(1);
+    QStringList villagers;
+    for (const Card& villager : Gameboard::Reference->mBystanderList) villagers << villager.name;
+    EXPECT_EQ(villagers, QStringList({"Herbalist", "Villager", "Stargazer"})) << "a name that cannot be read is plain";
 }
