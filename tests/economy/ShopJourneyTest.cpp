@@ -93,6 +93,16 @@ TEST_F(ShopJourney, ARarityWhoseTermsCannotBeReadIsNotOfferedAndTheOthersKeepThe
     EXPECT_EQ(shop.guaranteedTexts[1]->Text(), "") << "a count that cannot be read says nothing";
     EXPECT_EQ(shop.guaranteedTexts[2]->Text(), "x2 Uncommon Items+");
     Look("chest-shop-unread-rarity");
+    // The drop odds go by rarity as well.
+    Click("Button_ChestShopOdds");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestPercentages"; }));
+    Push(R"({"messageId":"chestPercentages","percentages":[2,"some",20,70]})");
+    const UpdateUI_ChestPercentages& odds = *UpdateUI_ChestPercentages::Reference;
+    EXPECT_EQ(odds.ultraRareText->Text(), "2%");
+    EXPECT_EQ(odds.rareText->Text(), "");
+    EXPECT_EQ(odds.uncommonText->Text(), "20%");
+    EXPECT_EQ(odds.commonText->Text(), "70%");
+    Click("Button_Close");
     Click("Button_Buy_Chest");
     Answer("Do you want to purchase this chest?", "confirmButton");
     Answer("Would you like to view the chests in your inventory?", "denyButton");
