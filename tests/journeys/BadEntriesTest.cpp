@@ -106,7 +106,10 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
          R"({"rank":1,"name":"Bob","xp":900})",
          R"({"rank":2,"name":"Cleo","xp":70})",
          // The last entry is the player's own place, which has a row of its own.
-         [] { EXPECT_EQ(Leaderboard::Reference->leaderBoardCells.size(), 1); }},
+         [] {
+             EXPECT_EQ(Leaderboard::Reference->leaderBoardCells.size(), 1);
+             EXPECT_TRUE(Leaderboard::Reference->playerLeaderBoardCell->IsActive());
+         }},
     };
     SignIn();
     for (const auto& row : rows) {
@@ -119,7 +122,16 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
             Push(row.message.arg(row.good1, row.good2, bad));
             row.check();
             const QString id = row.message.section('"', 3, 3);
-            EXPECT_EQ(logLines.filter("[1]").filter(id).size(), 1) << "one line names the message and the index";
+            // In a list by place, as the league's is for its last entry, null is an entry with nothing to say.
+            const int lines = row.screen == "Button_Profile" && bad == "null" ? 0 : 1;
+            EXPECT_EQ(logLines.filter("[1]").filter(id).size(), lines) << "one line names the message and the index";
+        }
+        if (row.screen == "Button_Profile") {
+            // An own row that cannot be read is no listed player's.
+            Push(QString(R"({"messageId":"leaderBoardPlayers","leaderBoardPlayers":[%1,%2,%3]})")
+                     .arg(row.good1, row.good2, bads[1]));
+            EXPECT_EQ(Leaderboard::Reference->leaderBoardCells.size(), 2);
+            EXPECT_FALSE(Leaderboard::Reference->playerLeaderBoardCell->IsActive());
         }
         for (const QString& button : row.close) Click(button);
         Wait(0.5f);

@@ -72,7 +72,7 @@ void UpdateUI_ChestPercentages::SetPercentages(const List<float>& percentages) {
     for (int i = 0; i < int(texts.size()); ++i)
         // A share that could not be read says nothing, and the rarities after it keep their own.
         texts[i]->SetText(percentages.HasIndex(i) && percentages[i] >= 0 ? QString::number(percentages[i]) + "%"
-                                                                          : QString());
+                                                                         : QString());
 }
 
 void Network_ChestPercentages::GetChestPercentages(const QString& chestType) {
