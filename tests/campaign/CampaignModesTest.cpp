@@ -359,6 +359,8 @@ TEST_F(CampaignModesTest, ALevelsEntryThatCannotBeReadCostsOnlyThatLevel) {
     EXPECT_EQ(text("leader_vp"), QString("BEST: ???"));
     EXPECT_EQ(text("leader_name"), QString("???"));
     EXPECT_EQ(campaign.levelScores->GetObject("StarGroup")->Find<States>()->currentStateIndex, 0);
+    for (const char* threshold : {"text_vp_value_0", "text_vp_value_1", "text_vp_value_2"})
+        EXPECT_EQ(text(threshold), QString()) << "no other level's threshold shows";
 
     // Each tier keeps its own bound and reward.
     const CampaignLeaderboard& board = *CampaignLeaderboard::Reference;

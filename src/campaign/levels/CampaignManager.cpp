@@ -287,9 +287,12 @@ void CampaignManager::ShowStars(int index) {
             stars = info->starCount;
             thresholds = info->Vp;
         }
-    } else if (starInfos.HasIndex(index)) {
+    } else if (starInfos.HasEntry(index)) {
         stars = starInfos[index].starCount;
         thresholds = starInfos[index].starVPs;
+    } else if (starInfos.HasIndex(index)) {
+        // A level whose record could not be read shows no thresholds rather than another level's.
+        thresholds = Figures(3, Figures::None());
     }
     Part(levelScores, "StarGroup")->Find<States>()->OpenState(stars);
     for (int k = 0; k < thresholds.size() && k < 3; ++k) {

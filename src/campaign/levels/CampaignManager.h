@@ -45,7 +45,7 @@ public:
     /// By panel index, as the map's lists: a level whose entry could not be read has none, and shows nothing of it.
     List<std::optional<int>> myBest;
     LevelSlots<Leader> leaders;
-    json::Slots<StarInfo> starInfos;
+    LevelSlots<StarInfo> starInfos;
     CampaignSetup currentSetup;
     LevelSetup currentLevel;
 

@@ -4,6 +4,7 @@
 
 #include "campaign/levels/LevelSetup.h"
 #include "engine/json/MarkedSlots.h"
+#include "lobby/score/StarInfo.h"
 
 /// A list whose index is a level, in panel order: an entry that cannot be read keeps its level's place, marked
 /// `unread`, so that the levels after it keep their own.
@@ -30,14 +31,6 @@ struct Leader {
     bool unread = false;
 };
 BOOST_DESCRIBE_STRUCT(Leader, (), (name, avatar, vp))
-
-/// The stars that a level has given the player, and the points that each star needs.
-struct StarInfo {
-    int starCount = 0;
-    /// By star; -1 is a threshold that could not be read.
-    Figures starVPs;
-};
-BOOST_DESCRIBE_STRUCT(StarInfo, (), (starCount, starVPs))
 
 struct StageData {
     QString name, progress;
@@ -72,8 +65,7 @@ struct CampaignSetup {
     LevelSlots<Leader> leaderVp;
     int highestWorld = 0, highestLevel = 0;
     int lootAvailable = 0;
-    /// A level whose record could not be read has no stars and no thresholds, as one without a record.
-    json::Slots<StarInfo> starInfo;
+    LevelSlots<StarInfo> starInfo;
     QString rank, tier;
     /// The lowest score of each tier, by tier; -1 is one that could not be read.
     Figures threshold;
