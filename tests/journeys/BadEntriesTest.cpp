@@ -146,6 +146,17 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
     EXPECT_EQ(Data_GlobalChat::Reference->chat.size(), 1);
 }
 
+TEST_F(BadEntries, ANewsEntryLeadsOnlyWhereItsOwnNamesSay) {
+    SignIn();
+    // The first name is the menu and the second a state in it: a state is no menu to open.
+    Push(R"({"messageId":"newsFeed","news":[{"title":"Co-op","nav":[{"menu":"Play"},"Friends"]}]})");
+    Click("Button_News");
+    Click("News0");
+    Wait(0.5f);
+    EXPECT_EQ(CurrentMenu(), "Main");
+    EXPECT_EQ(CurrentModal(), "");
+}
+
 TEST_F(BadEntries, EachListOffScreenKeepsExactlyItsGoodEntries) {
     const QString bads[] = {"null", R"("Mallory")", "7", "[{}]"};
     const struct {
