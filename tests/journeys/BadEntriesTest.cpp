@@ -27,6 +27,7 @@
 #include "match/player/Player.h"
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
@@ -405,6 +406,20 @@ TEST_F(BadEntries, AQuestKeepsThePlaceThatItsClaimNames) {
         Click("Button_CloseTab");
         Wait(0.5f);
     }
+}
+
+TEST_F(BadEntries, ATutorialsMarkStaysOnItsOwnTutorial) {
+    SignIn();
+    ProfileDataStruct profile = Profile::Reference->profileDataStruct;
+    profile.profileData.hasPlayedTutorial = {"1", "@bad@", "1"};
+    const QString message = R"({"messageId":"profileData",)" + json::Write(profile).mid(1);
+    Push(QString(message).replace(R"("@bad@")", R"({"played":true})"));
+    Click("Button_Tutorials");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "Tutorial"; }));
+    const auto& checks = TutorialManager::Reference->checks;
+    EXPECT_TRUE(checks[0]->IsLive());
+    EXPECT_FALSE(checks[1]->IsLive()) << "a mark that cannot be read shows nothing";
+    EXPECT_TRUE(checks[2]->IsLive());
 }
 
 }  // namespace
