@@ -388,6 +388,16 @@ TEST_F(CampaignModesTest, ALevelsEntryThatCannotBeReadCostsOnlyThatLevel) {
     EXPECT_EQ(text("leader_name"), QString("Wren"));
     EXPECT_EQ(UpdateUI_Campaign::Reference->heroLevels[3]->Descendant("StarGroup")->Find<States>()->currentStateIndex,
               2);
+
+    // Its second level, whose entries cannot be read, has no stars, thresholds or best player to show.
+    Wait(0.3f);
+    driver.Click(Driver::CentreOf(UpdateUI_Campaign::Reference->heroLevels[2]->FindBelow<Button>()));
+    ASSERT_TRUE(WaitForText("Sorrelin - 2"));
+    EXPECT_EQ(campaign.levelScores->GetObject("StarGroup")->Find<States>()->currentStateIndex, 0);
+    for (const char* threshold : {"text_vp_value_0", "text_vp_value_1", "text_vp_value_2"})
+        EXPECT_EQ(text(threshold), QString()) << "no other level's threshold shows";
+    EXPECT_EQ(text("leader_vp"), QString("BEST: 0"));
+    EXPECT_EQ(text("leader_name"), QString());
 }
 
 }  // namespace

@@ -279,19 +279,19 @@ void CampaignManager::ShowLeader(int index) {
     Part(levelScores, "leader_avatar").As<Picture>()->SetSource(folder_Avatars + '/' + avatar);
 }
 
+// A level whose record could not be read shows no thresholds rather than another level's.
 void CampaignManager::ShowStars(int index) {
     int stars = 0;
     Figures thresholds;
     if (currentLevel.heroLeg) {
         if (const auto info = HeroManager::Reference->GetStarInfo(currentLevel.heroWorld, currentLevel.level)) {
             stars = info->starCount;
-            thresholds = info->Vp;
+            thresholds = info->unread ? Figures(3, Figures::None()) : info->Vp;
         }
     } else if (starInfos.HasEntry(index)) {
         stars = starInfos[index].starCount;
         thresholds = starInfos[index].starVPs;
     } else if (starInfos.HasIndex(index)) {
-        // A level whose record could not be read shows no thresholds rather than another level's.
         thresholds = Figures(3, Figures::None());
     }
     Part(levelScores, "StarGroup")->Find<States>()->OpenState(stars);

@@ -6,8 +6,8 @@
 #include "engine/json/MarkedSlots.h"
 #include "lobby/score/StarInfo.h"
 
-/// A list whose index is a level, in panel order: an entry that cannot be read keeps its level's place, marked
-/// `unread`, so that the levels after it keep their own.
+/// A list whose index is a level, in panel order or a hero leg's level - 1: an entry that cannot be read keeps its
+/// level's place, marked `unread`, so that the levels after it keep their own.
 template <class T>
 using LevelSlots = json::MarkedSlots<T>;
 
@@ -42,6 +42,8 @@ struct HeroStarVP {
     /// By star; -1 is a threshold that could not be read.
     Figures Vp;
     int myHighestVp = 0;
+    /// Not on the wire: the entry could not be read (see MarkedSlots).
+    bool unread = false;
 };
 BOOST_DESCRIBE_STRUCT(HeroStarVP, (), (starCount, Vp, myHighestVp))
 
@@ -51,8 +53,8 @@ struct HeroLeg {
     int owned = 0;
     /// Lower levels are completed, higher ones locked.
     int currentLevel = 0;
-    /// Level n at index n - 1; a level whose entry could not be read has no stars and no thresholds.
-    std::optional<json::Slots<HeroStarVP>> starVPs;
+    /// Level n at index n - 1.
+    std::optional<LevelSlots<HeroStarVP>> starVPs;
     /// Level n at index n - 1; an entry that could not be read is an empty leader.
     json::Slots<Leader> globalHighestVp;
 };
