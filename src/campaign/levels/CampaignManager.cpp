@@ -267,7 +267,7 @@ void CampaignManager::ShowLeader(int index) {
         if (leader.name.isEmpty()) leader.vp = 0;
         if (!leader.name.isEmpty()) avatar = QString::number(leader.avatar);
     } else if (leaders.HasEntry(index)) {
-        // An entry that could not be read shows the level as unknown, as a level without one.
+        // An entry that could not be read leaves the level unknown, as a level without one does.
         leader = leaders[index];
         // A level that nobody has won yet has no face to show.
         if (!leader.name.isEmpty()) avatar = QString::number(leader.avatar);
