@@ -1,7 +1,12 @@
 // The other kinds of level: a hero's leg, the stage boss and the epic stage.
 
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
 #include "campaign/CampaignJourney.h"
+#include "campaign/leaderboard/CampaignLeaderboard.h"
 #include "campaign/map/UpdateUI_Campaign.h"
+#include "campaign/rewards/RewardManager.h"
 #include "catalogue/cards/CardDataBase.h"
 #include "economy/store/PieceMealManager.h"
 #include "engine/picture/Picture.h"
@@ -278,6 +283,121 @@ TEST_F(CampaignModesTest, TheEpicStageCostsNoEnergyAndTakesItsOwnLook) {
     EXPECT_FALSE(driver.CanClick("Button_Play"));
     Look("epic-levels");
     EXPECT_EQ(AccountOf().campaignStage, 2) << "the stage is kept with the account";
+}
+
+TEST_F(CampaignModesTest, ALevelsEntryThatCannotBeReadCostsOnlyThatLevel) {
+    AccountOf().belongings.expansions.append(kSorrelinsLeg);
+    for (int level = 1; level <= 6; ++level)
+        AccountOf().campaign.append({QString("1-1-%1").arg(level), 10 * level, level % 3 + 1, true});
+    SignIn();
+    OpenMap();
+    CampaignManager& campaign = *CampaignManager::Reference;
+    const CampaignSetup good = campaign.currentSetup;
+
+    // The same map, with the second level's entry of each list by level (and one star's threshold of the third, one
+    // tier's bound and reward, the second level of a hero's leg) something that is not what the list holds.
+    namespace js = boost::json;
+    js::object map = js::parse(json::Write(good).toStdString()).as_object();
+    map["messageId"] = "campaignSetup";
+    map["world"].as_array()[1] = "second";
+    map["leaderVp"].as_array()[1] = 7;
+    map["starInfo"].as_array()[1] = js::array{3};
+    map["starInfo"].as_array()[2].as_object()["starVPs"].as_array()[1] = "many";
+    map["threshold"].as_array()[2] = "lots";
+    map["tierReward"].as_array()[2] = js::object{{"gold", 25}};
+    for (js::value& entry : map["campaignHeroes"].as_array()) {
+        js::object& hero = entry.as_object();
+        if (hero["name"] != "Sorrelin") continue;
+        hero["currentLevel"] = 4;
+        hero["starVPs"].as_array()[1] = "none";
+        hero["starVPs"].as_array()[2] =
+            js::object{{"starCount", 2}, {"Vp", js::array{11, 22, 33}}, {"myHighestVp", 27}};
+        hero["globalHighestVp"].as_array()[1] = js::array{};
+        hero["globalHighestVp"].as_array()[2] = js::object{{"name", "Wren"}, {"avatar", 70001}, {"vp", 31}};
+    }
+    Push(QString::fromStdString(js::serialize(map)));
+    Wait(0.5f);
+
+    const auto text = [&](const char* name) { return campaign.levelScores->GetObject(name).As<Label>()->Text(); };
+    const auto nodeStars = [](int node) {
+        return UpdateUI_Campaign::Reference->mastermindLevels[node]
+            ->Descendant("StarGroup")
+            ->Find<States>()
+            ->currentStateIndex;
+    };
+    Click("Open_MM_Ysmay");
+    ASSERT_TRUE(WaitForText("Level: 1 - 6"));
+    ExpectPlayable(3, "1-1-3", "Level: 1 - 3");
+    const StarInfo& third = good.starInfo[2];
+    EXPECT_EQ(text("myBest_vp"), QString("MY BEST: %1").arg(good.world[2].vp));
+    EXPECT_EQ(text("leader_vp"), QString("BEST: %1").arg(good.leaderVp[2].vp));
+    EXPECT_EQ(text("leader_name"), good.leaderVp[2].name);
+    EXPECT_EQ(campaign.levelScores->GetObject("StarGroup")->Find<States>()->currentStateIndex, third.starCount);
+    EXPECT_EQ(text("text_vp_value_0"), QString::number(third.starVPs[0]));
+    EXPECT_EQ(text("text_vp_value_1"), QString()) << "a threshold that cannot be read shows no other level's";
+    EXPECT_EQ(text("text_vp_value_2"), QString::number(third.starVPs[2]));
+    for (const int node : {1, 3, 4, 5, 6}) EXPECT_EQ(nodeStars(node), good.starInfo[node - 1].starCount) << node;
+    EXPECT_EQ(nodeStars(2), 0);
+    Look("unread-level-entries");
+
+    // A node's mastermind goes by its place too.
+    const auto portrait = [](int node) {
+        return UpdateUI_Campaign::Reference->mastermindLevels[node]
+            ->Descendant("image_current")
+            .As<Picture>()
+            ->Source();
+    };
+    const QString second = portrait(2);
+    Push(R"({"messageId":"nodeSetup","levelMasterminds":["Jowlsy",{"name":"Quessa"},"Kalthis Epic"]})");
+    EXPECT_EQ(portrait(1), "HeroProfilePics/Jowlsy");
+    EXPECT_EQ(portrait(2), second) << "a name that cannot be read leaves its node as it is";
+    EXPECT_EQ(portrait(3), "HeroProfilePics/KalthisEpic");
+
+    // The level whose entries cannot be read is unknown, and still plays.
+    ExpectPlayable(2, "1-1-2", "Level: 1 - 2");
+    EXPECT_EQ(text("myBest_vp"), QString("MY BEST: ???"));
+    EXPECT_EQ(text("leader_vp"), QString("BEST: ???"));
+    EXPECT_EQ(text("leader_name"), QString("???"));
+    EXPECT_EQ(campaign.levelScores->GetObject("StarGroup")->Find<States>()->currentStateIndex, 0);
+    for (const char* threshold : {"text_vp_value_0", "text_vp_value_1", "text_vp_value_2"})
+        EXPECT_EQ(text(threshold), QString()) << "no other level's threshold shows";
+
+    // Each tier keeps its own bound and reward.
+    const CampaignLeaderboard& board = *CampaignLeaderboard::Reference;
+    const auto range = [&](int tier) { return board.thresholdText[tier]->Text(); };
+    EXPECT_EQ(range(0), QString("%1 - %2 score").arg(good.threshold[0]).arg(good.threshold[1] - 1));
+    EXPECT_EQ(range(1), QString());
+    EXPECT_EQ(range(2), QString());
+    EXPECT_EQ(range(3), QString("%1 - %2 score").arg(good.threshold[3]).arg(good.threshold[4] - 1));
+    EXPECT_FALSE(board.tierReward[2]->CurrentSprite());
+    EXPECT_EQ(board.tierReward[3]->CurrentSprite(), RewardManager::GetRewardData(good.tierReward[3]).rewardImage);
+
+    // A hero's third level shows its own stars and best player.
+    Click("Button_Back");
+    Wait(0.5f);
+    Click("Button_PageUp");
+    Click("Open_Character_Sorrelin");
+    ASSERT_TRUE(WaitForText("Sorrelin - 1"));
+    Wait(0.3f);
+    driver.Click(Driver::CentreOf(UpdateUI_Campaign::Reference->heroLevels[3]->FindBelow<Button>()));
+    ASSERT_TRUE(WaitForText("Sorrelin - 3"));
+    EXPECT_EQ(campaign.levelScores->GetObject("StarGroup")->Find<States>()->currentStateIndex, 2);
+    EXPECT_EQ(text("text_vp_value_1"), QString("22"));
+    EXPECT_EQ(text("myBest_vp"), QString("MY BEST: 27"));
+    EXPECT_EQ(text("leader_vp"), QString("BEST: 31"));
+    EXPECT_EQ(text("leader_name"), QString("Wren"));
+    EXPECT_EQ(UpdateUI_Campaign::Reference->heroLevels[3]->Descendant("StarGroup")->Find<States>()->currentStateIndex,
+              2);
+
+    // Its second level, whose entries cannot be read, has no stars, thresholds or best player to show.
+    Wait(0.3f);
+    driver.Click(Driver::CentreOf(UpdateUI_Campaign::Reference->heroLevels[2]->FindBelow<Button>()));
+    ASSERT_TRUE(WaitForText("Sorrelin - 2"));
+    EXPECT_EQ(campaign.levelScores->GetObject("StarGroup")->Find<States>()->currentStateIndex, 0);
+    for (const char* threshold : {"text_vp_value_0", "text_vp_value_1", "text_vp_value_2"})
+        EXPECT_EQ(text(threshold), QString()) << "no other level's threshold shows";
+    EXPECT_EQ(text("leader_vp"), QString("BEST: 0"));
+    EXPECT_EQ(text("leader_name"), QString());
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "catalogue/cards/CardDataBase.h"
 #include "catalogue/faces/GameResourceManager.h"
 #include "economy/chests/ChestContents.h"
+#include "economy/chests/ChestShop.h"
 #include "economy/collection/CollectionAsset.h"
 #include "economy/collection/UpdateUI_Collection.h"
 #include "economy/inventory/Inventory.h"
 #include "economy/packs/PlayerOpenPack.h"
 #include "economy/powerups/GameMenuState_InGameItems.h"
+#include "economy/shop/Shop.h"
 #include "economy/store/PieceMealManager.h"
 #include "economy/vendor/UpdateUI_SilverShop.h"
 #include "economy/viewer/UpdateUI_ItemViewer.h"
@@ -67,6 +69,45 @@ protected:
         return Menu::Reference->menuStates->GetObjectFromCurrentState("amount")->Find<Label>()->Text();
     }
 };
+
+TEST_F(ShopJourney, ARarityWhoseTermsCannotBeReadIsNotOfferedAndTheOthersKeepTheirOwn) {
+    AccountOf().profile.gold = 500;
+    SignIn();
+    Click("Shop");
+    ASSERT_TRUE(WaitForMenu("Shop"));
+    Click("Button_ShopChests");
+    ASSERT_TRUE(WaitForMenu("ChestShop"));
+    // The same list, with the second rarity's terms and the third one's count of rare items not what they hold.
+    QString list = R"({"messageId":"shop",)" + json::Write(Shop::Reference->shopData).mid(1);
+    const QString second = R"({"cost":120,"bundle":"3_chest","guaranteed":[0,0,1,2]})";
+    const QString third = R"({"cost":200,"bundle":"2_chest","guaranteed":[0,1,2,1]})";
+    ASSERT_TRUE(list.contains(second) && list.contains(third)) << list.toStdString();
+    Push(list.replace(second, R"("uncommon")")
+             .replace(third, R"({"cost":200,"bundle":"2_chest","guaranteed":[0,"one",2,1]})"));
+    Wait(0.5f);
+    EXPECT_FALSE(driver.CanClick("button_1"));
+    Click("button_2");
+    const UpdateUI_ChestShop& shop = *UpdateUI_ChestShop::Reference;
+    EXPECT_EQ(shop.cost->Text(), "200");
+    EXPECT_TRUE(shop.bundleName->Text().endsWith("CHESTS (2)")) << shop.bundleName->Text().toStdString();
+    EXPECT_EQ(shop.guaranteedTexts[1]->Text(), "") << "a count that cannot be read says nothing";
+    EXPECT_EQ(shop.guaranteedTexts[2]->Text(), "x2 Uncommon Items+");
+    Look("chest-shop-unread-rarity");
+    // The drop odds go by rarity as well.
+    Click("Button_ChestShopOdds");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "ChestPercentages"; }));
+    Push(R"({"messageId":"chestPercentages","percentages":[2,"some",20,70]})");
+    const UpdateUI_ChestPercentages& odds = *UpdateUI_ChestPercentages::Reference;
+    EXPECT_EQ(odds.ultraRareText->Text(), "2%");
+    EXPECT_EQ(odds.rareText->Text(), "");
+    EXPECT_EQ(odds.uncommonText->Text(), "20%");
+    EXPECT_EQ(odds.commonText->Text(), "70%");
+    Click("Button_Close");
+    Click("Button_Buy_Chest");
+    Answer("Do you want to purchase this chest?", "confirmButton");
+    Answer("Would you like to view the chests in your inventory?", "denyButton");
+    EXPECT_EQ(AccountOf().profile.gold, 300) << "the chest bought is the one whose price was shown";
+}
 
 TEST_F(ShopJourney, AChestIsBoughtForGoldAndOpenedWithThreeTaps) {
     standin::Account& account = AccountOf();

@@ -26,6 +26,8 @@
 #include "lobby/spectate/SpectatorManager.h"
 #include "match/player/Player.h"
 #include "match/scene/GameScene.h"
+#include "match/state/GameState.h"
+#include "match/tutorial/TutorialManager.h"
 #include "net/account/Profile.h"
 #include "prompts/queue/PromptManager.h"
 #include "tests/journeys/MatchJourney.h"
@@ -105,7 +107,10 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
          R"({"rank":1,"name":"Bob","xp":900})",
          R"({"rank":2,"name":"Cleo","xp":70})",
          // The last entry is the player's own place, which has a row of its own.
-         [] { EXPECT_EQ(Leaderboard::Reference->leaderBoardCells.size(), 1); }},
+         [] {
+             EXPECT_EQ(Leaderboard::Reference->leaderBoardCells.size(), 1);
+             EXPECT_TRUE(Leaderboard::Reference->playerLeaderBoardCell->IsActive());
+         }},
     };
     SignIn();
     for (const auto& row : rows) {
@@ -118,7 +123,16 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
             Push(row.message.arg(row.good1, row.good2, bad));
             row.check();
             const QString id = row.message.section('"', 3, 3);
-            EXPECT_EQ(logLines.filter("[1]").filter(id).size(), 1) << "one line names the message and the index";
+            // In a list by place, as the league's is for its last entry, null is an entry with nothing to say.
+            const int lines = row.screen == "Button_Profile" && bad == "null" ? 0 : 1;
+            EXPECT_EQ(logLines.filter("[1]").filter(id).size(), lines) << "one line names the message and the index";
+        }
+        if (row.screen == "Button_Profile") {
+            // An own row that cannot be read is no listed player's.
+            Push(QString(R"({"messageId":"leaderBoardPlayers","leaderBoardPlayers":[%1,%2,%3]})")
+                     .arg(row.good1, row.good2, bads[1]));
+            EXPECT_EQ(Leaderboard::Reference->leaderBoardCells.size(), 2);
+            EXPECT_FALSE(Leaderboard::Reference->playerLeaderBoardCell->IsActive());
         }
         for (const QString& button : row.close) Click(button);
         Wait(0.5f);
@@ -131,6 +145,17 @@ TEST_F(BadEntries, EachListShowsExactlyItsGoodEntries) {
     EXPECT_EQ(Data_GlobalChat::Reference->chat.size(), 1);
     Push(R"({"messageId":"updateChatLobby",)" + recordLine.mid(1));
     EXPECT_EQ(Data_GlobalChat::Reference->chat.size(), 1);
+}
+
+TEST_F(BadEntries, ANewsEntryLeadsOnlyWhereItsOwnNamesSay) {
+    SignIn();
+    // The first name is the menu and the second a state in it: a state is no menu to open.
+    Push(R"({"messageId":"newsFeed","news":[{"title":"Co-op","nav":[{"menu":"Play"},"Friends"]}]})");
+    Click("Button_News");
+    Click("News0");
+    Wait(0.5f);
+    EXPECT_EQ(CurrentMenu(), "Main");
+    EXPECT_EQ(CurrentModal(), "");
 }
 
 TEST_F(BadEntries, EachListOffScreenKeepsExactlyItsGoodEntries) {
@@ -274,13 +299,20 @@ TEST_F(BadEntries, AListByPlaceKeepsTheOthersOnTheirPlaces) {
             .arg(heroes[0], heroes[1], heroes[2]));
     EXPECT_THAT(namesOf(board.hqList), ElementsAre(heroes[0], "", heroes[2], heroes[3], heroes[4]))
         << "a card whose space cannot be read goes nowhere";
-    for (const char* bad : {R"("lots")", R"({"vp":3})", "[3]"}) {
-        SCOPED_TRACE(bad);
-        const QString own = points(0);
-        run(QString(R"({"messageId":"updateVictoryPoints","victoryPoints":[%1,17]})").arg(bad));
-        EXPECT_EQ(points(0), own) << "the seat whose figure cannot be read keeps its own";
-        EXPECT_EQ(points(1), "17");
-        EXPECT_EQ(logLines.filter("victoryPoints[0]").size(), 1);
+    // Points go by seat in every message that carries them.
+    int given = 17;
+    for (const QString message : {R"({"messageId":"updateVictoryPoints","victoryPoints":[%1,%2]})",
+                                  R"({"messageId":"addToVictory","amountAdded":0,"victory":[%1,%2],"cardNames":[]})",
+                                  R"({"messageId":"attackResponse","attackResponse":true,"attackType":"add",)"
+                                  R"("attack":0,"victory":[%1,%2]})"}) {
+        for (const char* bad : {R"("lots")", R"({"vp":3})", "[3]"}) {
+            SCOPED_TRACE(QString("%1 with %2").arg(message, bad).toStdString());
+            const QString own = points(0);
+            run(message.arg(bad).arg(++given));
+            EXPECT_EQ(points(0), own) << "the seat whose figure cannot be read keeps its own";
+            EXPECT_EQ(points(1), QString::number(given));
+            EXPECT_FALSE(logLines.filter("[0]").filter(message.section('"', 3, 3)).isEmpty());
+        }
     }
 }
 
@@ -374,6 +406,20 @@ TEST_F(BadEntries, AQuestKeepsThePlaceThatItsClaimNames) {
         Click("Button_CloseTab");
         Wait(0.5f);
     }
+}
+
+TEST_F(BadEntries, ATutorialsMarkStaysOnItsOwnTutorial) {
+    SignIn();
+    ProfileDataStruct profile = Profile::Reference->profileDataStruct;
+    profile.profileData.hasPlayedTutorial = {"1", "@bad@", "1"};
+    const QString message = R"({"messageId":"profileData",)" + json::Write(profile).mid(1);
+    Push(QString(message).replace(R"("@bad@")", R"({"played":true})"));
+    Click("Button_Tutorials");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "Tutorial"; }));
+    const auto& checks = TutorialManager::Reference->checks;
+    EXPECT_TRUE(checks[0]->IsLive());
+    EXPECT_FALSE(checks[1]->IsLive()) << "a mark that cannot be read shows nothing";
+    EXPECT_TRUE(checks[2]->IsLive());
 }
 
 }  // namespace
@@ -488,6 +534,9 @@ TEST_F(BadEntries, AStartRecordKeepsEachPlaceOfItsListsThatGoByPlace) {
     record["campaign"] = true;
     record["played"] = js::array{"Stockel", js::object{{"cardName", "Parlan"}}, "Parlan"};
     record["allies"] = js::array{5, js::object{{"name", "Stockel"}, {"count", 3}}};
+    // Villager k of a place is named by entry k of its names.
+    record["masterBystanders"] = 3;
+    record["villagerTypesMM"] = js::array{"Herbalist", 5, "Stargazer"};
     Push(QString::fromStdString(js::serialize(record)), standin::Link::Game);
     Push(R"({"messageId":"foundGame","foundGame":true})", standin::Link::Game);
     ASSERT_TRUE(WaitUntil([] { return Gameboard::Reference && Gameboard::Reference->played.size() == 3; }, 30));
@@ -515,4 +564,13 @@ TEST_F(BadEntries, AStartRecordKeepsEachPlaceOfItsListsThatGoByPlace) {
     driver.Click(Driver::CentreOf(emotes[2]));
     ASSERT_EQ(Sent("sendEmote").size(), 1);
     EXPECT_TRUE(Sent("sendEmote")[0].contains(R"("index":2)")) << "the third button names the third emote";
+
+    // Rebuilt from the record, villager k of a place takes entry k of its names.
+    Push(QString::fromStdString(js::serialize(record)), standin::Link::Game);
+    Push(R"({"messageId":"resumeGame","resumeGame":true})", standin::Link::Game);
+    ASSERT_TRUE(WaitUntil([] { return GameState::Reference && GameState::Reference->gameStart; }, 30));
+    Wait(1);
+    QStringList villagers;
+    for (const Card& villager : Gameboard::Reference->mBystanderList) villagers << villager.name;
+    EXPECT_EQ(villagers, QStringList({"Herbalist", "Villager", "Stargazer"})) << "a name that cannot be read is plain";
 }

@@ -98,6 +98,35 @@ TEST_F(ResultsTest, AFullTableShowsPlacesRewardsAndWhatTheStatisticsHold) {
     EXPECT_EQ(Results().playerStats[4]->ChildCount(), 2);
 }
 
+TEST_F(ResultsTest, APlaceOrFigureThatCannotBeReadLeavesTheOthersOnTheirRows) {
+    SignIn();
+    Deal(3);
+    const auto texts = [](const Ref<SceneObject>& column) {
+        QStringList shown;
+        for (const auto& label : column->FindAll<Label>(true)) shown << label->Text();
+        return shown;
+    };
+    // Each figure goes with the player at its place in the match's names.
+    PushGame(R"({"messageId":"stats","matchTime":60000,"pDeckCounts":[12,"many",14],"cardsKoed":[1,{"n":2},3]})");
+    ShowResults(R"({"lobbyType":0,"playerPlacement":["Bot Alder",{"name":"Eve"},"Bot Birch"],)"
+                R"("victoryPoints":[30,"lots",9]})");
+    const auto row = [](int place, const char* part) {
+        return Results().playerPlacement[place]->GetObject(part).As<Label>()->Text();
+    };
+    EXPECT_EQ(row(2, "name_text"), "Bot Birch");
+    EXPECT_EQ(row(2, "vp_text"), "9");
+    EXPECT_EQ(row(1, "name_text"), "");
+    EXPECT_EQ(row(1, "vp_text"), "") << "points that cannot be read show none";
+    Look("results-unread-place");
+
+    Click("Button_Statistics");
+    EXPECT_EQ(Results().playerStats[1]->ChildCount(), Results().playerStats[0]->ChildCount())
+        << "a figure that cannot be read keeps its row";
+    EXPECT_TRUE(texts(Results().playerStats[2]).contains("14"));
+    EXPECT_TRUE(texts(Results().playerStats[2]).contains("3"));
+    EXPECT_FALSE(texts(Results().playerStats[1]).contains("14"));
+}
+
 TEST_F(ResultsTest, ACampaignLevelShowsItsStarsAndASpectatorGetsNothing) {
     SignIn();
     Deal();

@@ -15,6 +15,12 @@ constexpr float kSecondsBetweenArrivals = 0.25f;
 /// More than a match has; keeps a wild count from freezing the client.
 constexpr int kMostVillagers = 100;
 
+/// Villager k of a place: a plain one where the server gave no name, or one that could not be read.
+QString VillagerName(const List<QString>& names, int k) {
+    const QString name = names.ValueOr(k);
+    return name.isEmpty() ? kPlainVillager : name;
+}
+
 void Tilt(SceneObject* card) {
     if (card) card->Add<TiltForBystander>();
 }
@@ -53,7 +59,7 @@ List<Card> Gameboard::StackVillagers(int count, const List<QString>& villagers, 
     List<Card> stack;
     for (int k = 0; k < std::min(count, kMostVillagers); ++k) {
         const QVector3D home = anchor.Position() - BystanderOffset(k + 1, k);
-        stack.push_back(MakeVillager(villagers.ValueOr(k, kPlainVillager), home, home, board::kCardScale));
+        stack.push_back(MakeVillager(VillagerName(villagers, k), home, home, board::kCardScale));
     }
     return stack;
 }
@@ -83,7 +89,7 @@ void Gameboard::SetUpMasterBystanders(int count) {
     ClearMastermindBystanders();
     const QVector3D anchor = mastermindSlot->Position();
     for (int k = 0; k < std::min(count, kMostVillagers); ++k) {
-        mBystanderList.push_back(MakeVillager(mastermindVillagers.ValueOr(k, kPlainVillager), anchor,
+        mBystanderList.push_back(MakeVillager(VillagerName(mastermindVillagers, k), anchor,
                                               anchor - BystanderOffset(k + 1, k), board::kSmallCardScale));
     }
 }

@@ -261,7 +261,8 @@ void MobileUIManager::SetVillagerCount(SelectionManager& selection) {
         if (!held.empty())
             Write("villagerCount", "villagerCountText", QString("VILLAGERS CAPTURED: %1").arg(held.size()));
         if (!held.empty() || namesAlways)
-            for (const QString& name : names) states->AddOpenState(name);
+            for (const QString& name : names)
+                if (!name.isEmpty()) states->AddOpenState(name);
     };
 
     const int index = IndexOf(selection);

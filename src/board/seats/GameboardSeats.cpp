@@ -101,7 +101,8 @@ void Gameboard::ShowSeatPoints(int seat, int points) {
 }
 
 void Gameboard::UpdatePlayerVictoryPoints(const List<int>& points) {
-    for (int seat = 0; seat < points.size(); ++seat) ShowSeatPoints(seat, points[seat]);
+    for (int seat = 0; seat < points.size(); ++seat)
+        if (!Figures::IsNone(points[seat])) ShowSeatPoints(seat, points[seat]);
     UpdateCampaignStars(points);
 }
 

@@ -77,7 +77,7 @@ void CampaignLeaderboard::SetCampaignLeaderboard(const CampaignLeaderboardReceiv
         const QString first = Strings::RankText(data.leaderBoard.front().rank);
         const QString last = Strings::RankText(data.leaderBoard.back().rank);
         tierScores->SetText(first.isEmpty() || last.isEmpty() ? QString() : first + " - " + last + " score");
-    } else if (thresholds.HasIndex(t) && thresholds.HasIndex(t + 1)) {
+    } else if (HasBounds(t)) {
         tierScores->SetText(QString("%1 - %2 score").arg(thresholds[t]).arg(thresholds[t + 1] - 1));
     } else {
         // An empty list, or a tier without an upper bound, has no range to show.
@@ -88,16 +88,27 @@ void CampaignLeaderboard::SetCampaignLeaderboard(const CampaignLeaderboardReceiv
 
 float CampaignLeaderboard::CalculateFillAmount() const {
     const int t = GetTierInt(tier);
-    if (!thresholds.HasIndex(t) || !thresholds.HasIndex(t + 1) || thresholds[t + 1] == thresholds[t]) return 0;
+    if (!HasBounds(t) || thresholds[t + 1] == thresholds[t]) return 0;
     const float x = float(myVP - thresholds[t]) / float(thresholds[t + 1] - thresholds[t]);
     return t / kTierCount + std::min(x, 1.0f) / kTierCount;
 }
 
-void CampaignLeaderboard::SetTierThresholds(const Numbers& tierThresholds) {
+bool CampaignLeaderboard::HasBound(int tier) const {
+    return thresholds.HasIndex(tier) && !Figures::IsNone(thresholds[tier]);
+}
+
+bool CampaignLeaderboard::HasBounds(int tier) const {
+    return HasBound(tier) && HasBound(tier + 1);
+}
+
+void CampaignLeaderboard::SetTierThresholds(const Figures& tierThresholds) {
     thresholds = tierThresholds;
     for (int i = 0; i < thresholds.size() && i < thresholdText.size(); ++i) {
         const bool last = i == thresholdText.size() - 1;
-        if (!last && thresholds.HasIndex(i + 1)) {
+        // A tier whose bound could not be read has no range to show; the tiers after it keep their own.
+        if (!HasBound(i) || (!last && thresholds.HasIndex(i + 1) && !HasBound(i + 1))) {
+            thresholdText[i]->SetText("");
+        } else if (!last && thresholds.HasIndex(i + 1)) {
             thresholdText[i]->SetText(QString("%1 - %2 score").arg(thresholds[i]).arg(thresholds[i + 1] - 1));
         } else {
             thresholdText[i]->SetText(QString("%1 + score").arg(thresholds[i]));
@@ -105,8 +116,14 @@ void CampaignLeaderboard::SetTierThresholds(const Numbers& tierThresholds) {
     }
 }
 
-void CampaignLeaderboard::SetTierRewards(const Names& tierRewards) {
+void CampaignLeaderboard::SetTierRewards(const SpaceNames& tierRewards) {
     for (int k = 1; k < tierReward.size() && k < tierRewards.size(); ++k) {
+        // A reward that could not be read keeps its tier's place and shows nothing there.
+        if (tierRewards[k].isEmpty()) {
+            tierReward[k]->SetSprite({});
+            if (tierReward[k]->ChildCount() > 1) tierReward[k]->Child(1)->SetActive(false);
+            continue;
+        }
         // A reward that cannot be read leaves its own tier's picture empty.
         Guard("Tier reward", [&] {
             const RewardData reward = RewardManager::GetRewardData(tierRewards[k]);

@@ -56,7 +56,8 @@ public:
 
     QHash<QString, List<leaderboardPlayer>> players;
     List<Ref<SceneObject>> leaderBoardCells;
-    Numbers thresholds;
+    /// By tier; -1 is a threshold that could not be read.
+    Figures thresholds;
     QString tier;
     int rank = 0;
     int myVP = 0;
@@ -68,9 +69,12 @@ public:
     void SetCampaignLeaderboard(const CampaignLeaderboardReceive& data);
     /// How far the bar fills: a sixth a tier passed, and the part of the player's own tier reached.
     float CalculateFillAmount() const;
+    /// Whether the lowest score of the tier, and of the tier after it, were read.
+    bool HasBound(int tier) const;
+    bool HasBounds(int tier) const;
     static int GetTierInt(const QString& tierString) { return int(kTiers.indexOf(tierString)); }
-    void SetTierThresholds(const Numbers& tierThresholds);
-    void SetTierRewards(const Names& tierRewards);
+    void SetTierThresholds(const Figures& tierThresholds);
+    void SetTierRewards(const SpaceNames& tierRewards);
     void SetTierAndRank(const QString& tier, const QString& rank);
 
 protected:

@@ -146,17 +146,18 @@ void CampaignManager::_SetCurrentLevelArt(SceneObject* rect) {
     currentLevelArt->SetActive(true);
 }
 
-int CampaignManager::GetHighestWorld(const List<World>& world) {
+int CampaignManager::GetHighestWorld(const LevelSlots<World>& world) {
     int highest = 0;
-    for (const World& entry : world) highest = std::max(highest, entry.mm);
+    for (const World& entry : world)
+        if (!entry.unread) highest = std::max(highest, entry.mm);
     Trace(feature_CampaignStages, "highest: " + QString::number(highest));
     return highest;
 }
 
-int CampaignManager::GetHighestLevel(const List<World>& world, int highestWorld) {
+int CampaignManager::GetHighestLevel(const LevelSlots<World>& world, int highestWorld) {
     int highest = 0;
     for (const World& entry : world)
-        if (entry.mm == highestWorld) highest = std::max(highest, entry.lv);
+        if (!entry.unread && entry.mm == highestWorld) highest = std::max(highest, entry.lv);
     return highest + 1;
 }
 
@@ -181,8 +182,15 @@ void CampaignManager::SetCampaignMap(const CampaignSetup& setup) {
     }
 
     myBest.clear();
-    for (const World& entry : setup.world)
-        if (entry.lv != 0) myBest.push_back(entry.vp);
+    // An entry that could not be read may have been a finished level's: it keeps that place, so that the bests after
+    // it stay on their own levels.
+    for (const World& entry : setup.world) {
+        if (entry.unread) {
+            myBest.push_back(std::nullopt);
+        } else if (entry.lv != 0) {
+            myBest.push_back(entry.vp);
+        }
+    }
     leaders = setup.leaderVp;
     starInfos = setup.starInfo;
 
@@ -245,8 +253,8 @@ void CampaignManager::ShowBest(int index) {
     if (currentLevel.heroLeg) {
         if (index < myBest.size())
             text = Best(HeroManager::Reference->GetMyBestVp(currentLevel.heroWorld, currentLevel.level));
-    } else if (myBest.HasIndex(index)) {
-        text = Best(myBest[index]);
+    } else if (myBest.HasIndex(index) && myBest[index]) {
+        text = Best(*myBest[index]);
     }
     Part(levelScores, "myBest_vp").As<Label>()->SetText(text);
 }
@@ -258,7 +266,8 @@ void CampaignManager::ShowLeader(int index) {
         leader = HeroManager::Reference->GetLeader(currentLevel.heroWorld, currentLevel.level);
         if (leader.name.isEmpty()) leader.vp = 0;
         if (!leader.name.isEmpty()) avatar = QString::number(leader.avatar);
-    } else if (leaders.HasIndex(index)) {
+    } else if (leaders.HasEntry(index)) {
+        // An entry that could not be read leaves the level unknown, as a level without one does.
         leader = leaders[index];
         // A level that nobody has won yet has no face to show.
         if (!leader.name.isEmpty()) avatar = QString::number(leader.avatar);
@@ -270,21 +279,31 @@ void CampaignManager::ShowLeader(int index) {
     Part(levelScores, "leader_avatar").As<Picture>()->SetSource(folder_Avatars + '/' + avatar);
 }
 
+// A level whose record could not be read shows no thresholds rather than another level's.
 void CampaignManager::ShowStars(int index) {
     int stars = 0;
-    Numbers thresholds;
+    Figures thresholds;
     if (currentLevel.heroLeg) {
         if (const auto info = HeroManager::Reference->GetStarInfo(currentLevel.heroWorld, currentLevel.level)) {
             stars = info->starCount;
-            thresholds = info->Vp;
+            thresholds = info->unread ? Figures(3, Figures::None()) : info->Vp;
         }
-    } else if (starInfos.HasIndex(index)) {
+    } else if (starInfos.HasEntry(index)) {
         stars = starInfos[index].starCount;
         thresholds = starInfos[index].starVPs;
+    } else if (starInfos.HasIndex(index)) {
+        thresholds = Figures(3, Figures::None());
     }
     Part(levelScores, "StarGroup")->Find<States>()->OpenState(stars);
-    for (int k = 0; k < thresholds.size() && k < 3; ++k)
-        Part(levelScores, "text_vp_value_" + QString::number(k)).As<Label>()->SetNumber(thresholds[k]);
+    for (int k = 0; k < thresholds.size() && k < 3; ++k) {
+        const auto text = Part(levelScores, "text_vp_value_" + QString::number(k)).As<Label>();
+        // A threshold that could not be read shows no number rather than another level's.
+        if (Figures::IsNone(thresholds[k])) {
+            text->SetText("");
+        } else {
+            text->SetNumber(thresholds[k]);
+        }
+    }
 }
 
 void CampaignManager::ShowEnergy() {

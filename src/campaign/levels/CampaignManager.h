@@ -42,9 +42,10 @@ public:
     SETTING(bool, lockSendGetLevelSetup) = false;
     SETTING(bool, purchasedHero) = false;
 
-    Numbers myBest;
-    List<Leader> leaders;
-    List<StarInfo> starInfos;
+    /// By panel index, as the map's lists: a level whose entry could not be read has none, and shows nothing of it.
+    List<std::optional<int>> myBest;
+    LevelSlots<Leader> leaders;
+    LevelSlots<StarInfo> starInfos;
     CampaignSetup currentSetup;
     LevelSetup currentLevel;
 
@@ -70,8 +71,8 @@ public:
     void SetCampaignMap(const CampaignSetup& setup);
     void SetLevelSetup(const LevelSetup& setup);
 
-    static int GetHighestWorld(const List<World>& world);
-    static int GetHighestLevel(const List<World>& world, int highestWorld);
+    static int GetHighestWorld(const LevelSlots<World>& world);
+    static int GetHighestLevel(const LevelSlots<World>& world, int highestWorld);
     QString GetLevelState(int world, int level) const;
     QString GetLevelState(const QString& level) const;
     /// The level panel's portraits of `currentLevel`: mastermind, scheme, villains, heroes and allies.

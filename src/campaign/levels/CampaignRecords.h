@@ -3,12 +3,21 @@
 #include <optional>
 
 #include "campaign/levels/LevelSetup.h"
+#include "engine/json/MarkedSlots.h"
+#include "lobby/score/StarInfo.h"
+
+/// A list whose index is a level, in panel order or a hero leg's level - 1: an entry that cannot be read keeps its
+/// level's place, marked `unread`, so that the levels after it keep their own.
+template <class T>
+using LevelSlots = json::MarkedSlots<T>;
 
 /// A finished level, or with `lv` 0 a world that has been reached without one.
 struct World {
     int mm = 0, lv = 0;
     /// -1: the best was reached with power-ups.
     int vp = 0;
+    /// Not on the wire: the entry could not be read (see LevelSlots).
+    bool unread = false;
 };
 BOOST_DESCRIBE_STRUCT(World, (), (mm, lv, vp))
 
@@ -18,15 +27,10 @@ struct Leader {
     int avatar = 0;
     /// -1: nobody has a best.
     int vp = 0;
+    /// Not on the wire: the entry could not be read (see LevelSlots).
+    bool unread = false;
 };
 BOOST_DESCRIBE_STRUCT(Leader, (), (name, avatar, vp))
-
-/// The stars that a level has given the player, and the points that each star needs.
-struct StarInfo {
-    int starCount = 0;
-    Numbers starVPs;
-};
-BOOST_DESCRIBE_STRUCT(StarInfo, (), (starCount, starVPs))
 
 struct StageData {
     QString name, progress;
@@ -35,8 +39,11 @@ BOOST_DESCRIBE_STRUCT(StageData, (), (name, progress))
 
 struct HeroStarVP {
     int starCount = 0;
-    Numbers Vp;
+    /// By star; -1 is a threshold that could not be read.
+    Figures Vp;
     int myHighestVp = 0;
+    /// Not on the wire: the entry could not be read (see MarkedSlots).
+    bool unread = false;
 };
 BOOST_DESCRIBE_STRUCT(HeroStarVP, (), (starCount, Vp, myHighestVp))
 
@@ -46,22 +53,26 @@ struct HeroLeg {
     int owned = 0;
     /// Lower levels are completed, higher ones locked.
     int currentLevel = 0;
-    std::optional<List<HeroStarVP>> starVPs;
-    List<Leader> globalHighestVp;
+    /// Level n at index n - 1.
+    std::optional<LevelSlots<HeroStarVP>> starVPs;
+    /// Level n at index n - 1; an entry that could not be read is an empty leader.
+    json::Slots<Leader> globalHighestVp;
 };
 BOOST_DESCRIBE_STRUCT(HeroLeg, (), (name, owned, currentLevel, starVPs, globalHighestVp))
 
 /// The map of one stage. Per-level lists run in panel order: world × 6 + level − 7.
 struct CampaignSetup {
     int stage = 0;
-    List<World> world;
-    List<Leader> leaderVp;
+    LevelSlots<World> world;
+    LevelSlots<Leader> leaderVp;
     int highestWorld = 0, highestLevel = 0;
     int lootAvailable = 0;
-    List<StarInfo> starInfo;
+    LevelSlots<StarInfo> starInfo;
     QString rank, tier;
-    Numbers threshold;
-    Names tierReward;
+    /// The lowest score of each tier, by tier; -1 is one that could not be read.
+    Figures threshold;
+    /// By tier; an empty text is a reward that could not be read.
+    SpaceNames tierReward;
     /// The number of mastermind worlds of this stage; the stage boss is the world after them.
     int highestServerLevel = 0;
     List<HeroLeg> campaignHeroes;
@@ -71,9 +82,9 @@ BOOST_DESCRIBE_STRUCT(CampaignSetup, (),
                       (stage, world, leaderVp, highestWorld, highestLevel, lootAvailable, starInfo, rank, tier,
                        threshold, tierReward, highestServerLevel, campaignHeroes, stageData))
 
-/// The mastermind of each stage-boss level, in node order.
+/// The mastermind of each stage-boss level, in node order; an empty name is one that could not be read.
 struct NodeSetup {
-    Names levelMasterminds;
+    json::OnlyTexts<SpaceNames> levelMasterminds;
 };
 BOOST_DESCRIBE_STRUCT(NodeSetup, (), (levelMasterminds))
 

@@ -320,6 +320,8 @@ void UpdateUI_Campaign::SetHeroLevelStars() {
 
 void UpdateUI_Campaign::SetLevelAvatars(const NodeSetup& nodes) {
     for (int k = 1; k < mastermindLevels.size() && k <= nodes.levelMasterminds.size(); ++k) {
+        // A name that could not be read leaves its node's portrait as it is, as a missing one does.
+        if (nodes.levelMasterminds[k - 1].isEmpty()) continue;
         const QString picture = folder_HeroProfilePics + '/' + QString(nodes.levelMasterminds[k - 1]).remove(' ');
         for (const char* image : {"image_current", "image_completed"})
             if (const auto shown = mastermindLevels[k]->Descendant(image).As<Picture>()) shown->SetSource(picture);

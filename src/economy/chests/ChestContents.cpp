@@ -24,7 +24,8 @@ struct GetChestPercentagesSend {
 BOOST_DESCRIBE_STRUCT(GetChestPercentagesSend, (), (newShop, status, chestType))
 
 struct ChestPercentagesData {
-    List<float> percentages;
+    /// By rarity, ultra rare first; -1 is one that could not be read.
+    json::Slots<float, -1> percentages;
 };
 BOOST_DESCRIBE_STRUCT(ChestPercentagesData, (), (percentages))
 
@@ -69,7 +70,9 @@ void UpdateUI_ChestContents::DisplayChestContents(const ChestShopBundle& bundle)
 void UpdateUI_ChestPercentages::SetPercentages(const List<float>& percentages) {
     const std::array texts = {ultraRareText, rareText, uncommonText, commonText};
     for (int i = 0; i < int(texts.size()); ++i)
-        texts[i]->SetText(percentages.HasIndex(i) ? QString::number(percentages[i]) + "%" : QString());
+        // A share that could not be read says nothing, and the rarities after it keep their own.
+        texts[i]->SetText(percentages.HasIndex(i) && percentages[i] >= 0 ? QString::number(percentages[i]) + "%"
+                                                                         : QString());
 }
 
 void Network_ChestPercentages::GetChestPercentages(const QString& chestType) {

@@ -46,7 +46,7 @@ List<ShopItemData> UpdateUI_ChestShop::ItemsOf(const QString& chestName) const {
 }
 
 void UpdateUI_ChestShop::UpdateShopChests(const List<chestContent>& chestContents,
-                                          const List<chestGlobal>& chestGlobals) {
+                                          const json::MarkedSlots<chestGlobal>& chestGlobals) {
     // A list that names no chests leaves the shelves as they were.
     if (chestContents.empty()) return Log::SendToServer("chestContent Data is null:");
     Menu::Reference->menuStates->CloseLoading();
@@ -60,9 +60,9 @@ void UpdateUI_ChestShop::UpdateShopChests(const List<chestContent>& chestContent
         const chestContent& bundle = chestContents[i];
         const auto group = Spawn(shopChestGroup, chestContentParent)->Find<ShopChestGroup>();
         group->bundle->chestContent = bundle;
-        // Only the rarities that the list prices can be bought.
+        // Only the rarities that the list prices can be bought; one whose terms could not be read is not offered.
         for (int j = 0; j < group->buttons.size(); ++j) {
-            const bool priced = chestGlobals.HasIndex(j);
+            const bool priced = chestGlobals.HasEntry(j);
             group->buttons[j]->SetActive(priced);
             if (!priced) continue;
             group->costTexts.ValueOr(j)->SetNumber(chestGlobals[j].cost);
@@ -73,7 +73,7 @@ void UpdateUI_ChestShop::UpdateShopChests(const List<chestContent>& chestContent
             group->buttons[j]->onClick.AddListener(
                 this, [this, bundle, j, button] { SelectShopChest(bundle, j, true, button); });
         }
-        if (i == 0 && !group->buttons.empty() && !chestGlobals.empty())
+        if (i == 0 && !group->buttons.empty() && chestGlobals.HasEntry(0))
             SelectShopChest(bundle, 0, false, group->buttons[0].Get());
     }
 }
@@ -97,9 +97,14 @@ void UpdateUI_ChestShop::SelectShopChest(const chestContent& bundle, int index, 
 }
 
 void UpdateUI_ChestShop::SetGuaranteedText(int index) {
-    const List<int> guaranteed = ChestShopBundle::chestGlobals.ValueOr(index).guaranteed;
+    const json::Slots<int, -1> guaranteed = ChestShopBundle::chestGlobals.ValueOr(index).guaranteed;
     for (int k = 0; k < guaranteedTexts.size() && k < kGuaranteedLabels.size(); ++k) {
         const int n = guaranteed.ValueOr(k);
+        // A count that could not be read says nothing, and the rarities under it keep their own.
+        if (guaranteed.IsNone(n)) {
+            guaranteedTexts[k]->SetText("");
+            continue;
+        }
         guaranteedTexts[k]->SetText(
             QString("x%1 %2%3+").arg(n).arg(kGuaranteedLabels[k]).arg(n == 1 ? QString() : QString("s")));
     }

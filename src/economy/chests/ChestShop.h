@@ -13,7 +13,7 @@ class ChestShopBundle : public Component {
     QML_ELEMENT
 public:
     /// The terms of each rarity, common first; replaced by each shop list.
-    static inline List<chestGlobal> chestGlobals;
+    static inline json::MarkedSlots<chestGlobal> chestGlobals;
 
     chestContent chestContent;
     /// 0 common to 3 ultra rare.
@@ -53,7 +53,7 @@ public:
     /// Ultra rare first.
     LINKS(Label, guaranteedTexts);
 
-    void UpdateShopChests(const List<chestContent>& chestContents, const List<chestGlobal>& chestGlobals);
+    void UpdateShopChests(const List<chestContent>& chestContents, const json::MarkedSlots<chestGlobal>& chestGlobals);
     void SelectShopChest(const chestContent& bundle, int index, bool playSound, SceneObject* chestButton);
     void SetGuaranteedText(int index);
     void InitializeState();

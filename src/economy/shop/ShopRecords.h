@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/inventory/ItemRecords.h"
+#include "engine/json/MarkedSlots.h"
 
 struct DealData {
     /// In gold; 0 is a gift.
@@ -41,8 +42,10 @@ struct chestGlobal {
 
     int cost = 0;
     QString bundle;
-    /// Ultra rare first.
-    List<int> guaranteed;
+    /// By rarity, ultra rare first; -1 is a count that could not be read.
+    json::Slots<int, -1> guaranteed;
+    /// Not on the wire: the entry could not be read (see MarkedSlots).
+    bool unread = false;
 };
 BOOST_DESCRIBE_STRUCT(chestGlobal, (), (cost, bundle, guaranteed))
 
@@ -52,7 +55,7 @@ struct ShopData {
     double packTimer = 0;
     std::optional<List<expansionItem>> expansions;
     std::optional<List<chestContent>> chestContents;
-    /// Common first.
-    List<chestGlobal> chestGlobals;
+    /// By rarity, common first: a purchase names the rarity by its place here.
+    json::MarkedSlots<chestGlobal> chestGlobals;
 };
 BOOST_DESCRIBE_STRUCT(ShopData, (), (deal, packTimer, expansions, chestContents, chestGlobals))

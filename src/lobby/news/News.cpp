@@ -106,14 +106,16 @@ void News::GoToMenu(int entry) {
 
 void News::Navigate(const List<QString>& nav) {
     Menu& menu = *Menu::Reference;
-    if (nav.empty()) return menu.CloseModals();
+    // A menu whose name cannot be read is no navigation: its sub-state is no menu.
+    if (nav.empty() || nav[0].isEmpty()) return menu.CloseModals();
     if (nav[0].contains("Slides_")) return menu.OpenSlides(nav[0].section('_', 1, 1));
 
     menu.OpenMenu(nav[0]);
     List<Ref<States>> machines = substates;
     machines.Append({menu.shopStates, menu.vsFriendsStates, menu.settingsStates});
     for (const auto& machine : machines) {
-        if (machine && nav.size() > 1 && machine->ContainsState(nav[1])) machine->OpenState(nav[1]);
+        if (machine && nav.size() > 1 && !nav[1].isEmpty() && machine->ContainsState(nav[1]))
+            machine->OpenState(nav[1]);
     }
     menu.CloseModals();
 }

@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/json/Json.h"
 
 class Label;
 class Picture;
@@ -13,8 +14,9 @@ class Timer;
 struct news {
     QString title, description, imageUrl, url;
     float showTime = 0;
-    /// A menu and a state within it, or "Slides_" and a topic.
-    List<QString> nav;
+    /// A menu and a state within it, or "Slides_" and a topic, each by its place: a name that cannot be read (a number
+    /// is none) is empty there, and goes nowhere.
+    json::OnlyTexts<json::Slots<QString>> nav;
     QString maintenanceTime, displayText;
 };
 BOOST_DESCRIBE_STRUCT(news, (), (title, description, imageUrl, url, showTime, nav, maintenanceTime, displayText))

@@ -2,6 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/json/Json.h"
+#include "engine/json/MarkedSlots.h"
 #include "engine/widgets/Label.h"
 #include "foundation/shared/MyExtensionMethods.h"
 #include "foundation/shared/Strings.h"
@@ -15,13 +16,15 @@ struct leaderboardPlayer {
     int rank = -1;
     QString name;
     int xp = 0;
+    /// Not on the wire: the entry could not be read (see MarkedSlots).
+    bool unread = false;
 };
 BOOST_DESCRIBE_STRUCT(leaderboardPlayer, (), (rank, name, xp))
 
 struct leaderboardTableStruct {
     int leagueTimer = 0;
-    /// The last is the player's own row.
-    List<leaderboardPlayer> leaderBoardPlayers;
+    /// The last is the player's own row, by its place: a last entry that cannot be read is no other player's.
+    json::MarkedSlots<leaderboardPlayer> leaderBoardPlayers;
 };
 BOOST_DESCRIBE_STRUCT(leaderboardTableStruct, (), (leagueTimer, leaderBoardPlayers))
 
@@ -42,13 +45,16 @@ QString TimeLeft(double seconds) {
 
 void Leaderboard::SetLeaderboard(const QString& message) {
     const auto table = json::Read<leaderboardTableStruct>(message);
-    const List<leaderboardPlayer>& players = table.leaderBoardPlayers;
+    const json::MarkedSlots<leaderboardPlayer>& players = table.leaderBoardPlayers;
     MyExtensionMethods::DestroyAndClear(leaderBoardCells);
+    // The listed players need only their order: one that cannot be read has no row.
     for (int i = 0; i < players.size() - 1; ++i)
-        FillRow(*leaderBoardCells.emplace_back(Spawn(leaderBoardCell, leaderBoardCellParent)), players[i]);
+        if (players.HasEntry(i))
+            FillRow(*leaderBoardCells.emplace_back(Spawn(leaderBoardCell, leaderBoardCellParent)), players[i]);
 
-    playerLeaderBoardCell->SetActive(!players.empty());
-    if (!players.empty()) FillRow(*playerLeaderBoardCell, players.back());
+    const bool own = players.HasEntry(players.size() - 1);
+    playerLeaderBoardCell->SetActive(own);
+    if (own) FillRow(*playerLeaderBoardCell, players.back());
     LeagueCountdown::Reference->SetCurrentTime(table.leagueTimer);
 }
 

@@ -16,14 +16,15 @@ struct GameOver {
     int winner = 0;
     bool levelUp = false;
     int currXp = 0, level = 0, maxXp = 0, prevXp = 0, silverAmount = 0, lobbyType = 0;
-    /// First place first.
-    Names playerPlacement;
-    Numbers victoryPoints;
+    /// First place first; the points go by the same place. An empty name or -1 is one that could not be read.
+    SpaceNames playerPlacement;
+    Figures victoryPoints;
     QString reward, silverReward, campaignReward, winBonus;
     List<TierRewardData> tierReward;
     QString campaignLevel;
     int score = 0;
-    Numbers starVPs;
+    /// By star.
+    Figures starVPs;
     bool playerUsedPowerUp = false;
 };
 BOOST_DESCRIBE_STRUCT(GameOver, (),

@@ -104,12 +104,13 @@ void MatchResults::SetPlayerPlacement(const Names& names) {
         if (!row->Object()->IsActive()) continue;
 
         const QString name = gameOverData.playerPlacement[place];
-        const Numbers& points = gameOverData.victoryPoints;
+        const int points = gameOverData.victoryPoints.ValueOr(place, -1);
         row->Find<Picture>()->SetColor(placementBoxColor);
         row->GetObject("name_text").As<Label>()->SetText(name);
-        row->GetObject("vp_text").As<Label>()->SetText(points.HasIndex(place) ? QString::number(points[place]) : "");
+        row->GetObject("vp_text").As<Label>()->SetText(Figures::IsNone(points) ? "" : QString::number(points));
+        // A name that could not be read has no face: it is not that of a seat whose own name could not be read.
         row->GetObject("avatar").As<Picture>()->SetSprite(
-            GameResourceManager::Reference->avatarList.ValueOr(names.IndexOf(name)));
+            name.isEmpty() ? Sprite() : GameResourceManager::Reference->avatarList.ValueOr(names.IndexOf(name)));
         row->GetObject("placementGroup")->SetActive(!solo);
         showResultsSequence->AddObject("player", row, openType::additive, 0.5f);
     }

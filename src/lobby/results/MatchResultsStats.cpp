@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::pair<const char*, Numbers Stats::*> kPlayerRows[] = {
+const std::pair<const char*, Figures Stats::*> kPlayerRows[] = {
     {"Deck Size", &Stats::pDeckCounts},
     {"Most Cards Drawn", &Stats::mostCardsDrawn},
     {"Most Combos Played", &Stats::totalCombosPlayed},
@@ -64,8 +64,11 @@ void MatchResults::SetStatPlacement(const Names& names) {
 void MatchResults::SetPlayerStats(int seat) {
     playerStats[seat]->DestroyChildren();
     for (const auto& [label, field] : kPlayerRows) {
-        const Numbers& values = statsData.*field;
-        if (values.HasIndex(seat)) AddCell(playerStatCell, playerStats[seat], label, QString::number(values[seat]));
+        const Figures& values = statsData.*field;
+        if (!values.HasIndex(seat)) continue;
+        // A figure that could not be read keeps its row, empty, so that the rows under it stay beside the others'.
+        AddCell(playerStatCell, playerStats[seat], label,
+                Figures::IsNone(values[seat]) ? QString() : QString::number(values[seat]));
     }
 }
 

@@ -139,7 +139,8 @@ BOOST_DESCRIBE_STRUCT(AddToDiscard, (), (cardName, numOfCard, startPosition, hqI
 
 struct AddToVictory {
     int amountAdded = 0;
-    MaybeNumbers victory;
+    /// By seat; -1 is one that could not be read.
+    MaybeFigures victory;
     bool addToVictory = false;
     Names cardNames;
 };

@@ -40,9 +40,13 @@ using MaybeSpaceNumbers = std::optional<SpaceNumbers>;
 using MaybeSpaceFlags = std::optional<SpaceFlags>;
 using MaybeFigures = std::optional<Figures>;
 
+/// The names of the villagers held at one place, villager k's at index k. A name that cannot be read (a number is
+/// none) keeps its place, empty: that villager is a plain one, and the ones after it keep their own names.
+using VillagerNames = json::OnlyTexts<SpaceNames>;
+
 /// The villagers held at one space, in order.
 struct VillagerTypeArray {
-    Names villagerTypeArray;
+    VillagerNames villagerTypeArray;
 };
 BOOST_DESCRIBE_STRUCT(VillagerTypeArray, (), (villagerTypeArray))
 
@@ -52,6 +56,6 @@ using VillagerTypes = json::Slots<VillagerTypeArray>;
 /// Who holds which villagers; part of every message that can move one.
 struct HeldVillagers {
     VillagerTypes villagerTypes, villagerTypesHQ;
-    Names villagerTypesMM;
+    VillagerNames villagerTypesMM;
 };
 BOOST_DESCRIBE_STRUCT(HeldVillagers, (), (villagerTypes, villagerTypesHQ, villagerTypesMM))

@@ -16,7 +16,8 @@ struct ARData : HeldVillagers {
     MaybeSpaceNames cityHero;
     /// "city", "mastermind" or "add".
     QString attackType;
-    MaybeNumbers victory;
+    /// By seat; -1 is one that could not be read.
+    MaybeFigures victory;
     int amountAdded = 0, masterBystanders = 0, recruit = 0, cardIndex = 0;
     MaybeText reason;
     int tacticsCount = 0, executeAfterPrompt = 0;

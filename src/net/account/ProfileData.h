@@ -116,8 +116,9 @@ struct profileStruct : CareerStats {
     int highestServerLevel = 0;
 
     int playedTutorial = 0;
-    /// One entry for each tutorial; "1" is played.
-    List<QString> hasPlayedTutorial;
+    /// One entry for each tutorial, by its place in the tutorial list; "1" is played. An entry that cannot be read
+    /// keeps its place, empty, so that the marks after it stay on their own tutorials.
+    json::Slots<QString> hasPlayedTutorial;
     /// Absent when the server left the list out, which it is told of.
     std::optional<Quests> dailyAchievements;
     std::optional<Quests> lifeTimeAchievements;

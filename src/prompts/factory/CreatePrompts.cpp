@@ -232,7 +232,7 @@ void CreatePrompts::AddToVictoryPrompt(const AddToVictory& data) {
     });
 }
 
-void CreatePrompts::AddVictoryPointsPrompt(const MaybeNumbers& victory, int added) {
+void CreatePrompts::AddVictoryPointsPrompt(const MaybeFigures& victory, int added) {
     if (!victory) return;
     Add(step::VictoryPoints, [&](Prompt& prompt) {
         prompt.victory = victory;

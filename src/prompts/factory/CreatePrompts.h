@@ -39,7 +39,7 @@ public:
     void AddToDiscardPrompt(const AddToDiscard& data);
     void AddToDiscardRecruitPrompt(const AddToDiscard& data);
     void AddToVictoryPrompt(const AddToVictory& data);
-    void AddVictoryPointsPrompt(const MaybeNumbers& victory, int added);
+    void AddVictoryPointsPrompt(const MaybeFigures& victory, int added);
     void AddBystanderPrompt(const MaybeNumbers& bystanders, int mBystanders, const QString& villagerName);
     void ShuffleDeckPrompt();
     void RecruitFX(Ref<SceneObject> obj, int index);

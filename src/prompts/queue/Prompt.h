@@ -44,7 +44,8 @@ struct Prompt : PromptOffer {
     QString promptName, card, secondaryCard, type;
     /// How many answers may still be sent.
     int iterations = 0;
-    MaybeNumbers victory;
+    /// Victory points by seat; -1 is one that could not be read, which leaves the seat's on show.
+    MaybeFigures victory;
     int amountAdded = 0;
     QString location;
     /// For a question the seconds allowed, for a step the seconds on show so far.

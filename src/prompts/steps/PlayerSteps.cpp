@@ -126,15 +126,18 @@ void ShowVictoryCards(Prompt& prompt) {
 }
 
 void ShowVictoryPoints(Prompt& prompt) {
-    const Numbers points = prompt.victory.value_or(Numbers());
+    const Figures points = prompt.victory.value_or(Figures());
     for (int seat = 0; seat < points.size(); ++seat) {
+        // A seat whose points could not be read keeps the ones on show; the seats after it still get theirs.
+        if (Figures::IsNone(points[seat])) continue;
         const auto button = Board().usernames[seat];
         if (seat == LocalPlayer().turn) button->Descendant("VPImage")->Find<ClipPlayer>()->Play();
         for (const auto& label : button->FindAll<Label>(true)) {
             if (label->Name() == "vpText") label->SetNumber(points[seat]);
         }
     }
-    if (GameStarManager::Reference) GameStarManager::Reference->UpdateVPBar(points.ValueOr(LocalPlayer().id));
+    const int own = points.ValueOr(LocalPlayer().id, Figures::None());
+    if (GameStarManager::Reference && !Figures::IsNone(own)) GameStarManager::Reference->UpdateVPBar(own);
 }
 
 void ShowScoreChange(Prompt& prompt) {
