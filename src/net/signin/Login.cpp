@@ -118,6 +118,11 @@ bool Login::IsConnected() {
     return true;
 }
 
+bool Login::BothConnectionsOpen() {
+    const Network& network = *Network::Reference;
+    return network.masterSocketConnection->IsOpen() && network.gameSocketConnection->IsOpen();
+}
+
 bool Login::TakeRetry() {
     if (!AwaitsServers()) return false;
     if (Clock::Time() - attemptBegan >= kRetryAfterSeconds) return true;
@@ -132,10 +137,13 @@ void Login::ResetProgress() {
 }
 
 void Login::OnFrame() {
-    // The trouble was real even if word of a sign-in has come since: a broken connection stays broken.
     if (retryWanted && Clock::Time() - attemptBegan >= kRetryAfterSeconds) {
         retryWanted = false;
-        Network::Reference->QuickReconnect();
+        // The trouble was real even if word of a sign-in has come since: a broken connection stays broken. But once
+        // both connections have signed in and are still open, it was that of a line the sign-in has since dialled
+        // anew, such as a request sent down a line just before its loss was seen; starting again would only tear
+        // down the table that has been rebuilt.
+        if (!IsConnected() || !BothConnectionsOpen()) Network::Reference->QuickReconnect();
     }
     const QString screen = Menu::Reference->GetCurrentMenuState();
     const bool checking = screen == Strings::menu_CheckConnection;

@@ -79,6 +79,7 @@ private:
     void OnFrame() override;
 
     void OnAuthFailure(const QString& url, const HttpReply& reply);
+    static bool BothConnectionsOpen();
     void AcceptSignIn(const QString& reply);
 
     std::bitset<size_t(Step::None) + 1> loginStates;
