@@ -118,9 +118,10 @@ bool Login::IsConnected() {
     return true;
 }
 
-bool Login::BothConnectionsOpen() {
+bool Login::CameThrough() {
     const Network& network = *Network::Reference;
-    return network.masterSocketConnection->IsOpen() && network.gameSocketConnection->IsOpen();
+    const bool linesOpen = network.masterSocketConnection->IsOpen() && network.gameSocketConnection->IsOpen();
+    return IsConnected() && IsCompleted(Step::HasProfile) && linesOpen;
 }
 
 bool Login::TakeRetry() {
@@ -139,11 +140,11 @@ void Login::ResetProgress() {
 void Login::OnFrame() {
     if (retryWanted && Clock::Time() - attemptBegan >= kRetryAfterSeconds) {
         retryWanted = false;
-        // The trouble was real even if word of a sign-in has come since: a broken connection stays broken. But once
-        // both connections have signed in and are still open, it was that of a line the sign-in has since dialled
-        // anew, such as a request sent down a line just before its loss was seen; starting again would only tear
-        // down the table that has been rebuilt.
-        if (!IsConnected() || !BothConnectionsOpen()) Network::Reference->QuickReconnect();
+        // The trouble was real even if word of a sign-in has come since: a broken connection stays broken. But a
+        // sign-in that has come all the way through, on two lines that are still open, has outlived it: the trouble
+        // was that of a line it has since dialled anew, such as a request sent down a line just before its loss was
+        // seen, and starting again would only tear down the table that has just been rebuilt.
+        if (!CameThrough()) Network::Reference->QuickReconnect();
     }
     const QString screen = Menu::Reference->GetCurrentMenuState();
     const bool checking = screen == Strings::menu_CheckConnection;
