@@ -6,6 +6,7 @@
 #include "match/scene/GameScene.h"
 #include "match/state/GameState.h"
 #include "net/connection/Network.h"
+#include "net/signin/Login.h"
 #include "prompts/queue/PromptManager.h"
 #include "standin/lobby/Matches.h"
 
@@ -114,6 +115,50 @@ TEST_F(InterruptedMatch, IsRebuiltMidTurnAndGoesOn) {
 
     PlayUntil([&] { return Turn() == 5; });
     EXPECT_EQ(Turn(), 5);
+}
+
+TEST_F(InterruptedMatch, IsRebuiltOnceThoughATacticWasPickedOnTheLostLine) {
+    rig = GiveHeadStart;
+    Deal();
+    const auto mayAttackTheMastermind = [&] { return Match().Advice(0)->contains("attackMastermind"); };
+    PlayUntil(mayAttackTheMastermind);
+    ASSERT_TRUE(mayAttackTheMastermind());
+    driver.DoubleClick(PointOn(Gameboard::Reference->mastermind));
+    ASSERT_TRUE(WaitUntil([&] { return driver.CanClick("Cardback"); }, 5));
+    // Until the tactics have come to rest.
+    Wait(1);
+    const Ref<GameState> before = GameState::Reference;
+    const int signIns = requests.filter(R"("login":true)").size();
+
+    // The tactic is picked just as the line breaks, before the client can know: the pick goes down the lost line, and
+    // word of that comes while the client signs in again, which waits here for the master to name the game server.
+    server->faults.holdAnswers = true;
+    server->Drop(standin::Link::Game);
+    const auto picks = [&] { return logLines.filter(R"(SEND Game: {"game": true, "attackMastermind")").size(); };
+    const auto picksBefore = picks();
+    Click("Cardback");
+    ASSERT_TRUE(WaitUntil([&] { return picks() > picksBefore; }, 1));
+    Wait(0.5f);
+    server->faults.holdAnswers = false;
+    server->AnswerHeld();
+    ASSERT_TRUE(WaitUntil([&] { return !before && GameState::Reference; }, 40));
+    const Ref<GameState> rebuilt = GameState::Reference;
+
+    // At the rebuilt table the attack is made again, as soon as the table lets the player act.
+    ASSERT_TRUE(WaitForOwnMove());
+    ASSERT_TRUE(mayAttackTheMastermind());
+    const auto attacksBefore = Sent("attackMastermind").size();
+    driver.DoubleClick(PointOn(Gameboard::Reference->mastermind));
+    ASSERT_TRUE(WaitUntil([&] { return driver.CanClick("Cardback"); }, 5)) << "no tactic to pick";
+    // Past the moment at which a sign-in that met trouble would start again.
+    Wait(4);
+    EXPECT_TRUE(rebuilt && GameState::Reference == rebuilt) << "the table was built a second time";
+    ASSERT_TRUE(driver.CanClick("Cardback")) << "the tactics went with the table";
+    driver.Click("Cardback");
+    EXPECT_TRUE(WaitUntil([&] { return Sent("attackMastermind").size() > attacksBefore; }, 3));
+    ASSERT_TRUE(WaitForOwnMove());
+    EXPECT_EQ(requests.filter(R"("login":true)").size(), signIns + 2) << "one sign-in on each connection";
+    ExpectSameBoard();
 }
 
 TEST_F(InterruptedMatch, ThatEndedMeanwhileLeavesNoDeadBoard) {

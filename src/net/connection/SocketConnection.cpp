@@ -73,6 +73,10 @@ void SocketConnection::OnConnected() {
     if (IsMaster() && QuickReconnectSnapshot::Reference) QuickReconnectSnapshot::Reference->SendSnapShot();
 }
 
+bool SocketConnection::IsOpen() const {
+    return socket && !dialling && socket->IsConnected();
+}
+
 bool SocketConnection::CanSend() {
     if (dialling) return false;
     if (socket && status != ConnectionStatus::Disconnected) return status == ConnectionStatus::Connected;

@@ -38,6 +38,8 @@ public:
 
     bool IsMaster() const { return socketName == "Master"; }
     bool IsSlow() const { return averagePing > kSlowPingSeconds; }
+    /// Connected, and not dialling anew.
+    bool IsOpen() const;
 
     void TryToConnect();
     void TryToConnect(const QString& address);

@@ -118,6 +118,12 @@ bool Login::IsConnected() {
     return true;
 }
 
+bool Login::CameThrough() {
+    const Network& network = *Network::Reference;
+    const bool linesOpen = network.masterSocketConnection->IsOpen() && network.gameSocketConnection->IsOpen();
+    return IsConnected() && IsCompleted(Step::HasProfile) && linesOpen;
+}
+
 bool Login::TakeRetry() {
     if (!AwaitsServers()) return false;
     if (Clock::Time() - attemptBegan >= kRetryAfterSeconds) return true;
@@ -132,10 +138,13 @@ void Login::ResetProgress() {
 }
 
 void Login::OnFrame() {
-    // The trouble was real even if word of a sign-in has come since: a broken connection stays broken.
     if (retryWanted && Clock::Time() - attemptBegan >= kRetryAfterSeconds) {
         retryWanted = false;
-        Network::Reference->QuickReconnect();
+        // The trouble was real even if word of a sign-in has come since: a broken connection stays broken. But a
+        // sign-in that has come all the way through, on two lines that are still open, has outlived it: the trouble
+        // was that of a line it has since dialled anew, such as a request sent down a line just before its loss was
+        // seen, and starting again would only tear down the table that has just been rebuilt.
+        if (!CameThrough()) Network::Reference->QuickReconnect();
     }
     const QString screen = Menu::Reference->GetCurrentMenuState();
     const bool checking = screen == Strings::menu_CheckConnection;

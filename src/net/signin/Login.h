@@ -79,6 +79,8 @@ private:
     void OnFrame() override;
 
     void OnAuthFailure(const QString& url, const HttpReply& reply);
+    /// Signed in on both connections, which are still open, with the profile in.
+    bool CameThrough();
     void AcceptSignIn(const QString& reply);
 
     std::bitset<size_t(Step::None) + 1> loginStates;
