@@ -90,8 +90,8 @@ public:
     /// shown window is drawn in the next frame, after the longest build of a scene; one that is hidden first, as those
     /// of the screens that a scene builds hidden are, would otherwise hold its pixels undrawn.
     static inline int readKeptMilliseconds = 5000;
-    /// What the files kept by `KeepFile` hold in all: those of a table's faces, about twenty. Tests change it.
-    static inline qint64 keptFileBytes = 6'000'000;
+    /// What the files kept by `KeepFile` hold in all: about ten faces, those of a hand and the HQ. Tests change it.
+    static inline qint64 keptFileBytes = 3'000'000;
 
 private:
     struct Data;
