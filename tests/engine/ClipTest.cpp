@@ -11,9 +11,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -83,6 +85,25 @@ TEST_F(PictureTest, OnlyPackagedPicturesAreFoundAndEachIsShared) {
     EXPECT_EQ(Sprite::Load("CardBacks/10000"), Sprite::Load("CardBacks/10000"));
     EXPECT_EQ(Sprite::Load("CardBacks/10000").Name(), "10000");
     for (const char* path : {"", "CardBacks/none", "CardBacks/../CardBacks/10000"}) EXPECT_FALSE(Sprite::Load(path));
+}
+
+TEST_F(PictureTest, TheKeptFilesOfFacesShownOneAfterAnotherHoldNoMoreThanTheirShare) {
+    const qint64 share = std::exchange(Sprite::keptFileBytes, 1'000'000);
+    const auto restore = qScopeGuard([share] { Sprite::keptFileBytes = share; });
+    // Eight faces of about 0.3 MB each, more than the share holds.
+    std::vector<QImage> shown;
+    for (int id = 50001; id <= 50008; ++id) {
+        const Sprite face = Sprite::Load("CardTextures/" + QString::number(id));
+        ASSERT_TRUE(face);
+        face.KeepFile();
+        shown.push_back(face.Image());
+        ASSERT_FALSE(shown.back().isNull());
+        EXPECT_LE(Sprite::KeptFileBytes(), Sprite::keptFileBytes) << id;
+    }
+    // The first face's file went first, and is read from storage again.
+    EXPECT_GT(Sprite::KeptFileBytes(), 0);
+    EXPECT_EQ(Sprite::Load("CardTextures/50001").Image(), shown.front());
+    EXPECT_EQ(Sprite::Load("CardTextures/50008").Image(), shown.back());
 }
 
 TEST_F(PictureTest, ADownloadIsAPictureOnlyIfItsBytesHoldOne) {

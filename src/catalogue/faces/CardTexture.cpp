@@ -21,7 +21,8 @@ Sprite Named(const List<Sprite>& cache, const QString& name) {
     return found == cache.end() ? Sprite() : *found;
 }
 
-// What is cached is read from storage once a run: its pixels go when nothing shows it, and come back from the bytes.
+// What is cached is kept for the run; its pixels go when nothing shows it, and come back from its file's bytes, kept
+// while they are among those most recently used.
 Sprite Remember(List<Sprite>& cache, const Sprite& sprite) {
     if (sprite && !cache.Contains(sprite)) {
         sprite.KeepFile();

@@ -19,6 +19,8 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,52 @@ QByteArray ReadFile(const QString& file) {
     return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
 }
 
+/// The bytes of the files of pictures kept from their reading on (`Sprite::KeepFile`), within
+/// `Sprite::keptFileBytes` in all: the file used longest ago goes first, and is read from storage again when it is
+/// next decoded. A long session shows every card face in turn, and kept them all.
+class KeptFiles {
+public:
+    static KeptFiles& Store() {
+        // Never destroyed: the readers' threads may still decode as the program ends.
+        static auto& store = *new KeptFiles;
+        return store;
+    }
+
+    QByteArray Read(const QString& file) {
+        {
+            const std::lock_guard lock(lock_);
+            if (const auto found = Find(file); found != files_.end()) {
+                std::rotate(found, found + 1, files_.end());
+                return files_.back().second;
+            }
+        }
+        const QByteArray bytes = ReadFile(file);
+        const std::lock_guard lock(lock_);
+        if (Find(file) != files_.end() || bytes.isEmpty()) return bytes;
+        files_.emplace_back(file, bytes);
+        bytes_ += bytes.size();
+        while (bytes_ > Sprite::keptFileBytes && files_.size() > 1) {
+            bytes_ -= files_.front().second.size();
+            files_.erase(files_.begin());
+        }
+        return bytes;
+    }
+
+    qint64 Bytes() {
+        const std::lock_guard lock(lock_);
+        return bytes_;
+    }
+
+private:
+    using Files = std::vector<std::pair<QString, QByteArray>>;
+    Files::iterator Find(const QString& file) { return std::ranges::find(files_, file, &Files::value_type::first); }
+
+    std::mutex lock_;
+    /// The least recently used first.
+    Files files_;
+    qint64 bytes_ = 0;
+};
+
 }  // namespace
 
 struct Sprite::Data {
@@ -60,12 +108,10 @@ struct Sprite::Data {
     SteadyClock::time_point readSince;
     int textures = 0;
 
-    /// Set for a packaged picture whose file is read once a run: its bytes are kept from its first reading on.
+    /// Set for a packaged picture that is shown again and again: its file's bytes are kept among `KeptFiles`.
     std::atomic<bool> keepFile = false;
     /// Set for a picture whose texture goes as soon as nothing holds it.
     std::atomic<bool> forgetWhenHidden = false;
-    std::mutex keeping;
-    QByteArray keptFile;
 
     bool CanReadAgain() const { return !file.isEmpty() || !bytes.isEmpty(); }
 
@@ -73,9 +119,7 @@ struct Sprite::Data {
     QImage Decode() {
         if (file.isEmpty()) return QImage::fromData(bytes);
         if (!keepFile) return QImage(file);
-        const std::lock_guard lock(keeping);
-        if (keptFile.isEmpty()) keptFile = ReadFile(file);
-        return QImage::fromData(keptFile);
+        return QImage::fromData(KeptFiles::Store().Read(file));
     }
 
     /// What was read ahead, once it is ready; nothing if no read is under way.
@@ -307,6 +351,10 @@ QSize Sprite::Size() const {
 
 void Sprite::KeepFile() const {
     if (data_) data_->keepFile = true;
+}
+
+qint64 Sprite::KeptFileBytes() {
+    return KeptFiles::Store().Bytes();
 }
 
 void Sprite::ForgetWhenHidden() const {

@@ -40,9 +40,12 @@ public:
     QSize Size() const;
     /// Reads the pixels. Slow: for tools and tests.
     QImage Image() const;
-    /// Keeps the bytes of the file from its first reading on, for a picture that is read from storage at most once a
-    /// run: its pixels still go with its texture, and come back from those bytes.
+    /// Keeps the bytes of the file from its reading on, for a picture that is shown again and again: its pixels still
+    /// go with its texture, and come back from those bytes. The files kept hold `keptFileBytes` in all, those used
+    /// longest ago going first, to be read from storage again.
     void KeepFile() const;
+    /// What the kept files hold in all. For tools and tests.
+    static qint64 KeptFileBytes();
     /// Has the texture go as soon as nothing draws it, for a picture that is not shown again within the time a
     /// texture is kept, such as one of a round of pictures longer than that: keeping it would only hold its pixels.
     void ForgetWhenHidden() const;
@@ -87,6 +90,8 @@ public:
     /// shown window is drawn in the next frame, after the longest build of a scene; one that is hidden first, as those
     /// of the screens that a scene builds hidden are, would otherwise hold its pixels undrawn.
     static inline int readKeptMilliseconds = 5000;
+    /// What the files kept by `KeepFile` hold in all: about ten faces, those of a hand and the HQ. Tests change it.
+    static inline qint64 keptFileBytes = 3'000'000;
 
 private:
     struct Data;
