@@ -62,6 +62,28 @@ TEST_F(StatesTest, TheQueueShowsOneAfterAnotherAndFinishesOnce) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(StatesTest, OnlyAClosingThatLeavesNothingOnSaysSo) {
+    int closed = 0;
+    machine->onAllClosed.AddListener(machine, [&] { ++closed; });
+    machine->OpenState("B");
+    machine->AddOpenState("A");
+    machine->CloseCurrent();
+    EXPECT_EQ(closed, 0);
+    machine->CloseOneState("B");
+    EXPECT_EQ(closed, 1);
+
+    machine->AddStateToStack("A");
+    machine->AddStateToStack("B");
+    machine->GoToNextStateInStack();
+    EXPECT_EQ(closed, 1) << "one queued state in place of another";
+    machine->GoToNextStateInStack();
+    EXPECT_EQ(closed, 2);
+
+    machine->OpenStateSetVariables("told", {}, 3);
+    Wait(3.1f);
+    EXPECT_EQ(closed, 3);
+}
+
 TEST_F(StatesTest, ATimedCloseSurvivesAnAddedStateButNotAnotherOpening) {
     machine->OpenStateSetVariables("told", {"skipped", "hello", "surplus"}, 3);
     EXPECT_EQ(ScreenText(), "hello");

@@ -36,6 +36,21 @@ TEST_F(AccountTest, DecliningTheTermsLogsOutAndAcceptingLeadsOnToTheOptIn) {
     EXPECT_EQ(CurrentModal(), "");
 }
 
+// The terms take the place of the modal that was open; once they are answered, nothing may stay over the screen.
+TEST_F(AccountTest, TermsQueuedOverAModalLeaveTheScreenUnderThemFreeOnceAccepted) {
+    SignIn();
+    Click("Button_Settings");
+    Click("Credits");
+    ASSERT_EQ(CurrentModal(), "Credits");
+    Push(R"({"messageId":"termsAndConditions"})");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal() == "Terms&Conditions"; }));
+    Click("Accept");
+    ASSERT_TRUE(WaitUntil([] { return CurrentModal().isEmpty(); }));
+    EXPECT_FALSE(Menu::Reference->blackBackground->IsActive());
+    Click("Keywords");
+    EXPECT_EQ(CurrentModal(), "KeyWords");
+}
+
 TEST_F(AccountTest, TheSecurityFormSendsTheChosenQuestionEvenWhenTheListCameTwice) {
     showIntroductions = true;
     AccountOf().profile.securityQuestionIndex = -1;

@@ -36,6 +36,13 @@ bool WaitsForServer(const QString& state) {
 
 }  // namespace
 
+void Menu::OnCreated() {
+    Reference = this;
+    // However the last modal went, by its queue running out or by a close from elsewhere, nothing is left for the
+    // backdrop to stand behind, and it would keep every click from the screen under it.
+    modalStates->onAllClosed.AddListener(this, [this] { blackBackground->SetActive(false); });
+}
+
 QString Menu::GetCurrentMenuState() const {
     return menuStates->currentState;
 }

@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE void OpenMainMenuOnLogin();
 
 protected:
-    void OnCreated() override { Reference = this; }
+    void OnCreated() override;
     void OnFrame() override;
 
 private:

@@ -115,7 +115,7 @@ void States::SetStateOff(State& state) {
 void States::OpenState(const QString& stateName) {
     const QString name = stateName;
     OpenParentsIfInactive();
-    CloseAll();
+    TurnAllOff();
     SetStateOn(name);
     currentState = name;
 }
@@ -155,7 +155,7 @@ void States::AddOpenState(int stateIndex) {
 void States::OpenStateSetVariables(const QString& stateName, const QStringList& variables) {
     const QString name = stateName;
     OpenParentsIfInactive();
-    CloseAll();
+    TurnAllOff();
     for (const auto& state : StatesNamed(name)) {
         state->TurnOn();
         state->SetVariables(variables);
@@ -178,26 +178,37 @@ void States::ToggleState(bool onoff) {
 void States::SetDefaultState() {
     for (const auto& state : stateList) {
         if (!state->bDefault) continue;
-        CloseAll();
+        TurnAllOff();
         return OpenState(state->sName);
     }
 }
 
 void States::CloseAll() {
+    TurnAllOff();
+    ReportIfAllClosed();
+}
+
+void States::TurnAllOff() {
     lastCurrentState = std::exchange(currentState, {});
     for (const auto& state : List(stateList)) SetStateOff(*state);
     CancelDelayed(kScheduledClose);
+}
+
+void States::ReportIfAllClosed() {
+    if (std::ranges::none_of(stateList, [](const Ref<State>& state) { return state->bOn; })) onAllClosed.Invoke();
 }
 
 void States::CloseOneState(const QString& stateName) {
     for (const auto& state : StatesNamed(stateName)) {
         if (state->sName == stateName) SetStateOff(*state);
     }
+    ReportIfAllClosed();
 }
 
 void States::CloseCurrent() {
-    CloseOneState(QString(currentState));
+    const QString name = currentState;
     currentState.clear();
+    CloseOneState(name);
 }
 
 void States::AddStateToStack(const QString& stateName) {

@@ -45,6 +45,8 @@ public:
     EVENT(StringEvent, onStateChanged);
     EVENT(StateBoolEvent, onToggled);
     EVENT(VoidEvent, onStackFinished);
+    /// Fired when closing has left no state on; opening another state in place of the open one does not fire it.
+    EVENT(VoidEvent, onAllClosed);
 
     LINKS(State, stateList);
     /// Adds a state for each child of the machine's object that no listed state has, named after the child and with its
@@ -122,4 +124,7 @@ private:
     void OpenParentsIfInactive();
     void SetStateOn(const QString& stateName);
     void SetStateOff(State& state);
+    /// CloseAll without telling anyone, for a state that is opened next.
+    void TurnAllOff();
+    void ReportIfAllClosed();
 };
