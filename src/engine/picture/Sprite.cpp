@@ -45,7 +45,7 @@ QByteArray ReadFile(const QString& file) {
 
 /// The bytes of the files of pictures kept from their reading on (`Sprite::KeepFile`), within
 /// `Sprite::keptFileBytes` in all: the file used longest ago goes first, and is read from storage again when it is
-/// next decoded. A long session shows every card face in turn, and kept them all.
+/// next decoded. A long evening of play shows every card face in turn, and kept them all.
 class KeptFiles {
 public:
     static KeptFiles& Store() {
