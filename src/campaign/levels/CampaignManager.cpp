@@ -283,16 +283,17 @@ void CampaignManager::ShowLeader(int index) {
 void CampaignManager::ShowStars(int index) {
     int stars = 0;
     Figures thresholds;
+    const Figures unknown(3, Figures::None());
     if (currentLevel.heroLeg) {
         if (const auto info = HeroManager::Reference->GetStarInfo(currentLevel.heroWorld, currentLevel.level)) {
             stars = info->starCount;
-            thresholds = info->unread ? Figures(3, Figures::None()) : info->Vp;
+            thresholds = info->unread ? unknown : info->Vp;
         }
     } else if (starInfos.HasEntry(index)) {
         stars = starInfos[index].starCount;
         thresholds = starInfos[index].starVPs;
     } else if (starInfos.HasIndex(index)) {
-        thresholds = Figures(3, Figures::None());
+        thresholds = unknown;
     }
     Part(levelScores, "StarGroup")->Find<States>()->OpenState(stars);
     for (int k = 0; k < thresholds.size() && k < 3; ++k) {
